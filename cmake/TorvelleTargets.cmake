@@ -1,0 +1,27 @@
+# Sources are picked up per folder, so adding a file needs no CMake edit.
+function(torvelle_sources out)
+  set(all)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB found CONFIGURE_DEPENDS
+         ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
+         ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
+    list(APPEND all ${found})
+  endforeach()
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()
+
+# One test executable per folder of tests/, sharing the test main.
+function(torvelle_add_test_folder name)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp
+                                   ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.h)
+  if(NOT srcs)
+    return()
+  endif()
+  set(target test_${name})
+  add_executable(${target} ${srcs})
+  target_link_libraries(${target} PRIVATE torvelle_testsupport ${ARGN})
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TORVELLE_TEST_OUT=${CMAKE_BINARY_DIR}/test-output"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,165 @@
+#include "connection/Receiver.h"
+
+#include "shared/Client.h"
+
+#include <exception>
+
+namespace torvelle::connection {
+
+namespace {
+
+constexpr int SeatNameType = 3;
+constexpr int PromptType = 6;
+constexpr int SettleType = 17;
+constexpr int ChatType = 19;
+constexpr int ReconnectReplyType = 29;
+
+constexpr int SeatNameLen = 16;
+constexpr int ChatTextLen = 200;
+constexpr int ChatNameAt = 217;
+constexpr int ChatNameLen = 16;
+constexpr int ChatMarkerAt = 236;
+constexpr uint32_t PluginMarkerLong = 272;
+constexpr uint32_t PluginMarkerShort = 260;
+
+// Restores the hall window and ends the program (a full ring or reply
+// buffer). A blank title restores nothing; a missing hall window is not
+// waited for.
+void restoreHallAndEnd(Client& client)
+{
+    const QString& title = client.conn.HallTitle;
+    auto& hall = client.platform.hall;
+    if (!title.trimmed().isEmpty() && hall.findWindow(title))
+        hall.sendMessage(title, hallmsg::SysCommand, hallmsg::ScRestore, 0);
+    client.platform.process.end();
+}
+
+void storeGameBytes(Client& client, const QByteArray& data)
+{
+    for (char c : data) {
+        if (!client.conn.RecvRing.putByte(static_cast<uint8_t>(c))) {
+            restoreHallAndEnd(client);
+            return;
+        }
+    }
+    ArmJob(client.conn, RecvJob);
+}
+
+void storeProxyBytes(Client& client, const QByteArray& data)
+{
+    auto& conn = client.conn;
+    for (char c : data) {
+        conn.ProxyBuf[static_cast<std::size_t>(conn.ProxyWr)] = static_cast<uint8_t>(c);
+        conn.ProxyWr = (conn.ProxyWr + 1) % ProxyBufSize;
+        if (conn.ProxyWr == conn.ProxyRd) {
+            restoreHallAndEnd(client);
+            return;
+        }
+    }
+    if (conn.OnProxyReply)
+        conn.OnProxyReply(client);
+}
+
+// Seat-name message: bytes 16..31 up to the first zero, appended to the name
+// of the seat. A seat bit beyond the three seats ends the decoding.
+void appendSeatName(Client& client, const MsgFrame& f)
+{
+    const uint8_t index = SeatIndex(client.conn.MsgHead.seat);
+    if (index >= client.conn.SeatNames.size())
+        return;
+    client.conn.SeatNames[index] += FrameReader(f, frameoff::Body).singleByteText(SeatNameLen);
+}
+
+void receiveChat(Client& client, MsgFrame& f)
+{
+    const uint32_t marker = FrameReader(f, ChatMarkerAt).be32();
+    if (marker == PluginMarkerLong || marker == PluginMarkerShort) {
+        if (client.conn.PluginChatFrame)
+            client.conn.PluginChatFrame(client, f);
+        return;
+    }
+    const ReceivedChat chat = DecodeChatFrame(client, f);
+    client.conn.MsgHead.seat = static_cast<uint8_t>(chat.rel);
+    if (client.conn.ChatDisplay)
+        client.conn.ChatDisplay(client, chat);
+}
+
+void decodeBody(Client& client, MsgFrame& f)
+{
+    switch (f.type()) {
+    case SeatNameType: appendSeatName(client, f); break;
+    case ChatType: receiveChat(client, f); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+void Winsock1_DataArrival(Client& client)
+{
+    const QByteArray data = client.platform.socket.getData();
+    if (client.conn.LinkReady)
+        storeGameBytes(client, data);
+    else
+        storeProxyBytes(client, data);
+}
+
+void Winsock1_Close(Client& client)
+{
+    client.platform.socket.close();
+}
+
+MsgHead DecodeHead(const MsgFrame& f)
+{
+    MsgHead h;
+    h.type = f.type();
+    h.b2 = f.b2();
+    h.seat = static_cast<uint8_t>(f.seat() & 15);
+    h.b4 = f.b4();
+    for (int i = 0; i < 4; ++i) {
+        const uint16_t w = f.word(i);
+        h.setWord(i, f.type() == SettleType ? static_cast<int16_t>(w) : static_cast<int16_t>(w & 0xFF));
+    }
+    return h;
+}
+
+void RecvFrame(Client& client)
+{
+    auto& conn = client.conn;
+    MsgFrame f;
+    if (!conn.RecvRing.takeFrame(f))
+        return;
+    const uint8_t t = f.type();
+    if (t != ChatType && t != ReconnectReplyType) {
+        conn.RawFrame = f;
+        if (t == PromptType)
+            conn.PromptFrame = f;
+    }
+    conn.MsgHead = DecodeHead(f);
+    try {
+        decodeBody(client, f);
+    } catch (const std::exception&) {
+        // The rest of this frame is skipped; it is dispatched as decoded.
+    }
+}
+
+ReceivedChat DecodeChatFrame(const Client& client, const MsgFrame& f)
+{
+    const auto& players = client.table.Players;
+    ReceivedChat chat;
+    chat.frame = f;
+    chat.kind = f.word(0) & 0xFF;
+    chat.number = f.word(3) & 0xFF;
+    chat.text = FrameReader(f, frameoff::Body).gbkMixedText(ChatTextLen);
+    chat.rel = RelativeSeat(players[0].SeatBit, f.seat() & 15);
+    chat.senderName = FrameReader(f, ChatNameAt).singleByteText(ChatNameLen);
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (players[i].Name == chat.senderName) {
+            chat.sender = static_cast<int>(i);
+            break;
+        }
+    }
+    return chat;
+}
+
+} // namespace torvelle::connection

@@ -1,0 +1,19 @@
+#include "platform/FilePictureStore.h"
+
+#include <QFile>
+
+namespace torvelle {
+
+FilePictureStore::FilePictureStore(QString folder) : folder_(std::move(folder)) {}
+
+QByteArray FilePictureStore::resourceData(int id, const QString& type) const
+{
+    if (id <= 0 || type.compare(QLatin1String("GIF"), Qt::CaseInsensitive) != 0)
+        return {};
+    QFile file(folder_ + QLatin1Char('/') + QString::number(id) + QLatin1String(".png"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace torvelle

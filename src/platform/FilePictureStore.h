@@ -1,0 +1,21 @@
+#pragma once
+// Numbered pictures read from a folder of <id>.png files.
+#include "platform/PictureStore.h"
+
+namespace torvelle {
+
+class FilePictureStore : public PictureStore {
+public:
+    explicit FilePictureStore(QString folder);
+
+    // The bytes of <folder>/<id>.png for the type "GIF" (any case); empty
+    // when the type is another or the file is missing or unreadable.
+    QByteArray resourceData(int id, const QString& type) const override;
+
+    const QString& folder() const { return folder_; }
+
+private:
+    QString folder_;
+};
+
+} // namespace torvelle

@@ -1,0 +1,267 @@
+#include "platform/ui/Controls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace torvelle::ui {
+
+// ---- Image
+
+void Image::setPicture(const ui::Picture& p)
+{
+    picture_ = p;
+    if (!Stretch && !p.isNull()) {
+        const double upp = parent().unitsPerPixel();
+        Width = p.image.width() * upp;
+        Height = p.image.height() * upp;
+    }
+}
+
+void Image::copyFrom(const Image& o)
+{
+    copyCommon(o);
+    Stretch = o.Stretch;
+    picture_ = o.picture_;
+}
+
+// ---- Label
+
+void Label::setCaption(const QString& text)
+{
+    caption_ = text;
+    if (autoSize_)
+        fitCaption();
+}
+
+void Label::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    if (on)
+        fitCaption();
+}
+
+void Label::fitCaption()
+{
+    const QSizeF px = textSize(*this, caption_);
+    const double upp = parent().unitsPerPixel();
+    Width = std::ceil(px.width()) * upp;
+    Height = std::ceil(px.height()) * upp;
+}
+
+void Label::copyFrom(const Label& o)
+{
+    copyCommon(o);
+    copyFont(o);
+    ForeColor = o.ForeColor;
+    BackColor = o.BackColor;
+    BackStyle = o.BackStyle;
+    Alignment = o.Alignment;
+    WordWrap = o.WordWrap;
+    caption_ = o.caption_;
+    autoSize_ = o.autoSize_;
+}
+
+// ---- PictureBox
+
+double PictureBox::ScaleWidth() const
+{
+    return Width / parent().unitsPerPixel() * unitsPerPixel();
+}
+
+double PictureBox::ScaleHeight() const
+{
+    return Height / parent().unitsPerPixel() * unitsPerPixel();
+}
+
+void PictureBox::copyFrom(const PictureBox& o)
+{
+    copyCommon(o);
+    Picture = o.Picture;
+    BackColor = o.BackColor;
+    ScaleMode = o.ScaleMode;
+}
+
+// ---- ListBox
+
+void ListBox::checkRow(int index, const char* what) const
+{
+    if (index < 0 || index >= ListCount())
+        throw std::out_of_range(std::string(what) + ": row out of range in " + name().toStdString());
+}
+
+void ListBox::AddItem(const QString& text, int index)
+{
+    if (index == -1)
+        index = ListCount();
+    if (index < 0 || index > ListCount())
+        throw std::out_of_range("AddItem: index out of range in " + name().toStdString());
+    items_.insert(index, text);
+    if (listIndex_ >= index)
+        ++listIndex_;
+}
+
+void ListBox::RemoveItem(int index)
+{
+    checkRow(index, "RemoveItem");
+    items_.removeAt(index);
+    if (listIndex_ == index)
+        listIndex_ = -1;
+    else if (listIndex_ > index)
+        --listIndex_;
+    topIndex_ = std::clamp(topIndex_, 0, std::max(0, ListCount() - 1));
+}
+
+void ListBox::Clear()
+{
+    items_.clear();
+    listIndex_ = -1;
+    topIndex_ = 0;
+}
+
+const QString& ListBox::List(int index) const
+{
+    checkRow(index, "List");
+    return items_[index];
+}
+
+void ListBox::setList(int index, const QString& text)
+{
+    checkRow(index, "List");
+    items_[index] = text;
+}
+
+void ListBox::setListIndex(int index)
+{
+    if (index != -1)
+        checkRow(index, "ListIndex");
+    if (index == listIndex_)
+        return;
+    listIndex_ = index;
+    // The selected row is scrolled into view, as the list box does.
+    if (index >= 0 && index < topIndex_)
+        setTopIndex(index);
+    else if (index >= topIndex_ + visibleRows())
+        setTopIndex(index - visibleRows() + 1);
+    if (onClick)
+        onClick();
+}
+
+void ListBox::setTopIndex(int index)
+{
+    index = std::clamp(index, 0, std::max(0, ListCount() - 1));
+    if (index == topIndex_)
+        return;
+    topIndex_ = index;
+    if (onScroll)
+        onScroll();
+}
+
+int ListBox::visibleRows() const
+{
+    const double rowPx = lineHeight(*this);
+    const double heightPx = Height / parent().unitsPerPixel();
+    return std::max(1, int(heightPx / rowPx));
+}
+
+void ListBox::copyFrom(const ListBox& o)
+{
+    copyCommon(o);
+    copyFont(o);
+    ForeColor = o.ForeColor;
+    BackColor = o.BackColor;
+}
+
+// ---- TextBox
+
+void TextBox::setText(const QString& text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    selStart_ = std::min(selStart_, int(text_.size()));
+    selLength_ = 0;
+    if (onChange)
+        onChange();
+}
+
+void TextBox::setSelStart(int pos)
+{
+    selStart_ = std::clamp(pos, 0, int(text_.size()));
+    selLength_ = 0;
+}
+
+void TextBox::setSelLength(int n)
+{
+    selLength_ = std::clamp(n, 0, int(text_.size()) - selStart_);
+}
+
+void TextBox::replaceSelection(const QString& with)
+{
+    QString t = text_;
+    t.replace(selStart_, selLength_, with);
+    const int caret = selStart_ + int(with.size());
+    selLength_ = 0;
+    setText(t);
+    selStart_ = caret;
+}
+
+void TextBox::typeChar(int keyAscii)
+{
+    if (Locked || keyAscii == 0)
+        return;
+    if (keyAscii == 8) {
+        if (selLength_ == 0 && selStart_ > 0) {
+            --selStart_;
+            selLength_ = 1;
+        }
+        replaceSelection({});
+        return;
+    }
+    if (keyAscii < 32)
+        return;
+    const QString ch = QString(QChar(char16_t(keyAscii)));
+    if (MaxLength > 0 && text_.size() - selLength_ + ch.size() > MaxLength)
+        return;
+    replaceSelection(ch);
+}
+
+void TextBox::typeKey(int keyCode)
+{
+    enum { End = 35, Home = 36, LeftKey = 37, RightKey = 39, Delete = 46 };
+    switch (keyCode) {
+    case Home: setSelStart(0); break;
+    case End: setSelStart(int(text_.size())); break;
+    case LeftKey: setSelStart(selLength_ ? selStart_ : selStart_ - 1); break;
+    case RightKey: setSelStart(selStart_ + std::max(selLength_, 1)); break;
+    case Delete:
+        if (Locked)
+            return;
+        if (selLength_ == 0)
+            selLength_ = selStart_ < text_.size() ? 1 : 0;
+        replaceSelection({});
+        break;
+    default: break;
+    }
+}
+
+void TextBox::copyFrom(const TextBox& o)
+{
+    copyCommon(o);
+    copyFont(o);
+    ForeColor = o.ForeColor;
+    BackColor = o.BackColor;
+    MaxLength = o.MaxLength;
+    Locked = o.Locked;
+}
+
+// ---- WebBrowser
+
+void WebBrowser::Navigate(const QString& url)
+{
+    url_ = url;
+    if (onNavigate)
+        onNavigate(url);
+}
+
+} // namespace torvelle::ui

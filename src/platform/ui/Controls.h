@@ -1,0 +1,198 @@
+#pragma once
+// The control model: the windows and controls of the program as plain
+// objects, with no widgets behind them (the widgets in platform/widgets draw
+// them and feed input back through platform/ui/Input.h).
+//
+// Conventions
+// - Names follow the classic controls, so that ported code reads as its
+//   source: a PascalCase member (Left, Top, Width, Height, Visible, Enabled,
+//   Tag, ToolTipText, MousePointer, ForeColor, FontSize, Alignment, ...) is a
+//   plain field: writing it has no side effect and it reads back exactly what
+//   was written (506.25 stays 506.25).
+// - Where a write has a side effect it goes through a method pair:
+//   picture()/setPicture() of Image (an unstretched image takes the
+//   picture's size), caption()/setCaption() and autoSize()/setAutoSize() of
+//   Label (auto-size fits the caption), text()/setText() of TextBox (raises
+//   Change), listIndex()/setListIndex() and topIndex()/setTopIndex() of
+//   ListBox (raise Click and Scroll), and Move, ZOrder, SetFocus, Show, Hide,
+//   Unload, Navigate.
+// - Places and sizes are in the units of the container (its ScaleMode:
+//   twips, 15 to the pixel, or pixels). A form's own Left/Top/Width/Height
+//   are in twips and Width/Height are its client area (the program's windows
+//   have no system frame).
+// - Events are std::function members named after the handlers (onClick,
+//   onMouseDown, ...). The elements of a ControlArray forward their events to
+//   the array's handlers with their index (ControlArray.h).
+// - Drawing order: each container keeps its controls in one z-order list;
+//   windowed controls (picture boxes, list and text boxes, browsers) are
+//   drawn, and hit, above the windowless pictures and labels of the same
+//   container, each class in its z-order.
+// - Change notification: there is none. Property writes are plain stores; the
+//   views repaint every 50 ms and pick up whatever changed.
+// - Timers are torvelle::Timer (platform/Timer.h) members of the forms.
+#include "platform/ui/Control.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Style.h"
+
+#include <QStringList>
+
+namespace torvelle::ui {
+
+enum Alignments { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
+
+constexpr qint32 kDefaultBackColor = vbRgb(0xF0, 0xF0, 0xF0);
+
+// A windowless holder of one picture; stretched to its size when Stretch is
+// set, else drawn at the picture's own size (and the control takes that size).
+class Image : public Control {
+public:
+    using Control::Control;
+    Kind kind() const override { return Kind::Image; }
+
+    bool Stretch = false;
+    const ui::Picture& picture() const { return picture_; }
+    void setPicture(const ui::Picture& p);
+
+    void copyFrom(const Image& o);
+
+private:
+    ui::Picture picture_;
+};
+
+// Windowless text.
+class Label : public Control, public FontProps {
+public:
+    using Control::Control;
+    Kind kind() const override { return Kind::Label; }
+
+    qint32 ForeColor = 0;
+    qint32 BackColor = kDefaultBackColor;
+    int BackStyle = 0;   // 0 transparent, 1 opaque
+    int Alignment = AlignLeft;
+    bool WordWrap = false;
+
+    const QString& caption() const { return caption_; }
+    void setCaption(const QString& text);
+    bool autoSize() const { return autoSize_; }
+    // Auto-size makes the label as large as its caption (one line), now and
+    // at every later caption change. Call fitCaption after a font change.
+    void setAutoSize(bool on);
+    void fitCaption();
+
+    void copyFrom(const Label& o);
+
+private:
+    QString caption_;
+    bool autoSize_ = false;
+};
+
+// A windowed container with a picture (drawn at its own size from the top
+// left), a background colour and a coordinate unit of its own.
+class PictureBox : public Control, public Container {
+public:
+    PictureBox(Container& parent, QString name, int index = -1) : Control(parent, std::move(name), index) {}
+    Kind kind() const override { return Kind::PictureBox; }
+    Container* asContainer() override { return this; }
+    const Container* asContainer() const override { return this; }
+    Control* asControl() override { return this; }
+
+    ui::Picture Picture;
+    qint32 BackColor = kDefaultBackColor;
+    // The size of the inside in the box's own units.
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+    // Clears drawn graphics: the model keeps none, so nothing to do.
+    void Cls() {}
+
+    void copyFrom(const PictureBox& o);
+};
+
+class ListBox : public Control, public FontProps {
+public:
+    using Control::Control;
+    Kind kind() const override { return Kind::ListBox; }
+
+    qint32 ForeColor = 0;
+    qint32 BackColor = vbRgb(255, 255, 255);
+    std::function<void()> onScroll;
+
+    // index −1 appends; an index past the end is a programming error.
+    void AddItem(const QString& text, int index = -1);
+    void RemoveItem(int index);
+    void Clear();
+    int ListCount() const { return int(items_.size()); }
+    const QString& List(int index) const;
+    void setList(int index, const QString& text);
+    const QStringList& items() const { return items_; }
+
+    // The selected row (−1 none). Setting a different row raises Click.
+    int listIndex() const { return listIndex_; }
+    void setListIndex(int index);
+    // The first visible row, kept within the list. A change raises Scroll.
+    int topIndex() const { return topIndex_; }
+    void setTopIndex(int index);
+    // The rows that fit in the box.
+    int visibleRows() const;
+
+    void copyFrom(const ListBox& o);
+
+private:
+    void checkRow(int index, const char* what) const;
+    QStringList items_;
+    int listIndex_ = -1;
+    int topIndex_ = 0;
+};
+
+// A one-line text input.
+class TextBox : public Control, public FontProps {
+public:
+    using Control::Control;
+    Kind kind() const override { return Kind::TextBox; }
+
+    qint32 ForeColor = 0;
+    qint32 BackColor = vbRgb(255, 255, 255);
+    int MaxLength = 0;   // the most characters typing may make; 0 unlimited
+    bool Locked = false; // no typing
+    std::function<void()> onChange;
+
+    const QString& text() const { return text_; }
+    // Sets the text (MaxLength limits only typing); raises Change when it differs.
+    void setText(const QString& text);
+    int selStart() const { return selStart_; }
+    void setSelStart(int pos);   // also clears the selection
+    int selLength() const { return selLength_; }
+    void setSelLength(int n);
+    QString selText() const { return text_.mid(selStart_, selLength_); }
+
+    // What the box does with a typed character after the KeyPress handlers:
+    // 8 deletes back, printable characters replace the selection while the
+    // text stays within MaxLength; Locked boxes take nothing.
+    void typeChar(int keyAscii);
+    // Caret keys and Delete after the KeyDown handlers.
+    void typeKey(int keyCode);
+
+    void copyFrom(const TextBox& o);
+
+private:
+    void replaceSelection(const QString& with);
+    QString text_;
+    int selStart_ = 0;
+    int selLength_ = 0;
+};
+
+// A web page panel: it records where it was sent; the widgets draw a box with
+// the address.
+class WebBrowser : public Control {
+public:
+    using Control::Control;
+    Kind kind() const override { return Kind::WebBrowser; }
+
+    void Navigate(const QString& url);
+    const QString& LocationURL() const { return url_; }
+    std::function<void(const QString& url)> onNavigate;
+
+private:
+    QString url_;
+};
+
+} // namespace torvelle::ui

@@ -1,0 +1,90 @@
+#include "platform/ui/Form.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace torvelle::ui {
+
+namespace {
+std::vector<Form*>& registry()
+{
+    static std::vector<Form*> forms;
+    return forms;
+}
+FormObserver* g_observer = nullptr;
+} // namespace
+
+Form::Form(QString name) : name_(std::move(name)) { registry().push_back(this); }
+
+Form::~Form()
+{
+    auto& r = registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    if (g_observer)
+        g_observer->formDestroyed(*this);
+}
+
+const std::vector<Form*>& Form::all() { return registry(); }
+
+void Form::setObserver(FormObserver* observer) { g_observer = observer; }
+
+void Form::Move(double left, double top)
+{
+    Left = left;
+    Top = top;
+}
+
+void Form::Move(double left, double top, double width, double height)
+{
+    Move(left, top);
+    Width = width;
+    Height = height;
+}
+
+void Form::load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    if (onLoad)
+        onLoad();
+}
+
+void Form::Show(int modal, Form* owner)
+{
+    if (modal != 0)
+        throw std::logic_error("modal windows are not supported: " + name_.toStdString());
+    load();
+    owner_ = owner;
+    Visible = true;
+}
+
+bool Form::Unload()
+{
+    if (!loaded_)
+        return true;
+    int cancel = 0;
+    if (onUnload)
+        onUnload(cancel);
+    if (cancel != 0)
+        return false;
+    Visible = false;
+    loaded_ = false;
+    ActiveControl = nullptr;
+    owner_ = nullptr;
+    return true;
+}
+
+void Form::ZOrder(int position)
+{
+    if (g_observer)
+        g_observer->formZOrder(*this, position);
+}
+
+void Form::forgetControl(Control* c)
+{
+    if (ActiveControl == c)
+        ActiveControl = nullptr;
+}
+
+} // namespace torvelle::ui

@@ -1,0 +1,112 @@
+#pragma once
+// A window of the program, and the slot that loads it on first use.
+//
+// A form is "loaded" once its onLoad (Form_Load) has run. Unload runs onUnload
+// (Form_Unload; setting cancel keeps it loaded), hides it and returns it to
+// the unloaded state. A form held in a LazyForm is then built afresh, with
+// its design values, at its next use, and its onLoad runs again.
+#include "platform/ui/Controls.h"
+
+#include <memory>
+
+namespace torvelle::ui {
+
+enum WindowStates { StateNormal = 0, StateMinimized = 1, StateMaximized = 2 };
+
+class Form;
+
+// Told when forms come and go (the widgets keep one view per form).
+class FormObserver {
+public:
+    virtual ~FormObserver() = default;
+    virtual void formDestroyed(Form& form) = 0;
+    // The program moved a window to the front (0) or back (1) of the windows.
+    virtual void formZOrder(Form& form, int position) = 0;
+};
+
+class Form : public Container, public MouseEvents, public KeyEvents {
+public:
+    explicit Form(QString name);
+    ~Form() override;
+    Form* asForm() override { return this; }
+
+    const QString& name() const { return name_; }
+    QString Caption;
+    // Place on the screen and client size, in twips.
+    double Left = 0, Top = 0, Width = 0, Height = 0;
+    int WindowState = StateNormal;
+    bool Visible = false;
+    bool KeyPreview = false;   // the form's key handlers see keys first
+    ui::Picture Picture;
+    qint32 BackColor = kDefaultBackColor;
+    // The control that receives keys (set by SetFocus and by clicks on
+    // windowed controls); nullptr when none.
+    Control* ActiveControl = nullptr;
+
+    std::function<void()> onLoad;
+    std::function<void(int& cancel)> onUnload;
+
+    double ScaleWidth() const { return Width / 15.0 * unitsPerPixel(); }
+    double ScaleHeight() const { return Height / 15.0 * unitsPerPixel(); }
+    void Move(double left, double top);
+    void Move(double left, double top, double width, double height);
+
+    bool isLoaded() const { return loaded_; }
+    // Runs onLoad unless the form is loaded already.
+    void load();
+    // Loads if needed and shows the form. Only modeless showing exists here:
+    // a modal request is a programming error.
+    void Show(int modal = 0, Form* owner = nullptr);
+    void Hide() { Visible = false; }
+    // Returns false when onUnload cancelled.
+    bool Unload();
+    Form* owner() const { return owner_; }
+    void ZOrder(int position = 0);
+
+    // Every form that exists, in the order made; the widgets watch them.
+    static const std::vector<Form*>& all();
+    static void setObserver(FormObserver* observer);
+
+private:
+    friend class Control;
+    void forgetControl(Control* c);
+    QString name_;
+    bool loaded_ = false;
+    Form* owner_ = nullptr;
+};
+
+// The slot of a window that exists once for the run but is built on first
+// use: any access through it loads the form (runs its onLoad).
+template <class T>
+class LazyForm {
+public:
+    using Factory = std::function<std::unique_ptr<T>()>;
+    explicit LazyForm(Factory make) : make_(std::move(make)) {}
+
+    T& get()
+    {
+        if (!form_ || !form_->isLoaded()) {
+            // An unloaded form may still be running the handler that unloaded
+            // it: keep it alive until the next reload.
+            retired_ = std::move(form_);
+            form_ = make_();
+            form_->load();
+        }
+        return *form_;
+    }
+    T* operator->() { return &get(); }
+    T& operator*() { return get(); }
+
+    bool isLoaded() const { return form_ && form_->isLoaded(); }
+    // The form without loading it: nullptr when not loaded.
+    T* peek() const { return isLoaded() ? form_.get() : nullptr; }
+    // Unloads the form when loaded; false when its onUnload cancelled.
+    bool Unload() { return !isLoaded() || form_->Unload(); }
+
+private:
+    Factory make_;
+    std::unique_ptr<T> form_;
+    std::unique_ptr<T> retired_;
+};
+
+} // namespace torvelle::ui

@@ -1,0 +1,51 @@
+#pragma once
+// The window of one form: paints the form's control tree, follows the model
+// every 50 ms (place, size, caption, state, and a repaint), and feeds mouse
+// and key input back to the model through a PointerRouter.
+#include "platform/ui/Input.h"
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+namespace torvelle::widgets {
+
+class FormView : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormView(ui::Form& form, QWidget* parent = nullptr);
+
+    ui::Form* form() const { return form_; }
+    // Forgets the form (it is being destroyed); the view then paints nothing.
+    void detach();
+    // Takes place, size, title and window state from the form.
+    void syncFromModel();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    QPointF toFormUnits(QPointF px) const;
+    void updateCursor();
+    ui::Form* form_;
+    ui::PointerRouter router_;
+    QTimer tick_;
+};
+
+// The key code the model's key handlers use for a Qt key (0 when none).
+int vbKeyCode(int qtKey);
+// The shift bits of Qt modifiers.
+int vbShift(Qt::KeyboardModifiers m);
+
+// A picture of the form as its window shows it.
+QImage grab(ui::Form& form);
+
+} // namespace torvelle::widgets

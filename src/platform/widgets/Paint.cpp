@@ -1,0 +1,124 @@
+#include "platform/widgets/Paint.h"
+
+namespace torvelle::widgets {
+
+namespace {
+
+using namespace torvelle::ui;
+
+QRectF pixelRect(const Control& c)
+{
+    const double upp = c.parent().unitsPerPixel();
+    return {c.Left / upp, c.Top / upp, c.Width / upp, c.Height / upp};
+}
+
+void paintImage(QPainter& p, const Image& img, const QRectF& r)
+{
+    const QImage& pic = img.picture().image;
+    if (pic.isNull())
+        return;
+    if (img.Stretch)
+        p.drawImage(r, pic);
+    else
+        p.drawImage(r.topLeft(), pic);
+}
+
+Qt::Alignment textAlignment(int alignment)
+{
+    switch (alignment) {
+    case AlignRight: return Qt::AlignRight;
+    case AlignCenter: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
+void paintLabel(QPainter& p, const Label& l, const QRectF& r)
+{
+    if (l.BackStyle == 1)
+        p.fillRect(r, toQColor(l.BackColor));
+    p.setFont(toQFont(l));
+    p.setPen(toQColor(l.ForeColor));
+    const int wrap = l.WordWrap ? int(Qt::TextWordWrap) : 0;
+    p.drawText(r, int(textAlignment(l.Alignment) | Qt::AlignTop) | wrap, l.caption());
+}
+
+void paintList(QPainter& p, const ListBox& list, const QRectF& r)
+{
+    p.fillRect(r, toQColor(list.BackColor));
+    p.setFont(toQFont(list));
+    const double row = lineHeight(list);
+    double y = r.top();
+    for (int i = list.topIndex(); i < list.ListCount() && y < r.bottom(); ++i, y += row) {
+        const QRectF line(r.left(), y, r.width(), row);
+        const bool selected = i == list.listIndex();
+        if (selected)
+            p.fillRect(line, QColor(0, 0, 128));
+        p.setPen(selected ? QColor(Qt::white) : toQColor(list.ForeColor));
+        p.drawText(line.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, list.List(i));
+    }
+}
+
+void paintText(QPainter& p, const TextBox& box, const QRectF& r)
+{
+    p.fillRect(r, toQColor(box.BackColor));
+    p.setFont(toQFont(box));
+    p.setPen(toQColor(box.ForeColor));
+    p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, box.text());
+}
+
+void paintBrowser(QPainter& p, const WebBrowser& web, const QRectF& r)
+{
+    p.fillRect(r, Qt::white);
+    p.setPen(Qt::gray);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(Qt::black);
+    p.setFont(QFont(QString::fromLatin1(kFallbackFace), 8));
+    p.drawText(r.adjusted(2, 2, -2, -2), Qt::TextWrapAnywhere, web.LocationURL());
+}
+
+void paintBox(QPainter& p, const PictureBox& box, const QRectF& r)
+{
+    p.save();
+    p.translate(r.topLeft());
+    p.setClipRect(QRectF(QPointF(0, 0), r.size()), Qt::IntersectClip);
+    p.fillRect(QRectF(QPointF(0, 0), r.size()), toQColor(box.BackColor));
+    if (!box.Picture.isNull())
+        p.drawImage(QPointF(0, 0), box.Picture.image);
+    paintControls(p, box);
+    p.restore();
+}
+
+void paintControl(QPainter& p, const Control& c)
+{
+    const QRectF r = pixelRect(c);
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    switch (c.kind()) {
+    case Kind::Image: paintImage(p, static_cast<const Image&>(c), r); break;
+    case Kind::Label: paintLabel(p, static_cast<const Label&>(c), r); break;
+    case Kind::PictureBox: paintBox(p, static_cast<const PictureBox&>(c), r); break;
+    case Kind::ListBox: paintList(p, static_cast<const ListBox&>(c), r); break;
+    case Kind::TextBox: paintText(p, static_cast<const TextBox&>(c), r); break;
+    case Kind::WebBrowser: paintBrowser(p, static_cast<const WebBrowser&>(c), r); break;
+    }
+}
+
+} // namespace
+
+void paintControls(QPainter& p, const ui::Container& c)
+{
+    for (const ui::Control* child : c.paintOrder())
+        if (child->Visible)
+            paintControl(p, *child);
+}
+
+void paintForm(QPainter& p, const ui::Form& form)
+{
+    const QRectF area(0, 0, form.Width / 15.0, form.Height / 15.0);
+    p.fillRect(area, ui::toQColor(form.BackColor));
+    if (!form.Picture.isNull())
+        p.drawImage(QPointF(0, 0), form.Picture.image);
+    paintControls(p, form);
+}
+
+} // namespace torvelle::widgets

@@ -1,0 +1,116 @@
+// The window of a form: what it paints and where its clicks go.
+#include "platform/ui/ControlArray.h"
+#include "platform/widgets/Desktop.h"
+#include "platform/widgets/FormView.h"
+#include "support/TestOutput.h"
+#include "support/TestPrinters.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace torvelle;
+using namespace torvelle::ui;
+
+namespace {
+
+Picture solid(int w, int h, QColor c)
+{
+    QImage img(w, h, QImage::Format_ARGB32);
+    img.fill(c);
+    return {0, "GIF", img};
+}
+
+// A form in twips with a pixel table: a green table, a stretched red tile
+// array, a caption and a chat line.
+struct Table : Form {
+    Table() : Form("MainForm")
+    {
+        Width = 200 * 15;
+        Height = 120 * 15;
+        Pic1.ScaleMode = ScalePixels;
+        Pic1.Move(0, 0, 200 * 15, 120 * 15);
+        Pic1.BackColor = vbHtml(0x008000);
+        Image& t0 = MJ.create(0, Pic1);
+        t0.Stretch = true;
+        t0.Move(20.5, 10, 40, 60);
+        t0.setPicture(solid(4, 4, Qt::red));
+        Image& t1 = MJ.Load(1);
+        t1.Left = 90;
+        t1.Visible = true;
+        t1.setPicture(solid(2, 2, Qt::blue));
+        Caption1.ForeColor = vbHtml(0xFFFF00);
+        Caption1.FontSize = 18;
+        Caption1.FontBold = true;
+        Caption1.Move(10, 80, 150, 30);
+        Caption1.setCaption("东南西北");
+        Chat.Move(140, 10, 50, 20);
+        Chat.BackColor = 0;
+        MJ.onMouseDown = [this](int i, int b, int, double x, double y) {
+            log << QString("tile %1 button %2 at %3,%4").arg(i).arg(b).arg(x).arg(y);
+        };
+        Pic1.onMouseDown = [this](int, int, double x, double y) { log << QString("table %1,%2").arg(x).arg(y); };
+    }
+    PictureBox Pic1{*this, "Pic1"};
+    ControlArray<Image> MJ{"MJ_Image"};
+    Label Caption1{Pic1, "Caption1"};
+    TextBox Chat{Pic1, "Chat"};
+    QStringList log;
+};
+
+} // namespace
+
+TEST(WidgetsFormView, PaintsTheModelAndWritesAScreenshot)
+{
+    Table t;
+    const QImage shot = widgets::grab(t);
+    ASSERT_EQ(shot.size(), QSize(200, 120));
+    EXPECT_EQ(shot.pixelColor(5, 5), QColor(0, 0x80, 0));        // the table
+    EXPECT_EQ(shot.pixelColor(40, 40), QColor(Qt::red));         // stretched to 40 x 60
+    EXPECT_EQ(shot.pixelColor(95, 40), QColor(Qt::blue));
+    EXPECT_EQ(shot.pixelColor(145, 15), QColor(Qt::black));      // the chat line
+    int yellow = 0;
+    for (int y = 80; y < 110; ++y)
+        for (int x = 10; x < 160; ++x)
+            yellow += shot.pixelColor(x, y) == QColor(Qt::yellow);
+    EXPECT_GT(yellow, 50) << "the caption is drawn in its colour";
+    EXPECT_TRUE(shot.save(test::outputDir() + "/widgets_formview.png"));
+
+    t.MJ(0).Visible = false;   // a change shows at the next picture
+    EXPECT_EQ(widgets::grab(t).pixelColor(40, 40), QColor(0, 0x80, 0));
+}
+
+TEST(WidgetsFormView, MouseInputReachesTheHandlerUnderThePointer)
+{
+    Table t;
+    widgets::FormView view(t);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QTest::mouseClick(&view, Qt::RightButton, {}, QPoint(30, 20));
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(100, 15));
+    t.MJ(1).Enabled = false;
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(100, 15));
+    EXPECT_EQ(t.log, QStringList({"tile 0 button 2 at 9.5,10", "tile 1 button 1 at 10,5", "table 100,15"}));
+
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(150, 15));
+    QTest::keyClicks(&view, "ni hao");
+    EXPECT_EQ(t.Chat.text(), "ni hao");
+}
+
+TEST(WidgetsFormView, TheDesktopShowsAViewForEachVisibleFormAndDropsItWithTheForm)
+{
+    widgets::Desktop desktop;
+    auto form = std::make_unique<Table>();
+    desktop.syncViews();
+    EXPECT_EQ(desktop.viewOf(*form), nullptr);
+    form->Show();
+    desktop.syncViews();
+    widgets::FormView* view = desktop.viewOf(*form);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(view->size(), QSize(200, 120));
+    form->Hide();
+    desktop.syncViews();
+    EXPECT_FALSE(view->isVisible());
+    form.reset();
+    EXPECT_EQ(view->form(), nullptr);
+}

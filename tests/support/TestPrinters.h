@@ -1,0 +1,10 @@
+#pragma once
+// GoogleTest printers for Qt types, so a failed comparison shows both sides.
+#include <QByteArray>
+#include <QString>
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QByteArray& b, std::ostream* os) { *os << b.toHex(' ').toStdString(); }
+QT_END_NAMESPACE

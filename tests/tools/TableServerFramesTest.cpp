@@ -1,0 +1,227 @@
+// The stand-in server's frames, byte by byte as the client reads them.
+#include "FrameTrace.h"
+#include "Frames.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace tableserver;
+
+namespace {
+const Token kTok{0x5A, 0xA5};
+}
+
+TEST(TableServerFrames, LoginReplyCarriesResultSecondsAndToken)
+{
+    const Frame f = encodeLoginReply(kTok, 1, 8, 3);
+    EXPECT_EQ(f[2], 0);
+    EXPECT_EQ(f[3], 18);
+    EXPECT_EQ(f[9], 3);   // w0: time-out limit
+    EXPECT_EQ(f[11], 8);  // w1: turn seconds
+    EXPECT_EQ(f[15], 1);  // w3: accepted
+    EXPECT_EQ(f[16], 0);  // no advertisement page
+    EXPECT_EQ(f[260], 0x5A);
+    EXPECT_EQ(f[261], 0xA5);
+}
+
+TEST(TableServerFrames, UserInfoFieldsSitAtTheirOffsets)
+{
+    UserRecord u;
+    u.account = "bob";
+    u.nickName = "bob";
+    u.gold = 0x0102;
+    u.userId = 1001;
+    const Frame f = encodeUserInfo(kTok, 2, u);
+    EXPECT_EQ(f[3], 20);
+    EXPECT_EQ(f[6], 2);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&f[16]), 3), "bob");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&f[168]), 3), "bob");
+    EXPECT_EQ(f[171], 0);
+    EXPECT_EQ(f[48], 'm');
+    EXPECT_EQ(f[96], 0x02);
+    EXPECT_EQ(f[97], 0x01);
+    // "新手" and "玩家" as GBK pairs.
+    EXPECT_EQ(f[112], 0xD0);
+    EXPECT_EQ(f[113], 0xC2);
+    EXPECT_EQ(f[184], 0xCD);
+    EXPECT_EQ(f[226] | f[227] << 8, 1001);
+    EXPECT_EQ(f[255], 1);
+}
+
+TEST(TableServerFrames, HandStartDealDrawAndPrompt)
+{
+    Frame f = encodeHandStart(kTok, 4, {3, 4, 2, 5}, false);
+    EXPECT_EQ(f[3], 4);
+    EXPECT_EQ(f[6], 4);
+    EXPECT_EQ((std::array<int, 4>{f[9], f[11], f[13], f[15]}), (std::array<int, 4>{3, 4, 2, 5}));
+    EXPECT_EQ(f[18], 0);
+
+    f = encodeDeal(kTok, 1, {0x21, 0x85, 0x15, 0x17});
+    EXPECT_EQ((std::array<int, 4>{f[9], f[11], f[13], f[15]}),
+              (std::array<int, 4>{0x21, 0x85, 0x15, 0x17}));
+    f = encodeDraw(kTok, 2, 0x29);
+    EXPECT_EQ(f[3], 5);
+    EXPECT_EQ(f[15], 0x29);
+
+    PromptInfo p;
+    p.option = 7;
+    p.claims = kActPass | kActPong | kActWin;
+    p.mayDeclare = true;
+    p.hints = {0x17, 0x81};
+    p.seconds = 8;
+    f = encodeTurnPrompt(kTok, 1, p);
+    EXPECT_EQ(f[3], 6);
+    EXPECT_EQ(f[7], 7);
+    EXPECT_EQ(f[9], 1 + 8 + 128);
+    EXPECT_EQ(f[16], 1);
+    EXPECT_EQ(f[20], 0x17);
+    EXPECT_EQ(f[21], 0x81);
+    EXPECT_EQ(f[22], 0);
+    EXPECT_EQ(f[100], 8);
+}
+
+TEST(TableServerFrames, SettlementRowsAndSeatResult)
+{
+    Settlement st;
+    st.baseStake = 10;
+    SeatSettlement& s = st.seats[1];
+    s.huPaiKind = kPatQiDui | kPatQingYiSe;
+    s.won = s.selfDrawn = s.handHasWinner = s.banker = true;
+    s.huAmount = 10000;
+    s.kongAmount = -20;
+    s.kongs = {KongRecord{1, 0x25, 4}};
+    const Frame f = encodeSettle(kTok, 2, st, 1, QStringLiteral("高"));
+    EXPECT_EQ(f[3], 17);
+    EXPECT_EQ(f[10] << 8 | f[11], 10);   // row 0: base stake
+    EXPECT_EQ(f[14] << 8 | f[15], 1);    // row 1: coins
+    EXPECT_EQ(f[16], 0x00);              // huPaiKind b3..b0
+    EXPECT_EQ(f[17], 0x10);
+    EXPECT_EQ(f[18], 0x00);
+    EXPECT_EQ(f[19], 0x04);
+    EXPECT_EQ(f[21], 1);  // self-drawn
+    EXPECT_EQ(f[27], 1);  // banker
+    EXPECT_EQ(f[33], 1);  // a hand with a winner
+    EXPECT_EQ(f[34], 1);  // won
+    EXPECT_EQ(f[36] | f[37] << 8, 9980);
+    EXPECT_EQ(f[44], 1);
+    EXPECT_EQ(f[45], 0xB8);  // 高
+    EXPECT_EQ(f[46], 0xDF);
+    EXPECT_EQ(f[66], 1);
+    EXPECT_EQ(f[67], 1);
+    EXPECT_EQ(f[68], 0x25);
+    EXPECT_EQ(f[70], 4);
+    EXPECT_EQ(f[103], 1);
+    EXPECT_EQ(f[106] | f[107] << 8, 10000);
+
+    st.seats[0].huAmount = -10;
+    const Frame r = encodeSeatResult(kTok, 1, st.seats[0]);
+    EXPECT_EQ(r[3], 9);
+    EXPECT_EQ(r[11], 0);  // w1 = 0: the client negates bytes 16..23
+    EXPECT_EQ(r[16], 10);
+    EXPECT_EQ(r[17], 0);
+    EXPECT_EQ(r[24], 10);
+    EXPECT_EQ(r[128], 1);
+    EXPECT_EQ(r[129], 10);
+}
+
+TEST(TableServerFrames, TableStateAndSnapshot)
+{
+    Frame f = encodeTableState(kTok, 1, 2, 0, 0, 384);
+    EXPECT_EQ(f[3], 16);
+    EXPECT_EQ(f[15], 2);
+    EXPECT_EQ((std::array<int, 4>{f[268], f[269], f[270], f[271]}), (std::array<int, 4>{0x80, 1, 0, 0}));
+
+    SnapshotSeat s;
+    s.riverCount = 5;
+    s.frontTaken = 47;
+    s.backWord = snapshotBackWord(1);
+    s.faceUp = {0x25, 0x25, 0x25};
+    s.concealed = {0x81, 0x15};
+    f = encodeSnapshot(kTok, 4, s);
+    EXPECT_EQ(f[3], 40);
+    EXPECT_EQ(f[7], 5);
+    EXPECT_EQ(f[11], 47);
+    EXPECT_EQ(f[16], 0x20);
+    EXPECT_EQ(f[17], 0x25);
+    EXPECT_EQ(f[22], 0x10);
+    EXPECT_EQ(f[23], 0x81);
+    EXPECT_EQ(f[24], 0x10);
+    EXPECT_EQ(f[25], 0x15);
+    EXPECT_EQ(f[26], 0);
+}
+
+TEST(TableServerFrames, SnapshotBackWordMovesTheClientsBackPointer)
+{
+    // The client moves its back pointer B by the word m: m even gives B + m - 3,
+    // m odd gives B + m + 1. The back draws take B, B + 1, then B - 2, B - 1, ...
+    for (int taken = 0; taken < 12; ++taken) {
+        const int m = snapshotBackWord(taken);
+        const int moved = ((m % 2 == 0 ? m - 3 : m + 1) + 84) % 84;
+        const int expected = ((taken % 2 == 0 ? -taken : -taken + 2) + 84) % 84;
+        EXPECT_EQ(moved, expected) << taken;
+    }
+}
+
+TEST(TableServerFrames, DecodesTheClientsMessages)
+{
+    Frame login{};
+    login[3] = 28;
+    login[14] = 1;
+    std::memcpy(&login[16], "alice", 5);
+    std::memcpy(&login[32], "secret", 6);
+    login[260] = 0x5A;
+    login[261] = 0xA5;
+    login[268] = 0x80;
+    login[269] = 0x01;
+    auto l = decodeLogin(login);
+    ASSERT_TRUE(l);
+    EXPECT_TRUE(l->reconnect);
+    EXPECT_EQ(l->account, "alice");
+    EXPECT_EQ(l->credential, "secret");
+    EXPECT_EQ(l->reconnectId, 384u);
+    EXPECT_EQ(l->token, kTok);
+
+    Frame a = makeFrame(Header{kAction, 1, 9, {kActPong, 0x2025, 0x2025, 0x2025}}, kTok);
+    auto act = decodeAction(a);
+    ASSERT_TRUE(act);
+    EXPECT_EQ(act->action, kActPong);
+    EXPECT_EQ(act->option, 9);
+    EXPECT_EQ(act->tiles[2], 0x25);
+    EXPECT_FALSE(act->declares);
+
+    a = makeFrame(Header{kAction, 1, 9, {0, 0, 0, 0}}, kTok);
+    a[16] = 1;
+    a[17] = 2;
+    a[20] = 0x81;
+    a[21] = 0x15;
+    act = decodeAction(a);
+    ASSERT_TRUE(act);
+    EXPECT_TRUE(act->declares);
+    EXPECT_EQ(act->hiddenTriplets, (Tiles{0x81, 0x15}));
+    a[17] = 9;  // more triplets than a hand can hold
+    EXPECT_FALSE(decodeAction(a));
+
+    Frame d = makeFrame(Header{kDiscard, 1, 3, {0, 1, 0, 0x4029}}, kTok);
+    auto dis = decodeDiscard(d);
+    ASSERT_TRUE(dis);
+    EXPECT_EQ(dis->tile, 0x29);
+    EXPECT_EQ(dis->flag, 1);
+
+    Frame standUp{};
+    standUp[3] = 16;
+    standUp[6] = 1;
+    auto c = decodeContinue(standUp);
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(c->standUp);
+    EXPECT_FALSE(c->ready);
+    c = decodeContinue(makeFrame(Header{kTableState, 1, 0, {0, 0, 0, 1}}, kTok));
+    EXPECT_TRUE(c->ready && !c->standUp);
+    EXPECT_FALSE(decodeDiscard(a));
+}
+
+TEST(TableServerFrames, TraceLineNamesTypeSeatWordsAndBody)
+{
+    const std::string line = describeFrame("send", encodeDraw(kTok, 2, 0x29));
+    EXPECT_EQ(line, "send type=5 Draw seat=2 b4=0 w=0,0,0,41 tile=b9");
+}

@@ -1,0 +1,274 @@
+// The stand-in server's table driven by frames, as the client drives it.
+#include "Robot.h"
+#include "TableGame.h"
+#include "TableServer.h"
+
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <cstring>
+#include <random>
+
+using namespace tableserver;
+
+namespace {
+
+Frame loginFrame(const char* account, int type = kLogin)
+{
+    Frame f{};
+    f[3] = static_cast<std::uint8_t>(type);
+    f[14] = 1;
+    std::memcpy(&f[16], account, std::strlen(account));
+    std::memcpy(&f[32], "pw", 2);
+    return f;
+}
+
+struct Table : ::testing::Test {
+    ManualScheduler scheduler;
+    std::vector<Frame> sent;
+    TableGame game{GameOptions{7, 0, 0, 8, 10}, scheduler, [this](const Frame& f) { sent.push_back(f); }};
+
+    Frame clientFrame(int type, std::array<int, 4> w, int option = -1) const
+    {
+        const int opt = option >= 0 ? option : lastOwnPrompt() ? frameOption(*lastOwnPrompt()) : 0;
+        return makeFrame(Header{type, 1, static_cast<std::uint8_t>(opt), w}, game.token());
+    }
+    const Frame* lastOwnPrompt() const
+    {
+        for (auto it = sent.rbegin(); it != sent.rend(); ++it)
+            if (frameType(*it) == kTurnPrompt && frameSeat(*it) == 1)
+                return &*it;
+        return nullptr;
+    }
+    int count(int type) const
+    {
+        return static_cast<int>(std::count_if(sent.begin(), sent.end(),
+                                              [type](const Frame& f) { return frameType(f) == type; }));
+    }
+    // Plays the client's seat like the automatic play: win when offered, else
+    // pass and throw a tile. Returns when the hand is over.
+    void playHand()
+    {
+        for (int step = 0; step < 2000 && game.phase() != Phase::HandOver; ++step) {
+            if (scheduler.runOne())
+                continue;
+            const Frame* p = lastOwnPrompt();
+            ASSERT_NE(p, nullptr);
+            if (frameWord(*p, 0) & kActWin) {
+                game.onClientFrame(clientFrame(kAction, {kActWin, 0, 0, 0}));
+            } else if (game.phase() == Phase::AwaitClaims) {
+                game.onClientFrame(clientFrame(kAction, {kActPass, 0, 0, 0}));
+            } else {
+                const Tile t = robotDiscard(game.seat(0).concealed);
+                game.onClientFrame(clientFrame(kDiscard, {0, 0, 0, 0x4000 | t}));
+            }
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(Table, LoginIsAnsweredWithTokenAndSeating)
+{
+    game.onClientFrame(loginFrame("alice"));
+    ASSERT_GE(sent.size(), 10u);
+    EXPECT_EQ(frameType(sent[0]), kLogin);
+    EXPECT_EQ(frameWord(sent[0], 3), 1);
+    EXPECT_EQ(frameToken(sent[0]), game.token());
+    EXPECT_NE(game.token(), (Token{0, 0}));
+    const std::vector<int> types{20, 20, 20, 3, 3, 3, 20, 20, 20};
+    const std::vector<int> seats{15, 0, 0, 1, 2, 4, 15, 2, 4};
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        EXPECT_EQ(frameType(sent[1 + i]), types[i]) << i;
+        EXPECT_EQ(sent[1 + i][6], seats[i]) << i;
+    }
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&sent[5][16])), "bob");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&sent[6][16])), "carol");
+}
+
+TEST_F(Table, DealGivesThirteenThirteenFourteenAndPromptsTheBanker)
+{
+    Tiles fixed = fullTileSet();
+    game.queueWall(Wall(fixed));
+    game.onClientFrame(loginFrame("alice"));
+    scheduler.runOne();  // the first hand starts
+    EXPECT_EQ(count(kHandStart), 1);
+    EXPECT_EQ(count(kDeal), 9);
+    EXPECT_EQ(game.seat(0).concealed.size(), 14u);  // the client is the first banker
+    EXPECT_EQ(game.seat(1).concealed.size(), 13u);
+    EXPECT_EQ(game.seat(2).concealed.size(), 13u);
+    EXPECT_EQ(game.wall().remaining(), 84 - 40);
+    // The client's tiles: wall 0-3, 12-15, 24-27, 36 and 39; the robots' stay hidden.
+    const Tiles expect{fixed[0], fixed[1], fixed[2], fixed[3], fixed[12], fixed[13], fixed[14],
+                       fixed[15], fixed[24], fixed[25], fixed[26], fixed[27], fixed[36], fixed[39]};
+    EXPECT_EQ(game.seat(0).concealed, expect);
+    for (const Frame& f : sent) {
+        if (frameType(f) == kDeal && frameSeat(f) != 1) {
+            EXPECT_EQ(f[9] | f[11] | f[13] | f[15], 0);
+        }
+    }
+    ASSERT_NE(lastOwnPrompt(), nullptr);
+    EXPECT_EQ(game.phase(), Phase::AwaitTurn);
+}
+
+TEST_F(Table, WholeHandsEndInSettlementAndTheNextHandFollowsTheContinue)
+{
+    game.onClientFrame(loginFrame("alice"));
+    for (int hand = 1; hand <= 3; ++hand) {
+        playHand();
+        ASSERT_EQ(game.phase(), Phase::HandOver) << hand;
+        EXPECT_EQ(count(kSettle), 3 * hand);
+        EXPECT_EQ(count(kSeatResult), 3 * hand);
+        EXPECT_EQ(count(kShowHands), 3 * hand);
+        std::int64_t sum = 0;
+        for (const auto& s : game.lastSettlement().seats)
+            sum += s.handAmount();
+        EXPECT_EQ(sum, 0);
+        scheduler.runAll();  // the robots continue, the client has not yet
+        EXPECT_EQ(game.phase(), Phase::HandOver);
+        game.onClientFrame(clientFrame(kTableState, {0, 0, 0, 1}));
+        scheduler.runOne();
+        EXPECT_EQ(game.handsStarted(), hand + 1);
+    }
+    EXPECT_GT(count(kDiscard), 10);
+    EXPECT_EQ(game.rejectedFrames(), 0);
+}
+
+TEST_F(Table, BadFramesAreIgnored)
+{
+    game.onClientFrame(loginFrame("alice"));
+    scheduler.runOne();
+    const Tiles before = game.seat(0).concealed;
+    const Tile held = before.front();
+    Tile notHeld = 0x21;
+    while (countOf(before, notHeld))
+        ++notHeld;
+    const int option = frameOption(*lastOwnPrompt());
+    Frame wrongToken = clientFrame(kDiscard, {0, 0, 0, held});
+    wrongToken[260] ^= 0xFF;
+    Frame wrongSeat = clientFrame(kDiscard, {0, 0, 0, held});
+    wrongSeat[6] = 2;
+    const Frame bad[] = {wrongToken, wrongSeat, clientFrame(kDiscard, {0, 0, 0, notHeld}),
+                         clientFrame(kDiscard, {0, 0, 0, held}, option + 1),
+                         clientFrame(kAction, {kActPong, held, held, held}),
+                         clientFrame(kAction, {kActWin, 0, 0, 0}),
+                         clientFrame(kTableState, {0, 0, 0, 1})};
+    int rejected = 0;
+    for (const Frame& f : bad) {
+        game.onClientFrame(f);
+        EXPECT_EQ(game.rejectedFrames(), ++rejected);
+        EXPECT_EQ(game.seat(0).concealed, before);
+        EXPECT_EQ(game.phase(), Phase::AwaitTurn);
+    }
+    game.onClientFrame(clientFrame(kHeartbeat, {0, 0, 0, 0}));
+    EXPECT_EQ(game.rejectedFrames(), rejected);
+    game.onClientFrame(clientFrame(kDiscard, {0, 0, 0, 0x4000 | held}));
+    EXPECT_EQ(game.seat(0).concealed.size(), 13u);
+}
+
+TEST_F(Table, ThousandsOfRandomFramesDoNoHarm)
+{
+    game.onClientFrame(loginFrame("alice"));
+    std::mt19937 rng(99);
+    const int types[] = {1, 2, 3, 7, 16, 18, 19, 24, 28, 29, 40, 255};
+    for (int i = 0; i < 5000; ++i) {
+        Frame f{};
+        for (auto& b : f)
+            b = static_cast<std::uint8_t>(rng());
+        if (i % 2) {  // half of them look like the client's own frames
+            f[2] = 0;
+            f[3] = static_cast<std::uint8_t>(types[rng() % std::size(types)]);
+            f[6] = 1;
+            f[260] = game.token()[0];
+            f[261] = game.token()[1];
+        }
+        if (f[3] == kLogin || f[3] == kReconnect)
+            f[3] = kChat;  // keep the session, so that the frames reach the table
+        game.onClientFrame(f);
+        scheduler.runOne();
+        for (int s = 0; s < 3; ++s)
+            ASSERT_LE(game.seat(s).concealed.size(), 14u);
+    }
+    EXPECT_GT(game.rejectedFrames(), 2000);
+}
+
+TEST_F(Table, ReconnectGetsTheReplyAndThreeSnapshots)
+{
+    game.onClientFrame(loginFrame("alice"));
+    scheduler.runOne();
+    game.onClientDisconnected();
+    sent.clear();
+    Frame again = loginFrame("alice", kReconnect);
+    again[260] = game.token()[0];
+    again[261] = game.token()[1];
+    const std::uint32_t id = game.reconnectId();
+    for (int i = 0; i < 4; ++i)
+        again[268 + i] = static_cast<std::uint8_t>(id >> (8 * i));
+    game.onClientFrame(again);
+    ASSERT_EQ(sent.size(), 5u);
+    EXPECT_EQ(frameType(sent[0]), kReconnectReply);
+    EXPECT_EQ(sent[0][15], 1);
+    for (int s = 0; s < 3; ++s) {
+        EXPECT_EQ(frameType(sent[1 + s]), kSnapshot);
+        EXPECT_EQ(sent[1 + s][6], 1 << s);
+        EXPECT_EQ(sent[1 + s][11], 40);  // tiles taken from the front
+    }
+    int concealed = 0;
+    for (int i = 0; i < 24; ++i)
+        concealed += (sent[1][16 + 2 * i] >> 4) == 1;
+    EXPECT_EQ(concealed, 14);
+    EXPECT_EQ(frameType(sent[4]), kTurnPrompt);  // the open prompt again
+
+    sent.clear();
+    again[268] ^= 1;  // a wrong id is refused
+    game.onClientFrame(again);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][15], 0);
+}
+
+TEST_F(Table, StandUpAnnouncesTheDeparture)
+{
+    game.onClientFrame(loginFrame("alice"));
+    bool left = false;
+    game.onClientLeft = [&] { left = true; };
+    Frame standUp{};
+    standUp[3] = 16;
+    standUp[6] = 1;
+    game.onClientFrame(standUp);
+    EXPECT_TRUE(left);
+    EXPECT_EQ(frameType(sent.back()), kUserLeave);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&sent.back()[16])), "alice");
+    EXPECT_EQ(game.phase(), Phase::NoClient);
+}
+
+TEST(TableServerLoopback, LoginOverTcpGetsReplyAndSeating)
+{
+    ManualScheduler scheduler;
+    TableServer server(GameOptions{}, scheduler);
+    ASSERT_TRUE(server.listen(0));
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, server.port());
+    QByteArray received;
+    QEventLoop loop;
+    QObject::connect(&socket, &QTcpSocket::connected, &loop, [&] {
+        const Frame f = loginFrame("alice");
+        socket.write(reinterpret_cast<const char*>(f.data()), kFrameSize);
+    });
+    QObject::connect(&socket, &QTcpSocket::readyRead, &loop, [&] {
+        received += socket.readAll();
+        if (received.size() >= 10 * kFrameSize)
+            loop.quit();
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);  // a guard, not a pause
+    loop.exec();
+    ASSERT_EQ(received.size(), 10 * kFrameSize);
+    auto byte = [&](int frame, int offset) { return std::uint8_t(received[frame * kFrameSize + offset]); };
+    EXPECT_EQ(byte(0, 3), 18);
+    EXPECT_EQ(byte(0, 15), 1);
+    EXPECT_EQ(byte(4, 3), 3);
+    EXPECT_EQ(byte(6, 6), 4);
+    EXPECT_EQ(byte(9, 3), 20);
+}

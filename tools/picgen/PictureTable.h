@@ -1,0 +1,41 @@
+#pragma once
+// The one table of the client's pictures: every numbered picture (and the
+// few design pictures of the table window) with its kind, size and look.
+#include <QSize>
+#include <QString>
+#include <vector>
+
+namespace picgen {
+
+enum class Kind {
+    Tile,        // arg: tile-picture entry 0..179
+    Button,      // caption; arg: 0 normal, 1 pointer over, 2 disabled
+    Avatar,      // arg: face number
+    Die,         // arg: pips 1..6
+    TumblingDie, // arg: frame 0..9
+    SmallDie,    // arg: pips 1..6
+    Bubble,      // caption; arg: 0 tail left, 1 tail right
+    Stamp,       // caption
+    Badge,       // caption; arg: colour step
+    Background,  // the green table cloth
+    Skin,        // the window frame skin
+    Placeholder, // caption: what the picture is for
+};
+
+struct PictureSpec {
+    int id = 0;           // the picture's number; 0 for a design picture
+    QString name;         // file name without ".png"
+    Kind kind = Kind::Placeholder;
+    QSize size;
+    QString caption;
+    int arg = 0;
+};
+
+// Every picture, ids ascending, design pictures last.
+const std::vector<PictureSpec>& pictureTable();
+
+// Draws all pictures into folder (created when missing). Returns the number
+// written, or -1 when a file cannot be written.
+int writePictures(const QString& folder);
+
+} // namespace picgen

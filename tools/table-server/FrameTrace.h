@@ -1,0 +1,13 @@
+#pragma once
+// One readable line per frame, for the server's trace.
+#include "Frames.h"
+
+#include <string>
+
+namespace tableserver {
+
+// direction: "recv" or "send".
+std::string describeFrame(const char* direction, const Frame& f);
+const char* messageName(int type, bool fromClient);
+
+} // namespace tableserver

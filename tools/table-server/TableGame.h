@@ -1,0 +1,136 @@
+#pragma once
+// One table of three seats: seat 0 is the client's, seats 1 and 2 are played
+// by the server's robots. Frames from the client go in, frames for the client
+// come out through the sink; nothing here knows about sockets.
+#include "Frames.h"
+#include "Scheduler.h"
+#include "Wall.h"
+
+#include <deque>
+#include <functional>
+#include <random>
+
+namespace tableserver {
+
+struct GameOptions {
+    std::uint64_t seed = 1;
+    int robotDelayMs = 300;
+    int startDelayMs = 1000;  // from the login to the first hand
+    int turnSeconds = 8;
+    int baseStake = 10;
+};
+
+enum class Phase { NoClient, Waiting, AwaitTurn, AwaitClaims, HandOver };
+
+struct SeatState {
+    QString account;
+    bool robot = true;
+    Tiles concealed;
+    Melds melds;
+    int river = 0;          // discards still lying in the river
+    bool declared = false;  // 亮倒
+    int hiddenTriplets = 0;
+    bool continued = false;
+    Tile lastDraw = 0;
+    bool drewFromKong = false;
+};
+
+class TableGame {
+public:
+    using Sink = std::function<void(const Frame&)>;
+
+    TableGame(GameOptions options, Scheduler& scheduler, Sink toClient);
+
+    // Walls for the next hands, used before any shuffled wall.
+    void queueWall(Wall wall) { walls_.push_back(std::move(wall)); }
+
+    void onClientFrame(const Frame& f);
+    void onClientDisconnected() { connected_ = false; }
+    // Called when the client stood up and its connection should end.
+    std::function<void()> onClientLeft;
+
+    Phase phase() const { return phase_; }
+    const SeatState& seat(int i) const { return seats_[i]; }
+    int banker() const { return banker_; }
+    int handsStarted() const { return handsStarted_; }
+    int rejectedFrames() const { return rejected_; }
+    const Wall& wall() const { return wall_; }
+    const Settlement& lastSettlement() const { return lastSettlement_; }
+    bool clientConnected() const { return connected_; }
+    Token token() const { return token_; }
+    std::uint32_t reconnectId() const { return reconnectId_; }
+
+private:
+    struct ClaimState {
+        int offered = 0;   // action bits, 0: nothing to claim
+        int choice = -1;   // -1: undecided
+    };
+
+    void send(const Frame& f);
+    void reject() { ++rejected_; }
+    void later(std::function<void()> job);
+
+    void handleLogin(const LoginRequest& r);
+    void handleReconnect(const LoginRequest& r);
+    void handleStandUp();
+    void handleDiscard(const DiscardRequest& r);
+    void handleAction(const ActionRequest& r);
+    bool handleTurnAction(const ActionRequest& r);
+    bool handleDeclare(const ActionRequest& r);
+    void handleContinue();
+
+    void sendSeating();
+    UserRecord userRecord(int seat) const;
+    void startHand();
+    void dealTiles();
+    void drawFor(int seat, bool fromBack);
+    void beginTurn(int seat, bool afterDraw);
+    int turnOptions(int seat) const;
+    void robotTurn(int seat);
+    void discard(int seat, Tile tile);
+    void openClaims();
+    int claimOptions(int seat) const;
+    static int robotChoice(int offered);
+    void resolveClaims();
+    void applyClaim(int seat, int action);
+    void kong(int seat, MeldKind kind, Tile tile);
+    void win(int seat, bool selfDrawn);
+    void endHand(int winner, int discarder);
+    void sendResults(const FinishedHand& hand);
+    void seatContinued(int seat);
+    void sendSnapshot();
+
+    GameOptions options_;
+    Scheduler& scheduler_;
+    Sink sink_;
+    std::mt19937_64 rng_;
+    std::deque<Wall> walls_;
+
+    Phase phase_ = Phase::NoClient;
+    std::array<SeatState, 3> seats_;
+    Wall wall_;
+    int banker_ = 0;
+    int handsStarted_ = 0;
+    int generation_ = 0;
+    bool connected_ = false;
+    Token token_{};
+    std::uint32_t reconnectId_ = 0;
+    int rejected_ = 0;
+
+    int turnSeat_ = 0;
+    bool turnAfterDraw_ = false;
+    int turnOffered_ = 0;
+    bool mayDeclare_ = false;
+    bool declaring_ = false;  // the next discard carries the declaration
+    std::uint8_t promptOption_ = 0;
+    bool clientPromptOpen_ = false;
+    PromptInfo clientPrompt_;
+
+    Tile lastDiscard_ = 0;
+    int discarder_ = -1;
+    bool discardAfterKong_ = false;
+    std::array<ClaimState, 3> claims_;
+    Settlement lastSettlement_;
+};
+
+} // namespace tableserver

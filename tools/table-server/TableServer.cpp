@@ -1,0 +1,88 @@
+#include "TableServer.h"
+
+#include "FrameTrace.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace tableserver {
+
+TableServer::TableServer(GameOptions options, Scheduler& scheduler, QObject* parent)
+    : QObject(parent), game_(options, scheduler, [this](const Frame& f) { deliver(f); })
+{
+    connect(&server_, &QTcpServer::newConnection, this, &TableServer::onNewConnection);
+    game_.onClientLeft = [this] {
+        if (active_)
+            active_->disconnectFromHost();
+    };
+}
+
+TableServer::~TableServer()
+{
+    const auto sockets = buffers_.keys();
+    for (QTcpSocket* socket : sockets) {
+        socket->disconnect(this);
+        delete socket;
+    }
+}
+
+bool TableServer::listen(quint16 port, const QHostAddress& address)
+{
+    return server_.listen(address, port);
+}
+
+void TableServer::onNewConnection()
+{
+    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        buffers_.insert(socket, QByteArray());
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { onDisconnected(socket); });
+    }
+}
+
+void TableServer::onReadyRead(QTcpSocket* socket)
+{
+    QByteArray& buf = buffers_[socket];
+    buf += socket->readAll();
+    while (buf.size() >= kFrameSize) {
+        Frame f;
+        std::memcpy(f.data(), buf.constData(), kFrameSize);
+        buf.remove(0, kFrameSize);
+        traceFrame("recv", f);
+        const bool login = decodeLogin(f).has_value();
+        if (login && socket != active_) {
+            if (active_)
+                active_->abort();
+            active_ = socket;
+        }
+        if (socket == active_)
+            game_.onClientFrame(f);
+    }
+}
+
+void TableServer::onDisconnected(QTcpSocket* socket)
+{
+    buffers_.remove(socket);
+    if (socket == active_) {
+        active_ = nullptr;
+        game_.onClientDisconnected();
+    }
+    socket->deleteLater();
+}
+
+void TableServer::deliver(const Frame& f)
+{
+    traceFrame("send", f);
+    if (active_ && active_->state() == QAbstractSocket::ConnectedState)
+        active_->write(reinterpret_cast<const char*>(f.data()), kFrameSize);
+}
+
+void TableServer::traceFrame(const char* direction, const Frame& f) const
+{
+    if (!trace_)
+        return;
+    std::fprintf(stderr, "%s\n", describeFrame(direction, f).c_str());
+    std::fflush(stderr);
+}
+
+} // namespace tableserver
