@@ -166,3 +166,21 @@ TEST(UiGeometry, UnstretchedImagesTakeThePictureSizeAndAutoSizeLabelsFitTheirCap
     l.setCaption("1");
     EXPECT_LT(l.Width, wide / 3);
 }
+
+TEST(UiGeometry, ADoubleClickRaisesOneClickThenDblClick)
+{
+    Table t;
+    t.text.Visible = t.list.Visible = false;
+    QStringList log;
+    t.high.onMouseDown = [&](int, int, double, double) { log << "down"; };
+    t.high.onMouseUp = [&](int, int, double, double) { log << "up"; };
+    t.high.onClick = [&] { log << "click"; };
+    t.high.onDblClick = [&] { log << "dblclick"; };
+    PointerRouter router(t);
+    const double x = (110 - 16) * 15, y = (110 + 16) * 15;
+    router.mouseDown(x, y, LeftButton);
+    router.mouseUp(x, y, LeftButton);
+    router.dblClick(x, y);
+    router.mouseUp(x, y, LeftButton);
+    EXPECT_EQ(log, QStringList({"down", "up", "click", "dblclick", "up"}));
+}

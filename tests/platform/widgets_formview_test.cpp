@@ -90,6 +90,12 @@ TEST(WidgetsFormView, MouseInputReachesTheHandlerUnderThePointer)
     t.MJ(1).Enabled = false;
     QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(100, 15));
     EXPECT_EQ(t.log, QStringList({"tile 0 button 2 at 9.5,10", "tile 1 button 1 at 10,5", "table 100,15"}));
+    t.log.clear();
+
+    int dbl = -1;
+    t.MJ.onDblClick = [&](int i) { dbl = i; };
+    QTest::mouseDClick(&view, Qt::LeftButton, {}, QPoint(30, 20));
+    EXPECT_EQ(dbl, 0);
 
     QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(150, 15));
     QTest::keyClicks(&view, "ni hao");

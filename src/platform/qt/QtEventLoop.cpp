@@ -1,7 +1,9 @@
 #include "platform/qt/QtEventLoop.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 
 namespace torvelle {
 
@@ -13,7 +15,12 @@ void QtEventLoop::sleepMs(int ms)
 
 void QtEventLoop::pumpEvents()
 {
+    // Runs what is waiting, then lets the loop wait for up to a millisecond,
+    // so that a caller waiting in a loop does not spin the processor.
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QEventLoop idle;
+    QTimer::singleShot(1, &idle, &QEventLoop::quit);
+    idle.exec();
 }
 
 } // namespace torvelle

@@ -114,14 +114,21 @@ Hit PointerRouter::mouseUp(double x, double y, int button, int shift)
     if (captured_ && !captureAlive())
         return {};
     const Hit hit = relativeTo(captured_, x, y);
-    const bool over = locate(x, y).control == captured_;
+    const bool over = locate(x, y).control == captured_ && !secondPress_;
+    secondPress_ = false;
     release(eventsOf(form_, captured_), captured_, hit, button, shift, over);
     return hit;
 }
 
 Hit PointerRouter::dblClick(double x, double y, int shift)
 {
+    // The second press of a double click: DblClick in place of MouseDown,
+    // and its release raises MouseUp without a second Click.
     const Hit hit = locate(x, y);
+    down_ = true;
+    captured_ = hit.control;
+    life_ = captured_ ? captured_->lifeToken() : std::weak_ptr<int>();
+    secondPress_ = true;
     MouseEvents* events = eventsOf(form_, hit.control);
     if (events && events->onDblClick)
         events->onDblClick();

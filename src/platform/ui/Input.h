@@ -25,6 +25,7 @@ public:
     Hit mouseDown(double x, double y, int button, int shift = 0);
     Hit mouseMove(double x, double y, int buttons, int shift = 0);
     Hit mouseUp(double x, double y, int button, int shift = 0);
+    // The second press of a double click (in place of its mouseDown).
     Hit dblClick(double x, double y, int shift = 0);
     // The control under the pointer when it last moved (for tooltips and
     // pointers), nullptr for the form or nothing.
@@ -36,6 +37,7 @@ private:
     bool captureAlive() const { return captured_ && !life_.expired(); }
     Form& form_;
     bool down_ = false;
+    bool secondPress_ = false;
     Control* captured_ = nullptr;   // nullptr with down_: the form has the mouse
     std::weak_ptr<int> life_;
     Control* hovered_ = nullptr;

@@ -98,11 +98,10 @@ void FormView::mouseDoubleClickEvent(QMouseEvent* e)
     if (!form_)
         return;
     const QPointF at = toFormUnits(e->position());
-    // The second press of a double click is a press too, as on the classic
-    // controls: MouseDown, DblClick, MouseUp.
-    router_.mouseDown(at.x(), at.y(), int(e->button()), vbShift(e->modifiers()));
-    if (form_ && e->button() == Qt::LeftButton)
+    if (e->button() == Qt::LeftButton)
         router_.dblClick(at.x(), at.y(), vbShift(e->modifiers()));
+    else
+        router_.mouseDown(at.x(), at.y(), int(e->button()), vbShift(e->modifiers()));
 }
 
 static int keyAscii(const QKeyEvent* e)
