@@ -1,8 +1,33 @@
 // The client's entry point: the hall starts it with its command line.
+#include "connection/Proxy.h"
+#include "connection/StartUp.h"
+#include "connection/WindowFrame.h"
+#include "dispatch/Dispatcher.h"
+#include "platform/FilePictureStore.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/widgets/Desktop.h"
+#include "shared/Client.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    torvelle::QtPlatform qt;
+    torvelle::Platform& base = qt.platform();
+    // The numbered pictures are the generated files beside the executable.
+    torvelle::FilePictureStore pictures(base.process.appPath() + QStringLiteral("/pictures"));
+    torvelle::Platform platform{base.clock, base.timers, base.loop, base.random, base.socket,
+                                base.boxes, base.process, base.screen, base.sound, pictures,
+                                base.browser, base.http, base.plugins, base.hall};
+    torvelle::widgets::Desktop desktop;
+    torvelle::Client client(platform);
+    torvelle::dispatch::WireDispatcher(client);
+    client.conn.Hooks.ConnectViaProxy = [](torvelle::Client& c) { torvelle::connection::ConnectViaProxy(c); };
+    auto& form = client.view.MainForm;
+    form.onLoad = [&client] { torvelle::connection::Form_Load(client); };
+    form.onUnload = [&client](int&) { torvelle::connection::Form_Unload(client); };
+    form.load();
+    desktop.syncViews();
+    return app.exec();
 }

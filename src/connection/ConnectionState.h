@@ -3,6 +3,7 @@
 // for the handlers and for sending, the tick's job switches and the held
 // frames. One lives in every Client.
 #include "connection/FrameRing.h"
+#include "connection/HallArgs.h"
 #include "shared/MsgFrame.h"
 #include "shared/TableState.h"
 
@@ -41,6 +42,40 @@ struct ReceivedChat {
 };
 
 constexpr int ProxyBufSize = 1024;
+
+// The services of later subsystems that this one calls. Each is installed by
+// the subsystem that owns it; an unset one does the least: nothing.
+struct ConnectionHooks {
+    // The dispatcher: handles the frame just taken (MsgHead, RawFrame).
+    std::function<void(Client&, torvelle::MsgHead&)> MsgDecode;
+    // The table layout of a hand.
+    std::function<void(Client&)> InitDesk;
+    // The SOCKS5 handshake on the socket (connection mode 5).
+    std::function<void(Client&)> ConnectViaProxy;
+    // Loads the reconnect window, hidden; it drives the reconnection.
+    std::function<void(Client&)> LoadReconnectWindow;
+    // The goods window, loaded without being shown.
+    std::function<void(Client&)> LoadGoodsWindow;
+    // Subsystems' start-up: sound device and music, seat controls, table
+    // controls, match data, prize chips, jade tasks.
+    std::function<void(Client&)> InitSeatControls;
+    std::function<void(Client&)> InitTableControls;
+    std::function<void(Client&)> InitMatchData;
+    std::function<int(Client&, int roomId)> GetRoomMatchType;
+    std::function<void(Client&)> ShowMainFormByMatchType;
+    std::function<void(Client&)> InitPrizeChipUI;
+    std::function<void(Client&)> InitJadeTask;
+    // The prop plug-in: rec_state(3, connected), FixBuffPos, ExitPropPlugin(flag).
+    std::function<void(Client&, bool connected)> PropLinkState;
+    std::function<void(Client&)> FixBuffPos;
+    std::function<void(Client&, int flag)> ExitPropPlugin;
+    // The speech bubbles and the exchange window of the table window.
+    std::function<void(Client&)> HideSpeechBubbles;
+    std::function<void(Client&)> ShowSpeechBubblesClear;
+    std::function<void(Client&)> HideExchangeWindow;
+    // The sound of start-up: sound paths, device, background music.
+    std::function<void(Client&)> InitSound;
+};
 
 struct ConnectionState {
     // Received bytes and frames waiting to be written to the socket.
@@ -84,6 +119,9 @@ struct ConnectionState {
     std::array<uint8_t, ProxyBufSize> ProxyBuf{};
     int32_t ProxyRd = 0;
     int32_t ProxyWr = 0;
+    // Where the handshake stands: 2 greeting, 4 authentication, 6 connect
+    // request sent and answer awaited; 0 none.
+    uint8_t ProxyStep = 0;
     // Called after handshake bytes arrived into ProxyBuf.
     std::function<void(Client&)> OnProxyReply;
 
@@ -99,6 +137,61 @@ struct ConnectionState {
     // and whether a hand is being played.
     uint8_t PromptOption = 0;
     int16_t InGame = False;
+
+    // The hall's command line as start-up read it (the credential is
+    // dropped once the login frame is built).
+    HallArgs Args;
+    int16_t WatchMode = False;
+    int16_t RobotFlag = False;
+    int16_t RobotMode = False;
+    QString LoginName;
+    // The hall window found by the last search of the link watch; 0 none.
+    int HallHwnd = 0;
+    // The subclassing of the table window is in place.
+    bool HallAttached = false;
+    int16_t g_bCanRecon = False;
+    int16_t HandRunning = False;
+    int16_t Reconnecting = False;
+    int16_t ExitPending = False;
+
+    // Start values of the shared state not yet kept by their subsystems.
+    int16_t StartBtnMode = True;
+    int16_t TurnSeconds = 8;
+    int16_t FrameBtnIdle = True;
+    int16_t AdFailed = False;
+    int16_t ChatReady = True;
+    int16_t BgMusicOn = True;
+    int16_t SysSoundOn = True;
+    int16_t FuncSoundOn = True;
+    int16_t BossKeyDown = False;
+    int16_t TimeoutCount = 0;
+    std::array<QString, 3> PrevNames{};
+    int16_t NameCount = 0;
+    int16_t ShuffleIdx = 0;
+    int16_t ShuffleOn = False;
+    int16_t ShuffleShown = False;
+    std::array<QString, 4> ShuffleText{};
+    int16_t TableReset = False;
+    int16_t HandStarted = False;
+    int16_t ReadySent = False;
+    int16_t ChatBlink = 0;
+    int16_t BlinkLeft = 0;
+    int16_t PlayerCount = 0;
+    int16_t LoadingUI = False;
+    int16_t JuNum = 0;
+    int16_t BuyCount = 0;
+    int16_t BuyPending = False;
+    int16_t HandEnded = False;
+    int16_t G_MatchType = 0;
+    int16_t PropState = 0;
+    // How often the window frame was painted (start-up paints it per test).
+    int DrawSkinCount = 0;
+    // The goods window has been loaded (not shown) by start-up.
+    bool GoodsWindowLoaded = false;
+
+    // The services of other subsystems that the start-up, the tick and the
+    // hall link call; unset ones do nothing.
+    ConnectionHooks Hooks;
 };
 
 // Requests a job of the tick: its flag on and its counter back to 0.

@@ -1,5 +1,6 @@
 #include "connection/Receiver.h"
 
+#include "connection/HallWindow.h"
 #include "shared/Client.h"
 
 #include <exception>
@@ -22,23 +23,11 @@ constexpr int ChatMarkerAt = 236;
 constexpr uint32_t PluginMarkerLong = 272;
 constexpr uint32_t PluginMarkerShort = 260;
 
-// Restores the hall window and ends the program (a full ring or reply
-// buffer). A blank title restores nothing; a missing hall window is not
-// waited for.
-void restoreHallAndEnd(Client& client)
-{
-    const QString& title = client.conn.HallTitle;
-    auto& hall = client.platform.hall;
-    if (!title.trimmed().isEmpty() && hall.findWindow(title))
-        hall.sendMessage(title, hallmsg::SysCommand, hallmsg::ScRestore, 0);
-    client.platform.process.end();
-}
-
 void storeGameBytes(Client& client, const QByteArray& data)
 {
     for (char c : data) {
         if (!client.conn.RecvRing.putByte(static_cast<uint8_t>(c))) {
-            restoreHallAndEnd(client);
+            RestoreHallAndEnd(client);
             return;
         }
     }
@@ -52,7 +41,7 @@ void storeProxyBytes(Client& client, const QByteArray& data)
         conn.ProxyBuf[static_cast<std::size_t>(conn.ProxyWr)] = static_cast<uint8_t>(c);
         conn.ProxyWr = (conn.ProxyWr + 1) % ProxyBufSize;
         if (conn.ProxyWr == conn.ProxyRd) {
-            restoreHallAndEnd(client);
+            RestoreHallAndEnd(client);
             return;
         }
     }

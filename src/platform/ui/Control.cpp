@@ -44,6 +44,12 @@ void Control::ZOrder(int position)
         parent_->lower(this);
 }
 
+void Control::placeAbove(const Control& other)
+{
+    if (&other.parent() == parent_ && &other != this)
+        parent_->insertAbove(this, &other);
+}
+
 void Control::SetFocus()
 {
     if (Form* f = form())
@@ -83,6 +89,13 @@ void Container::lower(Control* c)
 {
     remove(c);
     children_.insert(children_.begin(), c);
+}
+
+void Container::insertAbove(Control* c, const Control* anchor)
+{
+    remove(c);
+    auto it = std::find(children_.begin(), children_.end(), anchor);
+    children_.insert(it == children_.end() ? it : it + 1, c);
 }
 
 std::vector<Control*> Container::paintOrder() const

@@ -73,6 +73,8 @@ public:
     void Move(double left, double top, double width, double height);
     // 0: to the front of its class in its container; 1: to the back.
     void ZOrder(int position = 0);
+    // Puts this control right above another of the same container.
+    void placeAbove(const Control& other);
     // Makes this control the one that receives the keys of its form.
     void SetFocus();
 
@@ -133,6 +135,7 @@ private:
     void remove(Control* c);
     void raise(Control* c);
     void lower(Control* c);
+    void insertAbove(Control* c, const Control* anchor);
     std::vector<Control*> children_;
 };
 

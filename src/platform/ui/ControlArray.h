@@ -45,7 +45,7 @@ public:
     }
 
     // A new element copied from the lowest existing one as it stands now,
-    // in the same container, hidden, on top of its class's z-order.
+    // in the same container, hidden, lying right above the element it copies.
     T& Load(int index)
     {
         if (exists(index))
@@ -56,6 +56,7 @@ public:
         T& e = make(index, from.parent());
         e.copyFrom(from);
         e.Visible = false;
+        e.placeAbove(from);
         return e;
     }
 

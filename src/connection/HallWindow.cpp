@@ -1,0 +1,247 @@
+#include "connection/HallWindow.h"
+
+#include "connection/Senders.h"
+#include "shared/Client.h"
+#include "view/ControlPictures.h"
+
+#include <cstdlib>
+
+namespace torvelle::connection {
+
+namespace {
+
+constexpr int StandUpType = 16;
+constexpr int ReadyButton = 2;
+constexpr int ReadyButtonIdlePic = 4;
+
+bool titleBlank(const Client& c) { return c.conn.HallTitle.trimmed().isEmpty(); }
+
+void sysCommandToHall(Client& c, uint32_t command)
+{
+    if (titleBlank(c))
+        return;
+    auto& hall = c.platform.hall;
+    if (!hall.findWindow(c.conn.HallTitle))
+        c.platform.process.end();
+    hall.sendMessage(c.conn.HallTitle, hallmsg::SysCommand, command, 0);
+}
+
+// The search inside the window procedure uses the title as it stands.
+bool hallThere(Client& c) { return c.platform.hall.findWindow(c.conn.HallTitle); }
+
+void postToFoundHall(Client& c, uint32_t msg)
+{
+    c.platform.hall.postMessage(c.conn.HallTitle, msg, 0, 0);
+}
+
+void stopLinkWatch(Client& c)
+{
+    auto& watch = c.conn.SoftTimers[LinkWatchJob];
+    watch.Flag = False;
+    watch.Count = 0;
+}
+
+bool connected(Client& c) { return c.platform.socket.state() == Socket::Connected; }
+
+// Leave the table when free (the hall's leave request): stand up when
+// connected, back to the hall state, the table layout reset.
+void leaveOnRequest(Client& c)
+{
+    if (connected(c)) {
+        stopLinkWatch(c);
+        SendStandUp(c);
+    }
+    BackToHall(c);
+    if (c.conn.Hooks.InitDesk)
+        c.conn.Hooks.InitDesk(c);
+}
+
+void answerLeave(Client& c)
+{
+    if (!hallThere(c))
+        return;
+    if (c.conn.LoginPending) {
+        postToFoundHall(c, hallmsgs::LoginBusy);
+        return;
+    }
+    if (c.conn.InGame) {
+        postToFoundHall(c, hallmsgs::InGame);
+        return;
+    }
+    leaveOnRequest(c);
+    postToFoundHall(c, hallmsgs::Free);
+}
+
+void leaveNow(Client& c)
+{
+    if (connected(c)) {
+        stopLinkWatch(c);
+        SendStandUp(c);
+    }
+    BackToHall(c);
+    // The answer is posted to no window; it reaches nobody.
+}
+
+void connectDirect(Client& c)
+{
+    auto& conn = c.conn;
+    auto& socket = c.platform.socket;
+    ResetNetBuffers(c);
+    if (socket.state() != Socket::Closed)
+        socket.close();
+    socket.connectTo(conn.Args.ServerHost, conn.Args.ServerPort);
+    conn.LoginFrame[frameoff::Type] = 18;
+    c.view.MainForm.TimerBong.setEnabled(true);
+    ArmJob(conn, LoginJob);
+}
+
+void connectAgain(Client& c)
+{
+    auto& conn = c.conn;
+    conn.LinkReady = True;
+    conn.LoginPending = True;
+    if (conn.Args.ProxyType == 0) {
+        connectDirect(c);
+    } else if (conn.Args.ProxyType == 5) {
+        conn.SoftTimers[LoginJob].Flag = False;
+        if (conn.Hooks.ConnectViaProxy)
+            conn.Hooks.ConnectViaProxy(c);
+    }
+    auto& mf = c.view.MainForm;
+    c.view.AnNiuOn[ReadyButton] = False;
+    const int pic = c.view.Ids.AnNiuResId[ReadyButtonIdlePic].toInt();
+    if (mf.AnNiu.exists(ReadyButton))
+        view::LoadResPic(c.platform.pictures, pic, view::kPictureType, mf.AnNiu(ReadyButton));
+    mf.Time_Img.Visible = false;
+    mf.Number.Visible = false;
+}
+
+void clearSeats(Client& c)
+{
+    auto& mf = c.view.MainForm;
+    for (int i = 0; i < 3; ++i) {
+        auto& p = c.table.Players[static_cast<std::size_t>(i)];
+        p.Name.clear();
+        p.SeatBit = 0;
+        c.conn.SeatNames[static_cast<std::size_t>(i)].clear();
+        for (auto* arr : {&mf.Nid, &mf.Cash, &mf.Level})
+            if (arr->exists(i))
+                arr->at(i).setCaption({});
+        if (mf.OK.exists(i))
+            mf.OK(i).Visible = false;
+    }
+}
+
+void clearTicker(Client& c)
+{
+    auto& lists = c.view.MainForm.Sysmsg;
+    for (int i = 0; i < 2; ++i)
+        if (lists.exists(i))
+            lists(i).Clear();
+}
+
+} // namespace
+
+bool FindHall(Client& c) { return c.platform.hall.findWindow(c.conn.HallTitle); }
+
+void RestoreHall(Client& c) { sysCommandToHall(c, hallmsg::ScRestore); }
+
+void MinimizeHall(Client& c) { sysCommandToHall(c, hallmsg::ScMinimize); }
+
+void PostToHall(Client& c, uint32_t msg)
+{
+    if (titleBlank(c) || !c.platform.hall.findWindow(c.conn.HallTitle))
+        return;
+    c.platform.hall.postMessage(c.conn.HallTitle, msg, 0, 0);
+}
+
+void RestoreHallAndEnd(Client& c)
+{
+    RestoreHall(c);
+    c.platform.process.end();
+    std::abort();   // end() never returns
+}
+
+int32_t WindowProc(Client& c, uint32_t msg, uint32_t, int32_t)
+{
+    switch (msg) {
+    case hallmsgs::InGame:
+        if (hallThere(c))
+            postToFoundHall(c, c.conn.InGame ? hallmsgs::InGame : hallmsgs::Free);
+        return 0;
+    case hallmsgs::Leave: answerLeave(c); return 0;
+    case hallmsgs::Free: leaveNow(c); return 0;
+    case hallmsgs::Connect: connectAgain(c); return 0;
+    default: return 0;
+    }
+}
+
+void AttachHallLink(Client& c)
+{
+    auto& hall = c.platform.hall;
+    hall.onMessage = [&c](uint32_t msg, uint32_t wParam, int32_t lParam) {
+        return WindowProc(c, msg, wParam, lParam);
+    };
+    hall.attach(c.conn.HallTitle);
+    c.conn.HallAttached = true;
+}
+
+void DetachHallLink(Client& c)
+{
+    if (!c.conn.HallAttached)
+        return;
+    c.platform.hall.detach();
+    c.platform.hall.onMessage = nullptr;
+    c.conn.HallAttached = false;
+}
+
+void SendStandUp(Client& c)
+{
+    MsgFrame f;
+    f[frameoff::Type] = StandUpType;
+    f[frameoff::Seat] = c.table.Players[0].SeatBit;
+    if (connected(c))
+        c.platform.socket.sendData(f.toByteArray());
+    auto& conn = c.conn;
+    for (int slot : {SendJob, RecvJob, LoginJob, BlinkJob, LinkWatchJob, TurnCountdown, ReadyCountdown, Stopwatch})
+        conn.SoftTimers[static_cast<std::size_t>(slot)].Flag = False;
+    conn.SoftTimers[LinkWatchJob].Count = 0;
+    conn.SoftTimers[Stopwatch].Count = 0;
+    c.view.MainForm.TimerBong.setEnabled(false);
+    c.view.MainForm.TimerKeepAlive.setEnabled(false);
+    c.view.MainForm.Chat.setText({});
+    conn.g_bCanRecon = False;
+}
+
+void BackToHall(Client& c)
+{
+    auto& conn = c.conn;
+    conn.InGame = False;
+    for (int slot : {SendJob, RecvJob, LoginJob, BlinkJob, LinkWatchJob, TurnCountdown, ReadyCountdown, Stopwatch})
+        conn.SoftTimers[static_cast<std::size_t>(slot)].Flag = False;
+    conn.SoftTimers[LinkWatchJob].Count = 0;
+    conn.SoftTimers[Stopwatch].Count = 0;
+    c.view.AnNiuOn[ReadyButton] = True;
+    auto& mf = c.view.MainForm;
+    mf.TimerBong.setEnabled(false);
+    mf.TimerKeepAlive.setEnabled(false);
+    clearTicker(c);
+    conn.Hold21 = False;
+    c.platform.socket.close();
+    conn.LoginPending = False;
+    clearSeats(c);
+    conn.PlayerCount = 0;
+    conn.TimeoutCount = 0;
+    conn.StartBtnMode = True;
+    conn.TableReset = False;
+    conn.JuNum = 0;
+    mf.WindowState = ui::StateMinimized;
+    const int pic = c.view.Ids.AnNiuResId[ReadyButtonIdlePic].toInt();
+    if (mf.AnNiu.exists(ReadyButton))
+        view::LoadResPic(c.platform.pictures, pic, view::kPictureType, mf.AnNiu(ReadyButton));
+    conn.HandEnded = False;
+    conn.BuyPending = False;
+    conn.BuyCount = 0;
+}
+
+} // namespace torvelle::connection

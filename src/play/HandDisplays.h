@@ -1,0 +1,42 @@
+#pragma once
+// The hand-play displays: tiles dealt and drawn into the hands, discards
+// shown at the table centre, the shown hand (亮倒) and its concealed-triplet
+// search, and the player's own melds.
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace torvelle {
+struct Client;
+}
+
+namespace torvelle::play {
+
+// Lays the previous discard into its river, then puts n tiles (4 for a deal
+// group, 1 for a single tile read from tiles[3]) into the hand of seat (a
+// seat bit).
+void MoPai(Client& c, uint8_t seat, int n, std::array<int16_t, 4> tiles);
+
+// Shows a discard announced by the server: seat a seat bit, tile the code,
+// notDrawn 1 when the seat kept its drawn tile.
+void ShowDaPai(Client& c, uint8_t seat, int tile, int notDrawn);
+
+// The voice clip of a discard for relative seat rel.
+QString DiscardVoiceFile(const Client& c, int rel, int tile);
+
+// Lays a shown hand: rel the relative seat, hidden the triplets kept face
+// down; redraw rebuilds the own face-up part from the frame.
+void showLiangDao(Client& c, int rel, int hidden, bool redraw = false);
+
+// Lists the concealed triplets of the own hand into AnDaoCands; true when
+// there is at least one.
+bool findAnDaoKe(Client& c);
+
+// The player's confirmed melds.
+void DoMyChi(Client& c, int a, int b, const std::array<int16_t, 3>& tiles);
+bool DoMyPeng(Client& c, const std::array<int16_t, 3>& tiles);
+bool DoMyZhiGang(Client& c, int slot, const std::array<int16_t, 3>& tiles);
+bool DoMyXuGang(Client& c, int slot);
+bool DoMyAnGang(Client& c, int slot, const std::array<int16_t, 3>& tiles);
+
+} // namespace torvelle::play

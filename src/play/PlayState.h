@@ -1,0 +1,135 @@
+#pragma once
+// The state of the hand in play beside the table model: the clocks and the
+// open prompt, the claim bar's offers, the river and blink bookkeeping, the
+// next-hand and seat-change flags, the plug-in pump's state and the hooks
+// into the neighbouring windows that the hand-play code presses.
+#include "shared/MsgFrame.h"
+#include "shared/TableState.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace torvelle {
+struct Client;
+}
+
+namespace torvelle::play {
+
+// One output the prop plug-in hands to the table.
+struct PropOutput {
+    int kind = -1;                 // 0 chat line, 1 text on LbProp, 2 frame, 3 whisper, 4 key, 5 card
+    QString text;
+    std::vector<int32_t> rect;     // left, top, width, height (4 entries)
+    std::vector<int32_t> params;
+    std::vector<uint8_t> frame;    // 272 bytes for kind 2
+};
+
+// The prop plug-in as the tick pumps it.
+class PropPump {
+public:
+    virtual ~PropPump() = default;
+    virtual int CheckSendBuff() = 0;
+    virtual PropOutput GetSendBuff() = 0;
+    // 1 when the score information of the hand is ready.
+    virtual int GetScoreInfo() = 0;
+    virtual void InitShowNext(bool flag) = 0;
+    virtual void SetKeyDown(int keyCode) = 0;
+};
+
+// Calls into windows and subsystems that lie outside hand play. Each is
+// optional: an unset hook does nothing.
+struct PlayHooks {
+    std::function<void(Client&, int keyCode, int shift)> Pic1_KeyDown;
+    std::function<void(Client&, int seat)> Tou_Click;
+    std::function<void(Client&, int seat)> Tou_MouseMove;
+    std::function<void(Client&, const QString&)> AddPropMsgToTalk;
+    std::function<void(Client&, const QString&, const std::vector<int32_t>&, const std::vector<int32_t>&)> ShowPropText;
+    std::function<void(Client&)> PlayBaoXiang;
+    std::function<void(Client&, int chest)> OpenChest;
+    std::function<void(Client&, bool force)> RefreshChipText;
+    std::function<void(Client&)> ShowScoreWithPrizes;
+    std::function<void(Client&)> MatchTimerTick;
+    std::function<void(Client&)> StepRewardPopups;
+    std::function<void(Client&)> StepPrizeLabelPopup;
+    std::function<void(Client&)> ResetPropShow;
+    std::function<void(Client&)> BuildWall;
+    std::function<void(Client&, int banker, std::array<int16_t, 4>& dice)> ThrowDice;
+    // The spectator renderers.
+    std::function<void(Client&, uint8_t seat, int n, const std::array<int16_t, 4>& tiles)> WatchShowDraw;
+    std::function<void(Client&, uint8_t seat, int tile, int img)> WatchShowDiscard;
+    std::function<void(Client&, int action, uint8_t seat, const std::array<int16_t, 3>& tiles)> WatchShowClaim;
+};
+
+struct PlayState {
+    // ---- clocks
+    int16_t CountDown = 0;
+    int16_t TurnSeconds = 8;
+    double TurnStamp = 0, AnDaoStamp = 0, ReadyStamp = 0;
+    int16_t OwnPrompt = False;
+    int16_t ActState = 0;           // 0 waiting, 1 button pressed, 2 done, 3 timed out
+    int16_t TimeoutCount = 0;
+    int16_t TimeoutLimit = 0;
+    int16_t BossKeyDown = False;
+    int16_t HandRunning = True;     // cleared while the link is lost
+
+    // ---- the open prompt and the claim bar
+    std::array<int16_t, 6> OperState{};
+    int16_t ClaimFlags = 0;
+    int16_t ClaimSent = False;
+    int16_t TipShown = False;
+    std::array<int16_t, 6> ChiOptions{};
+    int16_t AnDaoDialogVisible = False;   // the triplet chooser is shown
+
+    // ---- the hand
+    int16_t JuNum = 0;
+    int16_t DiceDouble = 0;
+    int16_t HandStarted = 0;
+    int16_t AinitDue = False;
+    int16_t SeatChangeDue = False;
+    int16_t ExitPending = False;
+    int16_t HandsShown = False;
+    int16_t TableReset = False;
+    int16_t WatchMode = False;
+    int16_t NoRiverDraw = False;
+    int16_t BlinkLeft = 0;
+    double RiverX = 0;
+    int16_t RiverY = 0;
+    int16_t ScoreShown = False;    // the one-hand result window is up
+
+    // ---- next hand
+    int16_t NoChipAsk = False;
+    int16_t ShuffleOn = False;
+    int16_t ShuffleShown = False;
+    int16_t ShuffleIdx = 0;
+    std::array<QString, 4> ShuffleText{QStringLiteral("正在随机换座中.."), QStringLiteral("正在随机换座中..."),
+                                       QStringLiteral("正在随机换座中...."), QStringLiteral("正在随机换座中.....")};
+    QString GameAdUrl;
+
+    // ---- sounds
+    int16_t FuncSoundOn = True;
+    std::array<QString, 7> SoundFile{};   // 1..6
+    QString VoicePath;
+
+    // ---- plug-in, score wait, chests, emoticons
+    int16_t PropState = 0;
+    int16_t PropStarted = False;
+    std::shared_ptr<PropPump> PropObj;
+    int16_t ScoreWait = False;
+    int16_t Msg46Seen = False;
+    int16_t ChestOpenAll = False;
+    int16_t ChestPicking = False;
+    int16_t ChestPicked = 0;
+    int16_t ChestSecs = 0;
+    std::array<double, 3> PrizeGold{};
+    std::array<std::array<QString, 2>, 3> ChestInfo{};
+    int16_t DBQS_flag = False;
+    int16_t DBQS_Num = 0;
+
+    PlayHooks hooks;
+};
+
+} // namespace torvelle::play

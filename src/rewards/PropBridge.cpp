@@ -1,0 +1,56 @@
+#include "rewards/PropBridge.h"
+
+#include "connection/Senders.h"
+#include "shared/Client.h"
+
+namespace torvelle::rewards {
+
+namespace {
+constexpr int ItemOrderType = 93;
+}
+
+bool InitGameDll(Client& c)
+{
+    auto& r = c.rewards;
+    r.PropObj = c.platform.plugins.create();
+    c.play.PropState = r.PropObj ? 1 : -1;
+    c.play.PropStarted = r.PropObj ? True : False;
+    return c.play.PropState == 1;
+}
+
+void ExitPropPlugin(Client& c, int flag)
+{
+    if (PropMethods* m = RunningProp(c))
+        m->InitExit(flag);
+    c.play.PropState = 0;
+    c.play.PropStarted = False;
+    c.rewards.PropObj.reset();
+}
+
+PropMethods* RunningProp(Client& c)
+{
+    if (c.play.PropState < 1 || !c.rewards.PropObj)
+        return nullptr;
+    return dynamic_cast<PropMethods*>(c.rewards.PropObj.get());
+}
+
+bool PropObjExists(const Client& c)
+{
+    return c.rewards.PropObj != nullptr;
+}
+
+void SendItemOrder(Client& c, int kind, int item, int count)
+{
+    MsgFrame f;
+    f[frameoff::Type] = ItemOrderType;
+    FrameWriter(f, frameoff::Body).u8(static_cast<uint8_t>(kind)).le32(static_cast<uint32_t>(item))
+        .le32(static_cast<uint32_t>(count));
+    connection::SendRawFrame(c, f);
+}
+
+void RefreshChipText(Client& c, bool)
+{
+    ++c.rewards.ChipRefreshes;
+}
+
+} // namespace torvelle::rewards

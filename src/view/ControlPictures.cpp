@@ -1,0 +1,26 @@
+#include "view/ControlPictures.h"
+
+#include "view/Pictures.h"
+
+namespace torvelle::view {
+
+int LoadResPic(const PictureStore& store, int id, const QString& resType, ui::Image& target)
+{
+    ui::Picture picture = GetResPic(store, id, resType);
+    if (picture.isNull())
+        return 0;
+    target.setPicture(picture);
+    return 1;
+}
+
+int LoadResPic2(const PictureStore& store, int id, const QString& resType, ui::Image& target)
+{
+    return LoadResPic(store, id, resType, target);
+}
+
+int LoadResPic(const PictureStore& store, int id, const QString& resType, ui::PictureBox& target)
+{
+    return LoadResPic(store, id, resType, target.Picture);
+}
+
+} // namespace torvelle::view

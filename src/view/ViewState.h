@@ -1,0 +1,35 @@
+#pragma once
+// The state of the table view: the screen scale, the picture-id tables, the
+// table window and the small flags of its layout and button bar.
+#include "platform/Platform.h"
+#include "view/MainForm.h"
+#include "view/Pictures.h"
+
+#include <array>
+#include <cstdint>
+
+namespace torvelle::view {
+
+struct ViewState {
+    explicit ViewState(Platform& p) : MainForm(p.timers) {}
+
+    // 1.0, or 0.78125 on screens smaller than the table.
+    double XScale = 1.0;
+    double YScale = 1.0;
+    PictureIds Ids;
+    view::MainForm MainForm;
+
+    // The button bar: which buttons are on, and which show their hover face.
+    std::array<int16_t, 9> AnNiuOn{};
+    std::array<int16_t, 9> AnNiuHover{};
+    // The 3-2-1 start animation runs.
+    int16_t AniOn = 0;
+    // The VIP badge animation per seat: tick counter and phase.
+    std::array<int16_t, 3> VipTick{};
+    std::array<int16_t, 3> VipPhase{};
+    // The chip-buying panel: gold kept back, and the step the match sets.
+    double BuyMin = 200;
+    int16_t BuyStep = 0;
+};
+
+} // namespace torvelle::view

@@ -1,0 +1,99 @@
+// The client against a scripted server over a real loopback connection: the
+// test world's clock drives the tick, the socket is the program's own.
+#include "startup_fixture.h"
+
+#include "connection/Senders.h"
+#include "platform/qt/QtSocket.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+using namespace torvelle;
+using namespace torvelle::testing;
+
+namespace {
+
+class LoopbackTest : public StartTest {
+protected:
+    QtSocket socket;
+    Platform platform{w.platform().clock, w.platform().timers, w.platform().loop, w.platform().random,
+                      socket, w.platform().boxes, w.platform().process, w.platform().screen,
+                      w.platform().sound, w.platform().pictures, w.platform().browser,
+                      w.platform().http, w.platform().plugins, w.platform().hall};
+    Client client{platform};
+    QTcpServer server;
+    QTcpSocket* peer = nullptr;
+    QList<int> dispatched;
+
+    // A port the command line can carry (a 16-bit signed field).
+    int listen()
+    {
+        for (int port = 24000; port < 32000; port += 97)
+            if (server.listen(QHostAddress::LocalHost, static_cast<quint16>(port)))
+                return port;
+        return 0;
+    }
+    // Ticks of 50 ms with the socket events in between, until done() or 5 s.
+    bool tickUntil(const std::function<bool()>& done)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            w.advance(50);
+        }
+        return done();
+    }
+    QByteArray readFrame()
+    {
+        tickUntil([&] { return peer->bytesAvailable() >= FrameSize; });
+        return peer->read(FrameSize);
+    }
+};
+
+} // namespace
+
+TEST_F(LoopbackTest, LogsInExchangesFramesAndSeesTheLinkDropped)
+{
+    const int port = listen();
+    ASSERT_NE(port, 0);
+    client.conn.Hooks.MsgDecode = [&](Client&, MsgHead& h) { dispatched.append(h.type); };
+    w.process().setCommandLine(line({{4, QString::number(port)}}));
+    ASSERT_NO_THROW(connection::Form_Load(client));
+    ASSERT_TRUE(tickUntil([&] { return server.hasPendingConnections(); }));
+    peer = server.nextPendingConnection();
+
+    // The login frame, byte-exact, on a tick.
+    MsgFrame login;
+    login[3] = 18;
+    login[14] = 1;
+    for (int i = 0; i < 5; ++i)
+        login[static_cast<std::size_t>(16 + i)] = static_cast<uint8_t>("alice"[i]);
+    login[32] = 'p';
+    login[33] = 'w';
+    EXPECT_EQ(readFrame(), login.toByteArray());
+
+    // Server to client: two frames, dispatched in order on the tick.
+    peer->write(F({.type = 31}).toByteArray() + F({.type = 32, .seat = 2}).toByteArray());
+    ASSERT_TRUE(tickUntil([&] { return dispatched.size() == 2; }));
+    EXPECT_EQ(dispatched, (QList<int>{31, 32}));
+
+    // Client to server through the send ring.
+    client.conn.SessionBytes = {0x5A, 0xA5};
+    MsgHead discard{.type = 2, .seat = 2, .w3 = 0x4013};
+    connection::SendMsg(client, discard);
+    const MsgFrame out = MsgFrame::fromByteArray(readFrame());
+    EXPECT_EQ(out.type(), 2);
+    EXPECT_EQ(out.word(3), 0x4013);
+    EXPECT_EQ(slice(out, 260, 2), bytesOf({0x5A, 0xA5}));
+
+    // The server drops the link: the client stays while the hall is there,
+    // and ends within a tick once the hall is gone.
+    peer->disconnectFromHost();
+    ASSERT_TRUE(tickUntil([&] { return socket.state() != Socket::Connected; }));
+    w.advance(200);
+    w.hall().setPresent(kHall, false);
+    EXPECT_THROW(w.advance(50), fake::ProgramEnded);
+}

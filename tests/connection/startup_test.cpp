@@ -1,0 +1,216 @@
+// Start-up from the hall's command line.
+#include "startup_fixture.h"
+
+using namespace torvelle;
+using namespace torvelle::testing;
+using connection::LoginJob;
+
+TEST_F(StartTest, CommonLineConnectsDirectlyWithTheStartValues)
+{
+    ASSERT_FALSE(start());
+    ASSERT_EQ(w.socket().connects().size(), 1);
+    EXPECT_EQ(w.socket().connects()[0], std::make_pair(QString("127.0.0.1"), 8000));
+    EXPECT_FALSE(conn.WatchMode);
+    EXPECT_EQ(conn.Args.Prop_swicth, 1);
+    EXPECT_EQ(conn.Args.SiteNo, 3);
+    EXPECT_EQ(conn.Args.HallDir, hallDir.path());
+    EXPECT_EQ(conn.HallTitle, kHall);
+    EXPECT_EQ(mf().Sysmsg(0).items(), QStringList{"正在连接服务器..."});
+    EXPECT_TRUE(mf().TimerBong.enabled());
+    EXPECT_TRUE(conn.SoftTimers[LoginJob].Flag);
+    EXPECT_EQ(conn.SoftTimers[LoginJob].Count, 0);
+    EXPECT_EQ(conn.LoginName, "alice");
+    EXPECT_EQ(c.table.Players[0].Name, "alice");
+    EXPECT_EQ(mf().Location.caption(), "Room");
+    EXPECT_FALSE(mf().WebBrowser3.Visible);
+    EXPECT_TRUE(conn.GoodsWindowLoaded);
+    EXPECT_TRUE(mf().Visible);
+    EXPECT_TRUE(conn.Args.UserPass.isEmpty());   // the credential is dropped
+    EXPECT_EQ(w.hall().attachedTitle(), kHall);
+    // Start values.
+    EXPECT_EQ(conn.TurnSeconds, 8);
+    EXPECT_EQ(c.table.LastDiscardImg, -1);
+    EXPECT_EQ(c.table.PrevBlinkTile, -1);
+    EXPECT_EQ(conn.ShuffleText[0], "正在随机换座中..");
+    EXPECT_EQ(conn.ShuffleText[3], "正在随机换座中.....");
+    EXPECT_EQ(c.table.Players[0].SeatBit, 0);
+    EXPECT_EQ(conn.G_MatchType, 1);
+}
+
+TEST_F(StartTest, LoginFrameOfTheCommonLine)
+{
+    ASSERT_FALSE(start());
+    MsgFrame expected;
+    expected[3] = 0x12;
+    expected[14] = 0x01;
+    for (int i = 0; i < 5; ++i)
+        expected[static_cast<std::size_t>(16 + i)] = static_cast<uint8_t>("alice"[i]);
+    expected[32] = 0x70;
+    expected[33] = 0x77;
+    EXPECT_EQ(conn.LoginFrame, expected);
+}
+
+TEST_F(StartTest, RobotFieldTakesCaptionTurnTimeAndHallTitle)
+{
+    w.hall().setPresent("MyHall");
+    for (QString flag : {"1", "1.0", "1abc"}) {
+        fake::FakeWorld world;
+        world.hall().setPresent("MyHall");
+        Client client(world.platform());
+        world.process().setCommandLine(line({{11, flag}, {12, "MyHall"}, {13, "Bot-1"}}));
+        ASSERT_NO_THROW(connection::Form_Load(client)) << flag.toStdString();
+        EXPECT_EQ(client.view.MainForm.Caption, "Bot-1");
+        EXPECT_EQ(client.conn.TurnSeconds, 2);
+        EXPECT_TRUE(client.conn.RobotMode);
+        EXPECT_EQ(client.conn.HallTitle, "MyHall");
+    }
+}
+
+TEST_F(StartTest, RefusalsShowTheirBoxAndEnd)
+{
+    struct Case {
+        const char* name;
+        QString line;
+        bool secondInstance;
+        bool catalog;
+        QString box;
+        QList<uint32_t> hall;
+    };
+    const QList<Case> cases = {
+        {"empty line", "", false, true, "本游戏需从游戏大厅中启动！", {}},
+        {"second instance", line(), true, true, "Torvelle-Sarvik游戏已经运行！", {hallmsg::SysCommand}},
+        {"no catalogue", line(), false, false, "请检查Vemba大厅配置文件！", {}},
+    };
+    for (const Case& k : cases) {
+        StartTest::TearDown();
+        fake::FakeWorld world;
+        world.hall().setPresent(kHall);
+        world.process().setPreviousInstance(k.secondInstance);
+        if (!k.catalog)
+            QFile::remove(hallDir.path() + "/site3/iteminfo.xml");
+        Client client(world.platform());
+        world.process().setCommandLine(k.line);
+        EXPECT_THROW(connection::Form_Load(client), fake::ProgramEnded) << k.name;
+        ASSERT_EQ(world.boxes().shown().size(), 1) << k.name;
+        EXPECT_EQ(world.boxes().shown()[0].text, k.box) << k.name;
+        EXPECT_EQ(world.boxes().shown()[0].title, "警告") << k.name;
+        EXPECT_EQ(world.hall().deliveredMessages(), k.hall) << k.name;
+        if (k.secondInstance)
+            EXPECT_EQ(world.hall().outgoing()[0].wParam, hallmsg::ScRestore);
+        EXPECT_TRUE(world.socket().connects().isEmpty()) << k.name;
+        writeCatalog(catalogXml());
+    }
+}
+
+// Invalid input goes the start-up error path: no box, the hall restored,
+// the end, no connection.
+TEST_F(StartTest, InvalidFieldsEndThroughTheErrorPathSilently)
+{
+    const QString longName(17, 'a');
+    const QString longPass(229, 'p');   // from byte 32 it would run past byte 259
+    const QList<QString> lines = {
+        line({{4, "40000"}}), line({{6, ""}}), line({{14, "x"}}), line({{1, longName}}),
+        line({{2, longPass}}), QString("alice$pw$"), line({{1, "张三"}}),
+    };
+    for (const QString& l : lines) {
+        fake::FakeWorld world;
+        world.hall().setPresent(kHall);
+        Client client(world.platform());
+        world.process().setCommandLine(l);
+        EXPECT_THROW(connection::Form_Load(client), fake::ProgramEnded) << l.toStdString();
+        EXPECT_TRUE(world.boxes().shown().isEmpty()) << l.toStdString();
+        ASSERT_EQ(world.hall().outgoing().size(), 1) << l.toStdString();
+        EXPECT_EQ(world.hall().outgoing()[0].wParam, hallmsg::ScRestore);
+        EXPECT_TRUE(world.socket().connects().isEmpty());
+    }
+    // The longest name and credential that fit are taken.
+    ASSERT_FALSE(start(line({{1, QString(16, 'a')}, {2, QString(228, 'p')}})));
+    EXPECT_EQ(conn.LoginFrame[16 + 15], 'a');
+    EXPECT_EQ(conn.LoginFrame[259], 'p');
+}
+
+TEST_F(StartTest, ScreensFitTheWindowAndChooseTheScale)
+{
+    struct Case {
+        int w, h;
+        double width, height;   // window, twips
+        double pic1Left, pic1Top, pic1Width, pic1Height;
+        double scale;
+        int skins;
+    };
+    const Case cases[] = {
+        {1280, 1024, 15600, 11940, 120, 300, 15360, 11520, 1.0, 2},
+        {1024, 768, 15360, 11520, 0, 0, 15360, 11520, 1.0, 0},
+        {1280, 720, 15600, 10800, 120, 0, 15360, 10800, 0.78125, 1},
+        {800, 600, 12000, 9000, 0, 0, 12000, 9000, 0.78125, 0},
+    };
+    for (const Case& k : cases) {
+        fake::FakeWorld world;
+        world.hall().setPresent(kHall);
+        world.screen().setSize(k.w, k.h);
+        Client client(world.platform());
+        world.process().setCommandLine(line());
+        ASSERT_NO_THROW(connection::Form_Load(client));
+        auto& f = client.view.MainForm;
+        EXPECT_EQ(f.Width, k.width) << k.w;
+        EXPECT_EQ(f.Height, k.height) << k.w;
+        EXPECT_EQ(f.Pic1.Left, k.pic1Left) << k.w;
+        EXPECT_EQ(f.Pic1.Top, k.pic1Top) << k.w;
+        EXPECT_EQ(f.Pic1.Width, k.pic1Width) << k.w;
+        EXPECT_EQ(f.Pic1.Height, k.pic1Height) << k.w;
+        EXPECT_EQ(client.view.XScale, k.scale) << k.w;
+        EXPECT_EQ(client.view.YScale, k.scale) << k.w;
+        EXPECT_EQ(client.conn.DrawSkinCount, k.skins) << k.w;
+    }
+}
+
+TEST_F(StartTest, SmallScreenTableAndRoomNameFont)
+{
+    const QString room = "ABCDEFGHIJK";   // 11 characters
+    const double design = mf().Location.FontSize;
+    ASSERT_FALSE(start(line({{5, room}})));
+    EXPECT_EQ(mf().Location.FontSize, design - 2);
+
+    fake::FakeWorld world;
+    world.hall().setPresent(kHall);
+    world.screen().setSize(800, 600);
+    Client small(world.platform());
+    auto& f = small.view.MainForm;
+    f.Pic2.Picture.image = QImage(800, 600, QImage::Format_RGB32);
+    world.process().setCommandLine(line({{5, room}}));
+    ASSERT_NO_THROW(connection::Form_Load(small));
+    EXPECT_EQ(f.Location.FontSize, 8);
+    EXPECT_EQ(f.Sysmsg(0).FontSize, 8);
+    EXPECT_EQ(f.Sysmsg(1).FontSize, 8);
+    EXPECT_EQ(f.imgDinglan.Width / f.Pic1.unitsPerPixel(), 800);
+    EXPECT_EQ(f.imgDinglan.Height / f.Pic1.unitsPerPixel(), 75);
+    EXPECT_EQ(f.Pic1.Picture, f.Pic2.Picture);
+}
+
+TEST_F(StartTest, ConnectionModes)
+{
+    ASSERT_FALSE(start(line({{6, "3"}})));
+    EXPECT_EQ(mf().Sysmsg(0).List(0), "正在连接服务器...");
+    EXPECT_TRUE(w.socket().connects().isEmpty());
+    EXPECT_FALSE(mf().TimerBong.enabled());
+    EXPECT_TRUE(mf().Visible);
+
+    fake::FakeWorld world;
+    world.hall().setPresent(kHall);
+    Client proxied(world.platform());
+    int proxyStarts = 0;
+    proxied.conn.Hooks.ConnectViaProxy = [&](Client&) { ++proxyStarts; };
+    world.process().setCommandLine(line({{6, "5"}}));
+    ASSERT_NO_THROW(connection::Form_Load(proxied));
+    EXPECT_EQ(proxyStarts, 1);
+    EXPECT_FALSE(proxied.conn.SoftTimers[LoginJob].Flag);
+    EXPECT_TRUE(world.socket().connects().isEmpty());
+}
+
+TEST_F(StartTest, SpectatorLineIsReadWithTheWatchedUser)
+{
+    const QString l = line() + "12345";
+    ASSERT_FALSE(start(l));
+    EXPECT_TRUE(conn.WatchMode);
+    EXPECT_EQ(conn.Args.WatchUserId, 12345);
+}

@@ -1,0 +1,216 @@
+// The 50 ms tick: frames out and in, the login attempts, the blink and the
+// link watch, and a failing step contained.
+#include "startup_fixture.h"
+
+#include "connection/Senders.h"
+
+#include <QBuffer>
+#include <stdexcept>
+
+using namespace torvelle;
+using namespace torvelle::testing;
+using namespace torvelle::connection;
+
+namespace {
+
+QByteArray png(QColor color)
+{
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(color);
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return bytes;
+}
+
+class TickTest : public StartTest {
+protected:
+    // Started, connected and logged in: the login frame is on the wire.
+    void startLoggedIn()
+    {
+        ASSERT_FALSE(start());
+        w.socket().accept();
+        ASSERT_FALSE(run(200));
+        ASSERT_EQ(w.socket().sent().size(), 1);
+        w.socket().clearSent();
+        w.hall().clearOutgoing();
+    }
+    // Dispatched frame types with the time of their dispatch.
+    QList<std::pair<int, int64_t>> dispatched;
+    void recordDispatch()
+    {
+        conn.Hooks.MsgDecode = [this](Client&, MsgHead& h) {
+            dispatched.append({h.type, w.clock().monotonicMs()});
+        };
+    }
+};
+
+} // namespace
+
+TEST_F(TickTest, LoginAttemptsPostToTheHallUntilConnectedThenSendTheLoginOnce)
+{
+    ASSERT_FALSE(start());
+    conn.SessionBytes = {0xAB, 0xCD};
+    w.hall().clearOutgoing();
+    ASSERT_FALSE(run(200 * 3));
+    EXPECT_EQ(hallMessages(), (QList<uint32_t>{0x16, 0x16, 0x16}));
+    EXPECT_TRUE(w.socket().sent().isEmpty());
+    w.socket().accept();
+    ASSERT_FALSE(run(200 * 3));
+    ASSERT_EQ(w.socket().sent().size(), 1);
+    MsgFrame sent = MsgFrame::fromByteArray(w.socket().sent()[0]);
+    EXPECT_EQ(sent.type(), 18);
+    EXPECT_EQ(slice(sent, 260, 2), bytesOf({0xAB, 0xCD}));
+    EXPECT_TRUE(conn.LoginPending);
+    EXPECT_TRUE(conn.SoftTimers[LinkWatchJob].Flag);
+    EXPECT_FALSE(conn.SoftTimers[LoginJob].Flag);
+    EXPECT_EQ(hallMessages().count(0x16), 4);
+}
+
+TEST_F(TickTest, QueuedFramesLeaveOnePerTick)
+{
+    startLoggedIn();
+    MsgHead a{.type = 2}, b{.type = 7};
+    SendMsg(c, a);
+    SendMsg(c, b);
+    ASSERT_FALSE(run(50));
+    EXPECT_EQ(w.socket().sent().size(), 1);
+    ASSERT_FALSE(run(50));
+    ASSERT_EQ(w.socket().sent().size(), 2);
+    EXPECT_EQ(MsgFrame::fromByteArray(w.socket().sent()[1]).type(), 7);
+}
+
+TEST_F(TickTest, FrameQueuedWhileConnectingLeavesAfterTheConnection)
+{
+    ASSERT_FALSE(start());
+    MsgHead early{.type = 24};
+    SendMsg(c, early);
+    ASSERT_FALSE(run(50));
+    EXPECT_FALSE(conn.SoftTimers[SendJob].Flag);
+    w.socket().accept();
+    ASSERT_FALSE(run(400));   // the login goes out directly, not through the ring
+    w.socket().clearSent();
+    MsgHead late{.type = 2};
+    SendMsg(c, late);
+    ASSERT_FALSE(run(100));
+    ASSERT_EQ(w.socket().sent().size(), 2);
+    EXPECT_EQ(MsgFrame::fromByteArray(w.socket().sent()[0]).type(), 24);
+    EXPECT_EQ(MsgFrame::fromByteArray(w.socket().sent()[1]).type(), 2);
+}
+
+TEST_F(TickTest, ReceivedBurstIsDispatchedOnePerTick)
+{
+    startLoggedIn();
+    recordDispatch();
+    QByteArray burst;
+    for (int t : {31, 32, 33, 34})
+        burst += F({.type = t}).toByteArray();
+    burst.truncate(1000);
+    const int64_t t0 = w.clock().monotonicMs();
+    w.socket().deliver(burst);
+    ASSERT_FALSE(run(300));
+    ASSERT_EQ(dispatched.size(), 3);
+    EXPECT_EQ(dispatched[0], std::make_pair(31, t0 + 100));
+    EXPECT_EQ(dispatched[1], std::make_pair(32, t0 + 150));
+    EXPECT_EQ(dispatched[2], std::make_pair(33, t0 + 200));
+    EXPECT_FALSE(conn.RecvPending);
+    EXPECT_EQ(conn.RecvRing.waiting(), 184);
+}
+
+TEST_F(TickTest, HeldDepartureBlocksTheRingAndStartsTheKeepAlive)
+{
+    startLoggedIn();
+    recordDispatch();
+    c.table.Players[0].SeatBit = 2;
+    conn.Hold21 = True;
+    w.socket().deliver(F({.type = 21, .seat = 4}).toByteArray() + F({.type = 5}).toByteArray());
+    ASSERT_FALSE(run(500));
+    EXPECT_TRUE(dispatched.isEmpty());
+    EXPECT_TRUE(mf().TimerKeepAlive.enabled());
+    conn.Hold21 = False;
+    ASSERT_FALSE(run(150));
+    ASSERT_EQ(dispatched.size(), 2);
+    EXPECT_EQ(dispatched[0].first, 21);
+    EXPECT_EQ(dispatched[1].first, 5);
+}
+
+TEST_F(TickTest, HeldPluginFramesAreKeptInsteadOfSent)
+{
+    startLoggedIn();
+    conn.Hold81 = True;
+    conn.Hold182 = True;
+    MsgFrame first = F({.type = 45, .w = {0x0408}});
+    MsgFrame second = F({.type = 45, .w = {0x040F}});
+    MsgFrame third = F({.type = 45, .w = {0x0C17}});
+    for (MsgFrame* f : {&first, &second, &third})
+        SendRawFrame(c, *f);
+    ASSERT_FALSE(run(200));
+    EXPECT_EQ(conn.HoldFrame1, first);
+    EXPECT_EQ(conn.HoldFrame2, third);
+    ASSERT_EQ(w.socket().sent().size(), 1);
+    EXPECT_EQ(MsgFrame::fromByteArray(w.socket().sent()[0]), second);
+}
+
+TEST_F(TickTest, FailureInsideTheDispatcherIsContained)
+{
+    startLoggedIn();
+    int calls = 0;
+    conn.Hooks.MsgDecode = [&](Client&, MsgHead&) {
+        if (++calls == 1)
+            throw std::runtime_error("handler failed");
+    };
+    w.socket().deliver(F({.type = 31}).toByteArray() + F({.type = 32}).toByteArray());
+    ASSERT_FALSE(run(100));
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(mf().TimerBong.enabled());
+    EXPECT_EQ(conn.RecvRing.readPos(), 272);
+    EXPECT_EQ(conn.SoftTimers[RecvJob].Count, 1);   // the backlog is still served
+    ASSERT_FALSE(run(50));
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(TickTest, BlinkOfTheLastDiscardAndTheChatButton)
+{
+    w.pictures().put(101 + 2, png(Qt::red));     // AnNiuResId(2)
+    w.pictures().put(101 + 3, png(Qt::green));   // AnNiuResId(3)
+    startLoggedIn();
+    if (!mf().AnNiu.exists(1))
+        mf().AnNiu.Load(1);
+    auto& tile = mf().MJ_Image(0);
+    tile.Visible = true;
+    c.table.LastDiscardImg = 0;
+    conn.BlinkLeft = 3;
+    conn.ChatBlink = 8;
+    ArmJob(conn, BlinkJob);
+    QList<bool> seen;
+    QList<int> chat;
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_FALSE(run(400));
+        seen.append(tile.Visible);
+        chat.append(mf().AnNiu(1).picture().resourceId);
+    }
+    EXPECT_EQ(seen.mid(0, 4), (QList<bool>{false, true, false, true}));
+    EXPECT_EQ(chat, (QList<int>{103, 104, 103, 104, 103, 104, 103, 103}));
+}
+
+TEST_F(TickTest, LinkWatch)
+{
+    startLoggedIn();
+    w.socket().peerClose();
+    ASSERT_FALSE(run(200));   // hall there, no reconnection: keeps running
+    EXPECT_TRUE(conn.SoftTimers[LinkWatchJob].Flag);
+
+    int reconnectWindows = 0;
+    conn.Hooks.LoadReconnectWindow = [&](Client&) { ++reconnectWindows; };
+    conn.g_bCanRecon = True;
+    conn.HandRunning = True;
+    ASSERT_FALSE(run(50));
+    EXPECT_EQ(reconnectWindows, 1);
+    EXPECT_FALSE(conn.HandRunning);
+    EXPECT_FALSE(conn.SoftTimers[LinkWatchJob].Flag);
+
+    ArmJob(conn, LinkWatchJob);
+    w.hall().setPresent(kHall, false);
+    EXPECT_TRUE(run(50));
+}

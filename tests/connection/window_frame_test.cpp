@@ -1,0 +1,96 @@
+// The skinned frame, minimise and restore, and the unload.
+#include "startup_fixture.h"
+
+#include "connection/WindowFrame.h"
+
+using namespace torvelle;
+using namespace torvelle::testing;
+using namespace torvelle::connection;
+
+TEST(SkinSlices, CutAndStretchedForTheFramedWindow)
+{
+    const auto s = SkinSlices(15600, 11940);
+    const QList<QRect> onto = {{0, 0, 120, 300}, {120, 0, 15360, 300}, {15480, 0, 120, 300},
+                               {0, 300, 120, 11520}, {15480, 300, 120, 11520}, {0, 11820, 120, 120},
+                               {120, 11820, 15360, 120}, {15480, 11820, 120, 120}};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(s[static_cast<std::size_t>(i)].onto, onto[i]) << i;
+    EXPECT_EQ(s[2].from, QRect(570, 0, 120, 300));
+    EXPECT_EQ(s[6].from, QRect(120, 3180, 120, 120));
+}
+
+TEST_F(StartTest, FramedWindowPlacesTheCaptionBar)
+{
+    w.screen().setSize(1280, 1024);
+    ASSERT_FALSE(start());
+    auto& close = mf().Imgclose(0);
+    auto& min = mf().ImgMin(0);
+    EXPECT_EQ(close.Left, 15600 - close.Width - 70);
+    EXPECT_EQ(close.Top, 25);
+    EXPECT_EQ(close.picture(), mf().Imgclose(1).picture());
+    EXPECT_EQ(min.Left, close.Left - min.Width - 30);
+    EXPECT_EQ(min.Top, 25);
+    EXPECT_EQ(mf().LbMove.Left, 290);
+    EXPECT_EQ(mf().LbMove.Top, 0);
+    EXPECT_EQ(mf().LbMove.Width, min.Left - 290);
+    EXPECT_EQ(mf().LbMove.Height, close.Height + 50);
+    EXPECT_EQ(mf().lcaption.Left, 300);
+    EXPECT_EQ(mf().lcaption.Top, 25);
+    EXPECT_EQ(mf().lcaption.caption(), "Torvelle");
+    EXPECT_EQ(mf().lcaption.ForeColor, 0xFFFFFF);
+    EXPECT_EQ(mf().Picture.image.size(), QSize(1040, 796));
+}
+
+TEST_F(StartTest, UnframedWindowKeepsTheDesignCaptionBar)
+{
+    view::MainForm design(w.platform().timers);
+    ASSERT_FALSE(start());
+    EXPECT_EQ(conn.DrawSkinCount, 0);
+    EXPECT_EQ(mf().Imgclose(0).Left, design.Imgclose(0).Left);
+    EXPECT_EQ(mf().LbMove.Width, design.LbMove.Width);
+}
+
+TEST_F(StartTest, MinimiseAndRestore)
+{
+    ASSERT_FALSE(start());
+    QStringList calls;
+    conn.Hooks.HideExchangeWindow = [&](Client&) { calls << "exchange hidden"; };
+    conn.Hooks.HideSpeechBubbles = [&](Client&) { calls << "bubbles hidden"; };
+    conn.Hooks.ShowSpeechBubblesClear = [&](Client&) { calls << "bubbles clear"; };
+    conn.Hooks.FixBuffPos = [&](Client&) { calls << "FixBuffPos"; };
+    mf().WindowState = ui::StateMinimized;
+    Form_Resize(c);
+    EXPECT_EQ(calls, (QStringList{"exchange hidden", "bubbles hidden"}));
+
+    calls.clear();
+    w.hall().clearOutgoing();
+    conn.BossKeyDown = True;
+    conn.TurnSeconds = 0;
+    conn.TimeoutCount = 3;
+    conn.PropState = 1;
+    conn.JuNum = 1;
+    mf().WindowState = ui::StateNormal;
+    Form_Resize(c);
+    EXPECT_EQ(calls, (QStringList{"exchange hidden", "FixBuffPos", "bubbles clear"}));
+    EXPECT_EQ(conn.TurnSeconds, 8);
+    EXPECT_FALSE(conn.BossKeyDown);
+    EXPECT_EQ(conn.TimeoutCount, 0);
+    ASSERT_EQ(w.hall().outgoing().size(), 1);
+    EXPECT_EQ(w.hall().outgoing()[0].wParam, hallmsg::ScMinimize);
+    EXPECT_EQ(mf().ActiveControl, &mf().Chat);
+}
+
+TEST_F(StartTest, UnloadStopsEverythingInOrderAndEnds)
+{
+    ASSERT_FALSE(start());
+    int exits = 0;
+    conn.Hooks.ExitPropPlugin = [&](Client&, int flag) { EXPECT_EQ(flag, 1); ++exits; };
+    conn.PropState = 1;
+    w.sound().clear();
+    EXPECT_THROW(Form_Unload(c), fake::ProgramEnded);
+    EXPECT_EQ(exits, 1);
+    ASSERT_EQ(w.sound().calls().size(), 2);
+    EXPECT_EQ(w.sound().calls()[0].op, "stopMusic");
+    EXPECT_EQ(w.sound().calls()[1].op, "stopWave");
+    EXPECT_EQ(w.hall().attachments().last(), "detach");
+}

@@ -1,0 +1,77 @@
+#pragma once
+// A seated client in the test world, and frames fed through the receiver
+// and the dispatcher the way the tick's receive job does it.
+#include "connection/Receiver.h"
+#include "dispatch/Dispatcher.h"
+#include "platform/fake/FakeWorld.h"
+#include "shared/Client.h"
+#include "view/Pictures.h"
+#include "view/TableControls.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+namespace torvelle::testing {
+
+// A received frame: byte 3 type, byte 6 seat, byte 7 b4, words w0..w3
+// big-endian at 8..15, body bytes by offset.
+inline MsgFrame F(int type, int seat = 0, int b4 = 0, std::array<int, 4> w = {},
+                  std::initializer_list<std::pair<int, int>> body = {})
+{
+    MsgFrame f;
+    f[3] = static_cast<uint8_t>(type);
+    f[6] = static_cast<uint8_t>(seat);
+    f[7] = static_cast<uint8_t>(b4);
+    for (int i = 0; i < 4; ++i)
+        f.setWord(i, w[static_cast<std::size_t>(i)]);
+    for (auto [at, v] : body)
+        f[static_cast<std::size_t>(at)] = static_cast<uint8_t>(v);
+    return f;
+}
+
+inline void PutText(MsgFrame& f, int at, const QByteArray& bytes)
+{
+    for (int i = 0; i < bytes.size(); ++i)
+        f[static_cast<std::size_t>(at + i)] = static_cast<uint8_t>(bytes[i]);
+}
+
+class DispatchTest : public ::testing::Test {
+protected:
+    fake::FakeWorld w;
+    Client c{w.platform()};
+
+    DispatchTest()
+    {
+        w.hall().setPresent(QStringLiteral("Vemba山庄"));
+        view::InitResIds(c.view.Ids, 1.0);
+        view::InitSeatControls(c);
+    }
+
+    // The player sits at seat bit 2, "bob" (bit 1) left of him... by the
+    // seat rule: rel 1 = bit 1, rel 2 = bit 4.
+    void seatTable()
+    {
+        auto& p = c.table.Players;
+        p[0].Name = "alice"; p[0].SeatBit = 2;
+        p[1].Name = "bob";   p[1].SeatBit = 1;
+        p[2].Name = "carol"; p[2].SeatBit = 4;
+    }
+
+    // Feeds the frame through the receive ring, the receiver and MsgDecode.
+    void feed(const MsgFrame& f)
+    {
+        for (uint8_t b : f.bytes)
+            c.conn.RecvRing.putByte(b);
+        connection::RecvFrame(c);
+        dispatch::MsgDecode(c, c.conn.MsgHead);
+    }
+    bool feedEnds(const MsgFrame& f)
+    {
+        try { feed(f); } catch (const fake::ProgramEnded&) { return true; }
+        return false;
+    }
+};
+
+} // namespace torvelle::testing

@@ -1,0 +1,194 @@
+// Turn prompts, discards, claims, the own chow, the triplet search and the
+// countdowns of the tick.
+#include "play_fixture.h"
+
+#include "play/Countdowns.h"
+#include "play/HandDisplays.h"
+
+namespace torvelle::testing {
+namespace {
+
+TEST_F(PlayTest, OwnPromptLightsTheOfferedClaims)
+{
+    f.Imgwealth.Move(600, 100);
+    receive({.type = 6, .seat = Own, .b4 = 9, .w = {0x99}, .body = {{100, 15}}});
+    EXPECT_EQ(c.conn.PromptOption, 9);
+    const std::array<std::pair<int, int>, 4> offered{{{5, 16}, {1, 4}, {2, 7}, {4, 13}}};
+    for (auto [k, pic] : offered) {
+        EXPECT_TRUE(f.Operation(k).Enabled) << k;
+        EXPECT_EQ(f.Operation(k).picture().resourceId, c.view.Ids.OperationResId[std::size_t(pic)].toInt());
+        EXPECT_EQ(c.play.OperState[std::size_t(k)], 2);
+        EXPECT_TRUE(f.Operation(k).Visible);
+    }
+    EXPECT_FALSE(f.Operation(3).Enabled);
+    EXPECT_EQ(c.play.ClaimFlags, 0x99);
+    EXPECT_EQ(c.play.CountDown, 15);
+    EXPECT_TRUE(c.play.OwnPrompt);
+    EXPECT_EQ(f.Time_Img.Left, 550);
+    EXPECT_EQ(f.Time_Img.Top, 250);
+    EXPECT_EQ(f.Number.caption(), "15");
+    EXPECT_EQ(f.Number.ForeColor, 65280);
+    EXPECT_TRUE(c.conn.SoftTimers[connection::TurnCountdown].Flag);
+}
+
+TEST_F(PlayTest, PromptSeconds)
+{
+    receive({.type = 6, .seat = Own, .w = {1}, .body = {{100, 2}}});
+    EXPECT_EQ(c.play.CountDown, 8);
+    receive({.type = 6, .seat = Bob, .w = {1}, .body = {{100, 2}}});
+    EXPECT_EQ(c.play.CountDown, 2);
+    EXPECT_EQ(f.Time_Img.Left, 8);
+    receive({.type = 6, .seat = Carol, .body = {{100, 2}}});
+    EXPECT_EQ(f.Time_Img.Left, 936);
+    t.LiangPending = True;
+    receive({.type = 6, .seat = Own, .w = {1}, .body = {{100, 9}}});
+    EXPECT_FALSE(f.Operation(5).Visible);
+}
+
+TEST_F(PlayTest, OpponentDiscardTakesARandomSlotAndTheDrawnTileFillsIt)
+{
+    PlayerState& bob = t.Players[1];
+    for (int k = 0; k < 14; ++k) {
+        bob.Hand[std::size_t(4 + k)] = {1, 0, static_cast<int16_t>(10 + k)};
+        img(10 + k).Move(100, 10.0 * k, 35, 66);
+    }
+    bob.sum = 14;
+    w.random().script({0.5});   // slot 4 + 6
+    auto& u = c.dispatch.Users[1];
+    u.VoiceLang = "a";
+    u.VoiceCode = "b";
+    u.SexByte = 1;
+    u.VoiceKind = 3;
+    receive({.type = 2, .seat = Bob, .w = {0, 1, 0, 0x43}});
+    EXPECT_EQ(t.LastDiscardImg, 16);
+    EXPECT_EQ(pictureOf(16), 36 + 18 + 2);
+    EXPECT_EQ(img(16).Width, 48);
+    EXPECT_EQ(img(23).Top, 60);          // the drawn tile took the slot's place
+    EXPECT_EQ(slot(1, 10).Img, 23);
+    EXPECT_EQ(bob.sum, 13);
+    EXPECT_EQ(w.sound().played().last(), "vab1383.wav");
+}
+
+TEST_F(PlayTest, DoMyChiLaysTheMeldAndMovesTheHand)
+{
+    giveOwnHand({0x21, 0x22, 0x24, 0x25, 0x26, 0x31, 0x32});
+    PlayerState& me = t.Players[0];
+    me.Hand[1] = me.Hand[6];
+    me.Hand[2] = me.Hand[7];
+    me.Hand[3] = {2, 0x27, 50};
+    play::DoMyChi(c, 6, 7, {0x25, 0x26, 0x27});
+    EXPECT_EQ(img(2).Left, 105);
+    EXPECT_EQ(img(3).Left, 148);
+    EXPECT_EQ(img(50).Left, 191);
+    EXPECT_EQ(img(50).Width, 45);
+    EXPECT_EQ(pictureOf(50), 9 + 6);
+    EXPECT_EQ(img(0).Left, 19 + 48 * 7);   // left of a: three slots
+    EXPECT_EQ(img(5).Left, 19 + 48 * 10);  // right of b: one slot
+    EXPECT_EQ(slot(0, 7).Img, 0);
+}
+
+struct AnDaoCase { std::vector<int> hand; std::vector<int> offsets; };
+class AnDaoSearch : public PlayTest, public ::testing::WithParamInterface<AnDaoCase> {};
+
+TEST_P(AnDaoSearch, FindsTheConcealedTriplets)
+{
+    const auto& k = GetParam();
+    PlayerState& me = t.Players[0];
+    for (std::size_t i = 0; i < k.hand.size(); ++i)
+        me.Hand[4 + i] = {1, static_cast<TileCode>(k.hand[i]), static_cast<int16_t>(i)};
+    me.sum = static_cast<int16_t>(k.hand.size());
+    EXPECT_EQ(play::findAnDaoKe(c), !k.offsets.empty());
+    ASSERT_EQ(t.AnDaoCount, int(k.offsets.size()));
+    for (std::size_t i = 0; i < k.offsets.size(); ++i)
+        EXPECT_EQ(t.AnDaoCands[i].FirstSlot, 4 + k.offsets[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShowHand, AnDaoSearch, ::testing::Values(
+    AnDaoCase{{0x21, 0x21, 0x21, 0x22, 0x22, 0x22, 0x23, 0x23, 0x23, 0x24, 0x24, 0x24, 0x25, 0x25}, {0, 3, 6, 9}},
+    AnDaoCase{{0x21, 0x21, 0x21, 0x21, 0x23, 0x25, 0x27}, {0}},
+    AnDaoCase{{0x21, 0x23, 0x25, 0x27, 0x27, 0x27}, {3}},
+    AnDaoCase{{0x21, 0x23, 0x25, 0x27}, {}}));
+
+TEST_F(PlayTest, LaidDownTimeoutFallsBackToTheLastSlot)
+{
+    giveOwnHand({0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16});
+    t.OwnLiang = True;
+    t.LiangDone[0] = 1;
+    t.HintTiles[0] = 0x29;   // in no slot
+    c.conn.PromptOption = 5;
+    c.play.OwnPrompt = True;
+    c.play.CountDown = 0;
+    connection::ArmJob(c.conn, connection::TurnCountdown);
+    w.advance(1000);
+    play::StepTurnCountdown(c);
+    const auto sent = sentFrames();
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0][3], 7);
+    EXPECT_EQ(sent[0][7], 5);
+    EXPECT_EQ(sent[0].word(0), 1);
+    EXPECT_EQ(sent[1][3], 2);
+    EXPECT_EQ(sent[1].word(3), 0x4016);
+    EXPECT_EQ(t.LastOwnDiscard, 0x16);
+    EXPECT_EQ(t.LastDiscardImg, 13);
+    EXPECT_EQ(img(13).Width, 36);
+    EXPECT_EQ(t.Players[0].sum, 13);
+    EXPECT_EQ(t.TileW[0], 48);
+    EXPECT_EQ(c.play.ActState, 3);
+    EXPECT_EQ(c.play.TimeoutCount, 1);
+}
+
+TEST_F(PlayTest, OwnTimeoutPlaysAutomaticallyAndOthersOnlyHideTheClock)
+{
+    giveOwnHand({0x21, 0x22});
+    c.play.OwnPrompt = False;
+    c.play.CountDown = 0;
+    connection::ArmJob(c.conn, connection::TurnCountdown);
+    w.advance(1000);
+    play::StepTurnCountdown(c);
+    EXPECT_TRUE(sentFrames().isEmpty());
+    EXPECT_FALSE(c.conn.SoftTimers[connection::TurnCountdown].Flag);
+
+    c.play.OwnPrompt = True;
+    c.play.CountDown = 0;
+    c.play.TimeoutLimit = 1;
+    int keys = 0;
+    c.play.hooks.Pic1_KeyDown = [&](Client&, int code, int) { keys += code == 112; };
+    connection::ArmJob(c.conn, connection::TurnCountdown);
+    w.advance(1000);
+    play::StepTurnCountdown(c);
+    const auto sent = sentFrames();
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0].word(0), 1);
+    EXPECT_EQ(sent[1].word(3), 0x4022);
+    EXPECT_EQ(keys, 1);
+    EXPECT_EQ(c.play.CountDown, c.play.TurnSeconds);
+}
+
+TEST_F(PlayTest, NextHandCountdownSendsOneContinue)
+{
+    c.play.CountDown = 0;
+    connection::ArmJob(c.conn, connection::ReadyCountdown);
+    w.advance(1000);
+    play::StepNextHandCountdown(c);
+    play::StepNextHandCountdown(c);
+    const auto sent = sentFrames();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0][3], 16);
+    EXPECT_EQ(sent[0].word(3), 1);
+    EXPECT_TRUE(c.play.TableReset);
+}
+
+TEST_F(PlayTest, BubblesExpireAfterThreeSeconds)
+{
+    f.Speak(0).Visible = f.Speak(1).Visible = true;
+    f.Speak(0).Tag = QString::number(c.platform.clock.tickMs());
+    w.advance(1);
+    f.Speak(1).Tag = QString::number(c.platform.clock.tickMs());
+    w.advance(3000);
+    play::ExpireBubbles(c);
+    EXPECT_FALSE(f.Speak(0).Visible);
+    EXPECT_TRUE(f.Speak(1).Visible);
+}
+
+} // namespace
+} // namespace torvelle::testing

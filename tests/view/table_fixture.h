@@ -1,0 +1,46 @@
+#pragma once
+// A client whose table window has been laid out as at start-up, at a scale.
+#include "platform/fake/FakeWorld.h"
+#include "rewards/TablePanels.h"
+#include "shared/Client.h"
+#include "view/TableControls.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace torvelle::test {
+
+// Copies the generated pictures into the test world's picture store.
+inline void loadGeneratedPictures(fake::FakePictureStore& store)
+{
+#ifdef TORVELLE_PICTURES_DIR
+    const QDir dir(QStringLiteral(TORVELLE_PICTURES_DIR));
+    for (const QString& file : dir.entryList({QStringLiteral("*.png")})) {
+        bool numbered = false;
+        const int id = QFileInfo(file).baseName().toInt(&numbered);
+        QFile f(dir.filePath(file));
+        if (numbered && f.open(QIODevice::ReadOnly))
+            store.put(id, f.readAll());
+    }
+#else
+    (void)store;
+#endif
+}
+
+struct LaidOutTable {
+    explicit LaidOutTable(double scale, bool pictures = true)
+    {
+        if (pictures)
+            loadGeneratedPictures(w.pictures());
+        c.view.XScale = c.view.YScale = scale;
+        view::InitResIds(c.view.Ids, scale);
+        view::InitSeatControls(c);
+        rewards::InitPrizeChipUI(c);
+        view::InitTableControls(c);
+    }
+    view::MainForm& f() { return c.view.MainForm; }
+    fake::FakeWorld w;
+    Client c{w.platform()};
+};
+
+} // namespace torvelle::test
