@@ -1,8 +1,8 @@
 // The client's entry point: the hall starts it with its command line.
-#include "connection/Proxy.h"
+#include "RunControl.h"
+#include "connection/ClientWiring.h"
 #include "connection/StartUp.h"
 #include "connection/WindowFrame.h"
-#include "dispatch/Dispatcher.h"
 #include "platform/FilePictureStore.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/widgets/Desktop.h"
@@ -22,8 +22,9 @@ int main(int argc, char** argv)
                                 base.browser, base.http, base.plugins, base.hall};
     torvelle::widgets::Desktop desktop;
     torvelle::Client client(platform);
-    torvelle::dispatch::WireDispatcher(client);
-    client.conn.Hooks.ConnectViaProxy = [](torvelle::Client& c) { torvelle::connection::ConnectViaProxy(c); };
+    torvelle::connection::WireClient(client);
+    torvelle::RunControl run(client, desktop);
+    run.install();
     auto& form = client.view.MainForm;
     form.onLoad = [&client] { torvelle::connection::Form_Load(client); };
     form.onUnload = [&client](int&) { torvelle::connection::Form_Unload(client); };

@@ -11,12 +11,15 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace torvelle {
 struct Client;
 }
 
 namespace torvelle::connection {
+
+class ReconnectForm;
 
 // The slots of the 50 ms tick's job table.
 enum SoftTimerSlot : int {
@@ -153,6 +156,12 @@ struct ConnectionState {
     int16_t HandRunning = False;
     int16_t Reconnecting = False;
     int16_t ExitPending = False;
+    // The reconnect controller while it is loaded (else empty), and the one
+    // that unloaded itself, kept until its handler has returned.
+    std::shared_ptr<ReconnectForm> frmReconnect;
+    std::shared_ptr<ReconnectForm> RetiredReconnect;
+    // Set by the quit confirmation: the picture and match downloads stop.
+    int16_t StopDownload = False;
 
     // Start values of the shared state not yet kept by their subsystems.
     int16_t StartBtnMode = True;

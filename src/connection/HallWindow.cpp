@@ -1,5 +1,6 @@
 #include "connection/HallWindow.h"
 
+#include "connection/Leaving.h"
 #include "connection/Senders.h"
 #include "shared/Client.h"
 #include "view/ControlPictures.h"
@@ -10,7 +11,6 @@ namespace torvelle::connection {
 
 namespace {
 
-constexpr int StandUpType = 16;
 constexpr int ReadyButton = 2;
 constexpr int ReadyButtonIdlePic = 4;
 
@@ -116,30 +116,6 @@ void connectAgain(Client& c)
     mf.Number.Visible = false;
 }
 
-void clearSeats(Client& c)
-{
-    auto& mf = c.view.MainForm;
-    for (int i = 0; i < 3; ++i) {
-        auto& p = c.table.Players[static_cast<std::size_t>(i)];
-        p.Name.clear();
-        p.SeatBit = 0;
-        c.conn.SeatNames[static_cast<std::size_t>(i)].clear();
-        for (auto* arr : {&mf.Nid, &mf.Cash, &mf.Level})
-            if (arr->exists(i))
-                arr->at(i).setCaption({});
-        if (mf.OK.exists(i))
-            mf.OK(i).Visible = false;
-    }
-}
-
-void clearTicker(Client& c)
-{
-    auto& lists = c.view.MainForm.Sysmsg;
-    for (int i = 0; i < 2; ++i)
-        if (lists.exists(i))
-            lists(i).Clear();
-}
-
 } // namespace
 
 bool FindHall(Client& c) { return c.platform.hall.findWindow(c.conn.HallTitle); }
@@ -193,55 +169,6 @@ void DetachHallLink(Client& c)
     c.platform.hall.detach();
     c.platform.hall.onMessage = nullptr;
     c.conn.HallAttached = false;
-}
-
-void SendStandUp(Client& c)
-{
-    MsgFrame f;
-    f[frameoff::Type] = StandUpType;
-    f[frameoff::Seat] = c.table.Players[0].SeatBit;
-    if (connected(c))
-        c.platform.socket.sendData(f.toByteArray());
-    auto& conn = c.conn;
-    for (int slot : {SendJob, RecvJob, LoginJob, BlinkJob, LinkWatchJob, TurnCountdown, ReadyCountdown, Stopwatch})
-        conn.SoftTimers[static_cast<std::size_t>(slot)].Flag = False;
-    conn.SoftTimers[LinkWatchJob].Count = 0;
-    conn.SoftTimers[Stopwatch].Count = 0;
-    c.view.MainForm.TimerBong.setEnabled(false);
-    c.view.MainForm.TimerKeepAlive.setEnabled(false);
-    c.view.MainForm.Chat.setText({});
-    conn.g_bCanRecon = False;
-}
-
-void BackToHall(Client& c)
-{
-    auto& conn = c.conn;
-    conn.InGame = False;
-    for (int slot : {SendJob, RecvJob, LoginJob, BlinkJob, LinkWatchJob, TurnCountdown, ReadyCountdown, Stopwatch})
-        conn.SoftTimers[static_cast<std::size_t>(slot)].Flag = False;
-    conn.SoftTimers[LinkWatchJob].Count = 0;
-    conn.SoftTimers[Stopwatch].Count = 0;
-    c.view.AnNiuOn[ReadyButton] = True;
-    auto& mf = c.view.MainForm;
-    mf.TimerBong.setEnabled(false);
-    mf.TimerKeepAlive.setEnabled(false);
-    clearTicker(c);
-    conn.Hold21 = False;
-    c.platform.socket.close();
-    conn.LoginPending = False;
-    clearSeats(c);
-    conn.PlayerCount = 0;
-    conn.TimeoutCount = 0;
-    conn.StartBtnMode = True;
-    conn.TableReset = False;
-    conn.JuNum = 0;
-    mf.WindowState = ui::StateMinimized;
-    const int pic = c.view.Ids.AnNiuResId[ReadyButtonIdlePic].toInt();
-    if (mf.AnNiu.exists(ReadyButton))
-        view::LoadResPic(c.platform.pictures, pic, view::kPictureType, mf.AnNiu(ReadyButton));
-    conn.HandEnded = False;
-    conn.BuyPending = False;
-    conn.BuyCount = 0;
 }
 
 } // namespace torvelle::connection

@@ -2,7 +2,9 @@
 // The link with the hall window: finding it by its caption, restoring and
 // minimising it, posting the link's messages, and the table window's handler
 // of the messages the hall sends. Also the stand-up and the return to the
-// hall state that the hall's leave messages run.
+// hall state that the hall's leave messages run (Leaving.h).
+#include "connection/Leaving.h"
+
 #include <cstdint>
 
 namespace torvelle {
@@ -39,13 +41,5 @@ int32_t WindowProc(Client& c, uint32_t msg, uint32_t wParam, int32_t lParam);
 void AttachHallLink(Client& c);
 // Puts the window procedure back: hall messages are no longer handled.
 void DetachHallLink(Client& c);
-
-// The stand-up frame written straight to the socket (when connected), the
-// tick's jobs and timers off.
-void SendStandUp(Client& c);
-// The return to the hall state: every job and timer off, the socket closed,
-// the login no longer pending, the seats and the ticker cleared, the table
-// window minimised.
-void BackToHall(Client& c);
 
 } // namespace torvelle::connection

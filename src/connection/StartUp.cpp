@@ -1,7 +1,9 @@
 #include "connection/StartUp.h"
 
 #include "connection/HallWindow.h"
+#include "connection/Leaving.h"
 #include "connection/NetErrors.h"
+#include "connection/Reconnect.h"
 #include "connection/Senders.h"
 #include "connection/Tick.h"
 #include "connection/WindowFrame.h"
@@ -225,6 +227,9 @@ void WireConnection(Client& c)
 {
     WireSocketEvents(c);
     c.view.MainForm.TimerBong.onTimer = [&c] { TimerBong_Timer(c); };
+    WireLeaving(c);
+    if (!c.conn.Hooks.LoadReconnectWindow)
+        c.conn.Hooks.LoadReconnectWindow = [](Client& cl) { LoadReconnectWindow(cl); };
 }
 
 void Form_Load(Client& c)

@@ -7,6 +7,7 @@
 #include "dispatch/TableHelpers.h"
 #include "rewards/PropBridge.h"
 #include "shared/Client.h"
+#include "view/Scale.h"
 
 namespace torvelle::dispatch {
 
@@ -61,7 +62,29 @@ void stopStartAnimation(Client& c)
     for (int i = 0; i < 3; ++i)
         if (m.Picture_ani.exists(i)) m.Picture_ani(i).Visible = false;
     m.Timer_ani.setEnabled(false);
+    m.Timer_ani.tag = QStringLiteral("0");
     c.view.AniOn = False;
+}
+
+// The quit window asks its plain question again.
+void resetExitQuestion(Client& c)
+{
+    c.frmExit.Label1.Visible = true;
+    c.frmExit.Label3.Visible = false;
+}
+
+// The turn clock beside the wealth mark, the seat-change picture and its
+// caption and web panel below the own hand.
+void placeClockAndShuffle(Client& c)
+{
+    auto& m = c.view.MainForm;
+    const view::ViewState& v = c.view;
+    m.Time_Img.Move(m.Imgwealth.Left - view::ScaleX(v, 50), m.Imgwealth.Top + view::ScaleY(v, 150));
+    m.Number.Move(m.Time_Img.Left + view::ScaleX(v, 48), m.Time_Img.Top + view::ScaleY(v, 5));
+    m.ImgShuffle.Move(view::ScaleX(v, 136), view::ScaleY(v, 520));
+    m.LblShuffle.Move(m.ImgShuffle.Left, m.ImgShuffle.Top + view::ScaleY(v, 6));
+    m.WebBrowser3.Move(m.ImgShuffle.Left, m.ImgShuffle.Top + m.ImgShuffle.Height, m.ImgShuffle.Width,
+                       2 * m.ImgShuffle.Height);
 }
 
 void endPluginShow(Client& c)
@@ -98,6 +121,7 @@ void tableWaiting(Client& c, const TableStatus& t)
         c.conn.HandEnded = False;
         if (!c.conn.WatchMode) {
             if (t.w1 == 1) c.play.SeatChangeDue = True;
+            placeClockAndShuffle(c);
             c.conn.ShuffleOn = True;
         }
     }
@@ -151,6 +175,7 @@ void tableFormed(Client& c, const TableStatus& t)
     if (m.WindowState != ui::StateNormal && !c.conn.BossKeyDown) {
         m.WindowState = ui::StateNormal;
         connection::MinimizeHall(c);
+        ActivateTable(c);
     }
     c.conn.PrevNames[1] = c.table.Players[1].Name;
     c.conn.PrevNames[2] = c.table.Players[2].Name;
@@ -171,6 +196,7 @@ void MsgDecode_16(Client& c)
 {
     const TableStatus t = DecodeTableStatus(c.conn.MsgHead, c.conn.RawFrame);
     stopStartAnimation(c);
+    resetExitQuestion(c);
     switch (t.kind) {
     case TableStatus::Waiting: tableWaiting(c, t); break;
     case TableStatus::PlayerLeft: playerLeft(c, t); break;

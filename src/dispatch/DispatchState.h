@@ -2,6 +2,7 @@
 // The state the dispatcher keeps between messages: the user records, the
 // settlement values of the hand, the counters of the seating messages and
 // the table's flags.
+#include "dispatch/SnapshotState.h"
 #include "dispatch/UserInfo.h"
 #include "shared/MsgFrame.h"
 
@@ -71,6 +72,9 @@ struct DispatchState {
     std::array<double, 4> GoldChange{};
     // The wealth-multiplier text the settlement shows.
     QString PropLine;
+
+    // ---- table snapshot after a reconnection
+    SnapshotState Snap;
 };
 
 } // namespace torvelle::dispatch

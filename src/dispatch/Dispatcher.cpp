@@ -3,6 +3,7 @@
 #include "connection/HallWindow.h"
 #include "dispatch/HandMessages.h"
 #include "dispatch/Messages.h"
+#include "dispatch/Snapshot.h"
 #include "dispatch/TableHelpers.h"
 #include "match/MatchMessages.h"
 #include "rewards/PropBridge.h"
@@ -64,7 +65,7 @@ void runBranch(Client& c, int type)
     case 22: MsgDecode_22(c); break;
     case 23: MsgDecode_23(c); break;
     case 29: MsgDecode_29(c); break;
-    case 40: break;   // table snapshot: rebuilt by its own handler when present
+    case 40: MsgDecode_40(c); break;
     case 44: case 45: toPlugin(c); break;
     case 46: msg46(c); break;
     case 47: match::MsgDecode_47(c, c.conn.RawFrame); break;

@@ -25,5 +25,8 @@ void MsgDecode_22(Client& c);
 void MsgDecode_23(Client& c);
 void MsgDecode_29(Client& c);
 
+// A watcher seats the table from the three kept user records.
+void RebuildSeats(Client& c);
+
 } // namespace dispatch
 } // namespace torvelle

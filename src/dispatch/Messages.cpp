@@ -131,4 +131,22 @@ ExitNotice DecodeExitNotice(const MsgFrame& f)
     return ExitNotice{gbk::decode(FrameReader(f, NoticeAt).bytesToZero(NoticeLen))};
 }
 
+SeatSnapshot DecodeSeatSnapshot(const MsgHead& h, const MsgFrame& f)
+{
+    SeatSnapshot s;
+    s.seat = static_cast<uint8_t>(h.seat & 15);
+    s.riverCount = h.b4;
+    s.frontCount = f[11];
+    s.backCount = f[15];
+    for (int i = 0; i < SeatSnapshot::Entries; ++i) {
+        const int kind = f[static_cast<std::size_t>(16 + 2 * i)] >> 4;
+        const auto tile = static_cast<TileCode>(f[static_cast<std::size_t>(17 + 2 * i)]);
+        if (kind == 2)
+            s.faceUp[static_cast<std::size_t>(s.faceUpCount++)] = tile;
+        else if (kind == 1 && s.concealedCount < SeatSnapshot::HandPlaces)
+            s.concealed[static_cast<std::size_t>(s.concealedCount++)] = tile;
+    }
+    return s;
+}
+
 } // namespace torvelle::dispatch

@@ -93,4 +93,22 @@ struct ExitNotice {
 };
 ExitNotice DecodeExitNotice(const MsgFrame& f);
 
+// Type 40: one seat of the table snapshot after a reconnection.
+struct SeatSnapshot {
+    static constexpr int Entries = 24;
+    static constexpr int HandPlaces = 14;
+    uint8_t seat = 0;              // low four bits of byte 6
+    int riverCount = 0;            // b4: the seat's discards
+    int frontCount = 0;            // byte 11: wall positions taken from the front
+    int backCount = 0;             // byte 15: moves the back pointer
+    // Entries 16 + 2i (kind, high nibble) / 17 + 2i (tile), in frame order:
+    // kind 2 face-up tiles (all 24 may be), kind 1 concealed tiles (the
+    // first 14; later ones have no place and are dropped), others nothing.
+    std::array<TileCode, Entries> faceUp{};
+    int faceUpCount = 0;
+    std::array<TileCode, HandPlaces> concealed{};
+    int concealedCount = 0;
+};
+SeatSnapshot DecodeSeatSnapshot(const MsgHead& h, const MsgFrame& f);
+
 } // namespace torvelle::dispatch

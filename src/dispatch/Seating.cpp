@@ -87,6 +87,7 @@ int newcomerSeat(Client& c, const QString& name)
     if (++c.conn.PlayerCount == 2) {
         c.view.MainForm.WindowState = ui::StateNormal;
         connection::MinimizeHall(c);
+        ActivateTable(c);
     }
     return k;
 }
@@ -111,14 +112,18 @@ int recordSeat(Client& c, const UserFrame& u)
     return 0;
 }
 
-// Spectator mode keeps the first three records; false while fewer are kept.
+// Spectator mode keeps the first three records and seats the table with the
+// third; false while fewer are kept. Later records apply as they come.
 bool keepWatchFrame(Client& c)
 {
     for (auto& f : c.dispatch.WatchUserFrames) {
-        if (f.type() == 0) {
-            f = c.conn.RawFrame;
-            return &f == &c.dispatch.WatchUserFrames.back();
-        }
+        if (f.type() != 0)
+            continue;
+        f = c.conn.RawFrame;
+        if (&f != &c.dispatch.WatchUserFrames.back())
+            return false;
+        RebuildSeats(c);
+        return true;
     }
     return true;
 }

@@ -92,6 +92,11 @@ void ShowTableWealth(Client& c, bool layoutA)
         m.lbwealth.ZOrder(0);
 }
 
+void ActivateTable(Client& c)
+{
+    c.view.MainForm.ZOrder(0);
+}
+
 QString TimeText(const Client& c)
 {
     const QTime t = c.platform.clock.timeOfDay();

@@ -24,6 +24,8 @@ void ResetForNextHand(Client& c);
 void PlaceWealthLabel(Client& c, int64_t v);
 // Shows MinPositive of the seats' multipliers, or hides the wealth marks.
 void ShowTableWealth(Client& c, bool layoutA);
+// The table window comes to the front and takes the keys.
+void ActivateTable(Client& c);
 // "H:M:S" of the current time, no leading zeros.
 QString TimeText(const Client& c);
 // The end of the program after the hall window was restored.

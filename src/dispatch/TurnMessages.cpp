@@ -117,9 +117,7 @@ void ShowDeclaration(Client& c, int rel, const Declaration& d)
     if (bubble.exists(rel - 1))
         view::LoadResPic(c.platform.pictures, c.view.Ids.TsSpeakResId[static_cast<std::size_t>(pic)].toInt(),
                          view::kPictureType, bubble(rel - 1));
-    const auto& u = c.dispatch.Users[static_cast<std::size_t>(rel)];
-    play::PlaySound(c, c.play.VoicePath + QStringLiteral("v") + u.VoiceLang + u.VoiceCode + QString::number(u.SexByte)
-                           + QString::number(u.VoiceKind) + QStringLiteral("01.wav"));
+    play::PlaySound(c, play::VoiceFile(c, rel, QStringLiteral("01.wav")));
     if (f.Speak.exists(rel - 1))
         f.Speak(rel - 1).Visible = false;
     if (bubble.exists(rel - 1)) {

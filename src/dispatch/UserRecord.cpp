@@ -12,6 +12,8 @@
 
 namespace torvelle::dispatch {
 
+void ShowSeatLabels(Client& c, int k);
+
 namespace {
 
 constexpr int VipPictureBase = 906;
@@ -66,12 +68,7 @@ void showCaptions(Client& c, int k, int face)
     if (m.Tou.exists(k))
         LoadPic(c, m.Tou(k), avatar.toInt());
     showVip(c, k, u.VipGrade);
-    if (m.Nid.exists(k))
-        m.Nid(k).setCaption(QStringLiteral("[") + u.TagText + QStringLiteral("] ") + u.NickName);
-    if (m.Cash.exists(k))
-        m.Cash(k).setCaption(QString::number(u.Gold, 'f', 0) + QStringLiteral("金币"));
-    if (m.Level.exists(k))
-        m.Level(k).setCaption(u.LevelTitle);
+    ShowSeatLabels(c, k);
     c.boards.Hero.ID(k).setCaption(u.NickName);
     LoadPic(c, c.boards.Hero.Tou(k), avatar.toInt());
     c.dispatch.HistNames[k] = HistName{u.NickName, QString::number(face)};
@@ -109,6 +106,18 @@ int drawVoice(Client& c, std::array<int16_t, 6>& used, int n)
 }
 
 } // namespace
+
+void ShowSeatLabels(Client& c, int k)
+{
+    auto& m = c.view.MainForm;
+    const auto& u = c.dispatch.Users[k];
+    if (m.Nid.exists(k))
+        m.Nid(k).setCaption(QStringLiteral("[") + u.TagText + QStringLiteral("] ") + u.NickName);
+    if (m.Cash.exists(k))
+        m.Cash(k).setCaption(QString::number(u.Gold, 'f', 0) + QStringLiteral("金币"));
+    if (m.Level.exists(k))
+        m.Level(k).setCaption(u.LevelTitle);
+}
 
 void SelfUpdate(Client& c, const UserFrame& u)
 {

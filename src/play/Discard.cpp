@@ -136,14 +136,19 @@ void OwnDiscard(Client& c, int tile)
 
 } // namespace
 
-QString DiscardVoiceFile(const Client& c, int rel, int tile)
+QString VoiceFile(const Client& c, int rel, const QString& suffix)
 {
     const auto& u = c.dispatch.Users[static_cast<std::size_t>(rel)];
+    return c.play.VoicePath + QStringLiteral("v") + u.VoiceLang + u.VoiceCode + QString::number(u.SexByte)
+        + QString::number(u.VoiceKind) + suffix;
+}
+
+QString DiscardVoiceFile(const Client& c, int rel, int tile)
+{
     int suit = (tile / 16) % 16;
     if (suit == 4) suit = 8;
     else if (suit == 8) suit = 4;
-    return c.play.VoicePath + QStringLiteral("v") + u.VoiceLang + u.VoiceCode + QString::number(u.SexByte)
-        + QString::number(u.VoiceKind) + QString::number(suit) + QString::number(tile % 16) + QStringLiteral(".wav");
+    return VoiceFile(c, rel, QString::number(suit) + QString::number(tile % 16) + QStringLiteral(".wav"));
 }
 
 void ShowDaPai(Client& c, uint8_t seat, int tile, int notDrawn)

@@ -21,6 +21,9 @@ void MoPai(Client& c, uint8_t seat, int n, std::array<int16_t, 4> tiles);
 // notDrawn 1 when the seat kept its drawn tile.
 void ShowDaPai(Client& c, uint8_t seat, int tile, int notDrawn);
 
+// A voice clip of relative seat rel: the folder, "v", the seat's voice
+// language and code, sex and kind, then the suffix.
+QString VoiceFile(const Client& c, int rel, const QString& suffix);
 // The voice clip of a discard for relative seat rel.
 QString DiscardVoiceFile(const Client& c, int rel, int tile);
 

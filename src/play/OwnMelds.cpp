@@ -183,25 +183,11 @@ bool DoMyXuGang(Client& c, int slot)
     PlayerState& me = t.Players[0];
     if (!ValidSlot(slot) || !ValidSlot(me.MeldEnd - 2))
         return false;
-    const TileSlot added = Slot(me, slot);
     t.LastDiscardImg = Slot(me, me.MeldEnd - 2).Img;
-    t.LastDiscard = added.Tile;
+    t.LastDiscard = Slot(me, slot).Tile;
     SetTileSize(c, 0, 48, 78);
     for (int k = slot; k < me.HandStart + me.sum - 1 && ValidSlot(k + 1); ++k)
         ShiftSlot(c, me, k, k + 1, -1);
-    // The added tile goes on top of its pong.
-    for (int m = 1; m + 2 < me.MeldEnd - 2 && ValidSlot(m + 2); m += 3) {
-        if ((Slot(me, m).Tile & 0xFF) != (added.Tile & 0xFF))
-            continue;
-        for (int i = 0; i < 3; ++i)
-            Slot(me, m + i).Mark = SlotAddedKong;
-        if (ui::Image* mid = TileImage(c, Slot(me, m + 1).Img)) {
-            MoveTile(c, added.Img, mid->Left, me.HandTop - 18 * c.view.YScale, mid->Width, mid->Height);
-            ShowTile(c, added.Img, TileEntry(added.Tile, 0));
-            ZOrderTile(c, added.Img, 0);
-        }
-        break;
-    }
     return true;
 }
 

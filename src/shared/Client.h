@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "shared/TableState.h"
 #include "connection/ConnectionState.h"
+#include "connection/ExitForm.h"
 #include "connection/OtherExitForm.h"
 #include "dispatch/DispatchState.h"
 #include "match/MatchMessages.h"
@@ -40,6 +41,8 @@ struct Client {
     // The result windows and the table-ended notice.
     play::ResultBoards boards;
     connection::OtherExitForm frmOtherExit;
+    // The quit confirmation.
+    connection::ExitForm frmExit;
     // The chat windows, speech bubbles and seat emoticons.
     chat::ChatState chat{platform};
 };

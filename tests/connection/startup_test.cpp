@@ -52,7 +52,6 @@ TEST_F(StartTest, LoginFrameOfTheCommonLine)
 
 TEST_F(StartTest, RobotFieldTakesCaptionTurnTimeAndHallTitle)
 {
-    w.hall().setPresent("MyHall");
     for (QString flag : {"1", "1.0", "1abc"}) {
         fake::FakeWorld world;
         world.hall().setPresent("MyHall");
@@ -82,7 +81,6 @@ TEST_F(StartTest, RefusalsShowTheirBoxAndEnd)
         {"no catalogue", line(), false, false, "请检查Vemba大厅配置文件！", {}},
     };
     for (const Case& k : cases) {
-        StartTest::TearDown();
         fake::FakeWorld world;
         world.hall().setPresent(kHall);
         world.process().setPreviousInstance(k.secondInstance);
@@ -95,8 +93,9 @@ TEST_F(StartTest, RefusalsShowTheirBoxAndEnd)
         EXPECT_EQ(world.boxes().shown()[0].text, k.box) << k.name;
         EXPECT_EQ(world.boxes().shown()[0].title, "警告") << k.name;
         EXPECT_EQ(world.hall().deliveredMessages(), k.hall) << k.name;
-        if (k.secondInstance)
+        if (k.secondInstance) {
             EXPECT_EQ(world.hall().outgoing()[0].wParam, hallmsg::ScRestore);
+        }
         EXPECT_TRUE(world.socket().connects().isEmpty()) << k.name;
         writeCatalog(catalogXml());
     }

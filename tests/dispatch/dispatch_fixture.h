@@ -4,16 +4,21 @@
 #include "connection/Receiver.h"
 #include "dispatch/Dispatcher.h"
 #include "platform/fake/FakeWorld.h"
+#include "rewards/PropMethods.h"
 #include "shared/Client.h"
 #include "view/Pictures.h"
 #include "view/TableControls.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <utility>
 
 namespace torvelle::testing {
+
+using L1 = QLatin1String;
 
 // A received frame: byte 3 type, byte 6 seat, byte 7 b4, words w0..w3
 // big-endian at 8..15, body bytes by offset.
@@ -37,17 +42,62 @@ inline void PutText(MsgFrame& f, int at, const QByteArray& bytes)
         f[static_cast<std::size_t>(at + i)] = static_cast<uint8_t>(bytes[i]);
 }
 
+// A running prop plug-in that records what the table tells it.
+struct RecordingProp : PropPlugin, rewards::PropMethods {
+    QStringList calls;
+    bool acceptUsers = true;
+    void Rec_MSG(MsgFrame& f) override { calls << QStringLiteral("Rec_MSG %1").arg(f.type()); }
+    void rec_state(int kind, bool flag, int seat) override
+    {
+        calls << QStringLiteral("rec_state %1 %2 %3").arg(kind).arg(flag).arg(seat);
+    }
+    void ClearUser(int seat) override { calls << QStringLiteral("ClearUser %1").arg(seat); }
+    bool SetUserinfo(const rewards::PropUser& u) override
+    {
+        calls << QStringLiteral("SetUserinfo ") + u.accountName;
+        return acceptUsers;
+    }
+    void Ainit(const QString& file) override { calls << QStringLiteral("Ainit ") + file; }
+    void InitShowEnd() override { calls << QStringLiteral("InitShowEnd"); }
+    void InitExit(int flag) override { calls << QStringLiteral("InitExit %1").arg(flag); }
+};
+
 class DispatchTest : public ::testing::Test {
 protected:
     fake::FakeWorld w;
     Client c{w.platform()};
+    view::MainForm& m = c.view.MainForm;
 
     DispatchTest()
     {
+        QImage img(2, 2, QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        QByteArray png;
+        QBuffer buf(&png);
+        buf.open(QIODevice::WriteOnly);
+        img.save(&buf, "PNG");
+        for (int id = 101; id < 1900; ++id)
+            w.pictures().put(id, png);
         w.hall().setPresent(QStringLiteral("Vemba山庄"));
         view::InitResIds(c.view.Ids, 1.0);
         view::InitSeatControls(c);
+        view::InitTableControls(c);
+        for (int i = 0; i < 3; ++i)
+            if (!m.img_vip.exists(i)) m.img_vip.Load(i);
+        for (int i = 0; i < 3; ++i)
+            if (!m.Picture_ani.exists(i)) m.Picture_ani.Load(i);
     }
+
+    RecordingProp& runProp()
+    {
+        auto p = std::make_unique<RecordingProp>();
+        RecordingProp& r = *p;
+        c.rewards.PropObj = std::move(p);
+        c.play.PropState = 1;
+        return r;
+    }
+
+    int pictureOf(const ui::Image& i) const { return i.picture().resourceId; }
 
     // The player sits at seat bit 2, "bob" (bit 1) left of him... by the
     // seat rule: rel 1 = bit 1, rel 2 = bit 4.
@@ -66,6 +116,15 @@ protected:
             c.conn.RecvRing.putByte(b);
         connection::RecvFrame(c);
         dispatch::MsgDecode(c, c.conn.MsgHead);
+    }
+    // Frames the senders queued.
+    QList<MsgFrame> queued()
+    {
+        QList<MsgFrame> out;
+        MsgFrame fr;
+        while (c.conn.SendRing.takeFrame(fr))
+            out.append(fr);
+        return out;
     }
     bool feedEnds(const MsgFrame& f)
     {

@@ -1,25 +1,21 @@
 #pragma once
-// A client at a table in the test world: the own seat bit 2, "bob" on the
-// left (bit 1), "carol" on the right (bit 4), the table reset for a hand,
-// every numbered picture available, frames fed through the dispatcher.
+// A client at a table in the test world (the dispatch fixture's table
+// window with every numbered picture): the own seat bit 2, "bob" on the
+// left (bit 1), "carol" on the right (bit 4), the table reset for a hand;
+// frames go through the receive ring, the receiver and the dispatcher.
 #include "connection/ConnectionState.h"
-#include "dispatch/Dispatcher.h"
-#include "platform/fake/FakeWorld.h"
+#include "dispatch/dispatch_fixture.h"
 #include "play/HandReset.h"
 #include "play/TableLayout.h"
-#include "shared/Client.h"
 #include "support/TestPrinters.h"
-#include "view/Pictures.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
 namespace torvelle::testing {
 
+// A received frame by its fields, built with F() of the dispatch fixture.
 struct Frame {
     int type = 0;
     int seat = 0;
@@ -28,51 +24,16 @@ struct Frame {
     std::initializer_list<std::pair<int, int>> body{};
 };
 
-inline MsgFrame F(const Frame& s)
-{
-    MsgFrame f;
-    f[3] = static_cast<uint8_t>(s.type);
-    f[6] = static_cast<uint8_t>(s.seat);
-    f[7] = static_cast<uint8_t>(s.b4);
-    for (int i = 0; i < 4; ++i)
-        f.setWord(i, s.w[static_cast<std::size_t>(i)]);
-    for (auto [at, v] : s.body)
-        f[static_cast<std::size_t>(at)] = static_cast<uint8_t>(v);
-    return f;
-}
-
 constexpr uint8_t Own = 2, Bob = 1, Carol = 4;
 
-class PlayTest : public ::testing::Test {
+class PlayTest : public DispatchTest {
 protected:
-    fake::FakeWorld w;
-    Client c{w.platform()};
     TableState& t = c.table;
     view::MainForm& f = c.view.MainForm;
 
     PlayTest()
     {
-        QImage img(2, 2, QImage::Format_ARGB32);
-        img.fill(Qt::white);
-        QByteArray png;
-        QBuffer buf(&png);
-        buf.open(QIODevice::WriteOnly);
-        img.save(&buf, "PNG");
-        for (int id = 101; id < 1900; ++id)
-            w.pictures().put(id, png);
-        view::InitResIds(c.view.Ids, 1.0);
-        for (int i = 0; i < TileCount; ++i)
-            if (!f.MJ_Image.exists(i)) f.MJ_Image.Load(i);
-        loadUpTo(f.Operation, 5);
-        loadUpTo(f.Speak, 2);
-        loadUpTo(f.tsSpeak, 2);
-        loadUpTo(f.imgTing, 3);
-        loadUpTo(f.imgsezi, 1);
-        loadUpTo(f.OK, 2);
-        loadUpTo(f.img_vip, 2);
-        t.Players[0].SeatBit = Own;
-        t.Players[1].SeatBit = Bob;
-        t.Players[2].SeatBit = Carol;
+        seatTable();
         c.dispatch.Users[1].NickName = QStringLiteral("bob");
         c.dispatch.Users[2].NickName = QStringLiteral("carol");
         play::ClearHand(c);
@@ -82,28 +43,9 @@ protected:
             c.play.SoundFile[static_cast<std::size_t>(i)] = QStringLiteral("s%1.wav").arg(i);
     }
 
-    template <class T> static void loadUpTo(ui::ControlArray<T>& arr, int last)
-    {
-        for (int i = 0; i <= last; ++i)
-            if (!arr.exists(i)) arr.Load(i);
-    }
-
-    // Delivers a received frame to the dispatcher as the receiver does.
-    void receive(const Frame& s)
-    {
-        const MsgFrame frame = F(s);
-        c.conn.RawFrame = frame;
-        MsgHead h;
-        h.type = static_cast<int16_t>(s.type);
-        h.seat = frame.seat();
-        h.b4 = frame.b4();
-        h.w0 = static_cast<int16_t>(frame.word(0) & 0xFF);
-        h.w1 = static_cast<int16_t>(frame.word(1) & 0xFF);
-        h.w2 = static_cast<int16_t>(frame.word(2) & 0xFF);
-        h.w3 = static_cast<int16_t>(frame.word(3) & 0xFF);
-        c.conn.MsgHead = h;
-        dispatch::MsgDecode(c, c.conn.MsgHead);
-    }
+    // Delivers a received frame through the receive ring, the receiver and
+    // the dispatcher.
+    void receive(const Frame& s) { feed(F(s.type, s.seat, s.b4, s.w, s.body)); }
 
     QList<MsgFrame> sentFrames()
     {
@@ -115,6 +57,25 @@ protected:
     }
 
     ui::Image& img(int i) { return f.MJ_Image(i); }
+    // Where tile image i stands among the tile images: in front of all
+    // others, or behind all others.
+    std::ptrdiff_t zOf(int i)
+    {
+        const auto& order = f.Pic1.controls();
+        return std::find(order.begin(), order.end(), &img(i)) - order.begin();
+    }
+    bool inFront(int i)
+    {
+        for (int j = 0; j < TileCount; ++j)
+            if (j != i && zOf(j) > zOf(i)) return false;
+        return true;
+    }
+    bool atBack(int i)
+    {
+        for (int j = 0; j < TileCount; ++j)
+            if (j != i && zOf(j) < zOf(i)) return false;
+        return true;
+    }
     int pictureOf(int i) { return img(i).picture().resourceId - 201; }
     const TileSlot& slot(int seat, int s) { return t.Players[static_cast<std::size_t>(seat)].Hand[static_cast<std::size_t>(s)]; }
 

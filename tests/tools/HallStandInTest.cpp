@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocalSocket>
 #include <QTest>
 #include <QUuid>
 
@@ -27,13 +28,25 @@ TEST(HallStandIn, LogsTheClientAnswersRestoreAndSendsItsMessages)
     link.attach(title);
     QTRY_COMPARE_WITH_TIMEOUT(server.clients(), 1, 2000);
 
-    EXPECT_EQ(link.sendMessage(title, hallmsg::SysCommand, hallmsg::ScRestore, 0), 1);
-    EXPECT_EQ(link.sendMessage(title, hallmsg::SysCommand, hallmsg::ScMinimize, 0), 1);
+    // Restore and minimise are sent and answered 1 (a raw connection here:
+    // the link's own send waits in a way only another process can answer).
+    QLocalSocket raw;
+    raw.connectToServer(hallSocketName(title));
+    ASSERT_TRUE(raw.waitForConnected(2000));
+    for (uint32_t command : {hallmsg::ScRestore, hallmsg::ScMinimize})
+        raw.write(hall::HallServer::encode({hallmsg::SysCommand, command, 0, HallMessage::Sent}));
+    QTRY_COMPARE_WITH_TIMEOUT(raw.bytesAvailable(), qint64(32), 2000);
+    const QByteArray answers = raw.readAll();
+    for (int i = 0; i < 2; ++i) {
+        const HallMessage a = hall::HallServer::decode(answers.constData() + 16 * i);
+        EXPECT_EQ(a, (HallMessage{hallmsg::SysCommand, 0, 1, HallMessage::Answer}));
+    }
     link.postMessage(title, 0x303, 0, 0);
     QTRY_COMPARE_WITH_TIMEOUT(server.received().size(), 3, 2000);
-    EXPECT_TRUE(log.filter("restore").size() == 1);
-    EXPECT_TRUE(log.filter("minimise").size() == 1);
+    EXPECT_EQ(log.filter("restore").size(), 1);
+    EXPECT_EQ(log.filter("minimise").size(), 1);
     EXPECT_EQ(server.received()[2].message, 0x303u);
+    raw.disconnectFromServer();
 
     for (const char* cmd : {"send 0x16", "send 0x303", "send 0x400", "send 0x465"})
         EXPECT_TRUE(server.command(cmd));

@@ -1,0 +1,94 @@
+#include "RunControl.h"
+
+#include "platform/widgets/Desktop.h"
+#include "shared/Client.h"
+
+#include <QDir>
+#include <QPainter>
+#include <cstdio>
+
+namespace torvelle {
+
+namespace {
+
+constexpr int SettleType = 17;
+constexpr int SettleFramesPerHand = 3;
+
+QString signedAmount(double v)
+{
+    return (v > 0 ? QStringLiteral("+") : QString()) + QString::number(v, 'f', 0);
+}
+
+} // namespace
+
+RunControl::RunControl(Client& c, widgets::Desktop& desktop) : c_(c), desktop_(desktop) {}
+
+void RunControl::install()
+{
+    shotsDir_ = qEnvironmentVariable("TORVELLE_SHOTS_DIR");
+    exitAfter_ = qEnvironmentVariableIntValue("TORVELLE_EXIT_AFTER_HANDS");
+    if (shotsDir_.isEmpty() && exitAfter_ <= 0)
+        return;
+    if (!shotsDir_.isEmpty())
+        QDir().mkpath(shotsDir_);
+    auto dispatch = c_.conn.Hooks.MsgDecode;
+    c_.conn.Hooks.MsgDecode = [this, dispatch](Client& cl, MsgHead& h) {
+        const int type = h.type;
+        if (dispatch)
+            dispatch(cl, h);
+        if (type == SettleType && cl.dispatch.SettleFrames == SettleFramesPerHand)
+            handSettled();
+    };
+    exitWatch_.setInterval(100);
+    connect(&exitWatch_, &QTimer::timeout, this, &RunControl::checkExit);
+}
+
+void RunControl::handSettled()
+{
+    ++hands_;
+    QStringList seats;
+    for (std::size_t i = 0; i < 3; ++i)
+        seats << c_.table.Players[i].Name + QLatin1Char(' ') + signedAmount(c_.table.HandAmount[i]);
+    QString line = QStringLiteral("torvelle-run: hand %1 settled: %2").arg(hands_).arg(seats.join(", "));
+    if (!shotsDir_.isEmpty()) {
+        const QString path = QDir(shotsDir_).filePath(QStringLiteral("hand-%1.png").arg(hands_));
+        writeShot(path);
+        line += QStringLiteral("; screenshot ") + path;
+    }
+    const QByteArray bytes = line.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+    if (exitAfter_ > 0 && hands_ >= exitAfter_)
+        exitWatch_.start();
+}
+
+// The table window with the result boards drawn over it where they stand.
+void RunControl::writeShot(const QString& path)
+{
+    desktop_.syncViews();
+    QWidget* table = desktop_.viewOf(c_.view.MainForm);
+    if (!table)
+        return;
+    QPixmap shot = table->grab();
+    QPainter painter(&shot);
+    for (const ui::Form* board : {static_cast<const ui::Form*>(&c_.boards.Score),
+                                  static_cast<const ui::Form*>(&c_.boards.Hero)}) {
+        QWidget* view = desktop_.viewOf(*board);
+        if (view && board->Visible && view->isVisible())
+            painter.drawPixmap(view->pos() - table->pos(), view->grab());
+    }
+    painter.end();
+    shot.save(path);
+}
+
+// Ends the program once the next-hand request has been queued and written.
+void RunControl::checkExit()
+{
+    const auto& conn = c_.conn;
+    if (conn.SoftTimers[connection::ReadyCountdown].Flag || !conn.SendRing.empty())
+        return;
+    exitWatch_.stop();
+    c_.platform.process.end();
+}
+
+} // namespace torvelle

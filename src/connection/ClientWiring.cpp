@@ -1,0 +1,48 @@
+#include "connection/ClientWiring.h"
+
+#include "chat/ChatReception.h"
+#include "connection/Leaving.h"
+#include "connection/Proxy.h"
+#include "connection/Reconnect.h"
+#include "dispatch/Dispatcher.h"
+#include "match/MatchMessages.h"
+#include "play/TableLayout.h"
+#include "rewards/PropBridge.h"
+#include "rewards/TablePanels.h"
+#include "shared/Client.h"
+#include "view/TableControls.h"
+
+namespace torvelle::connection {
+
+namespace {
+
+void wireStartUpServices(Client& c)
+{
+    auto& h = c.conn.Hooks;
+    h.InitDesk = [](Client& cl) { play::InitDesk(cl); };
+    h.InitSeatControls = [](Client& cl) { view::InitSeatControls(cl); };
+    h.InitTableControls = [](Client& cl) { view::InitTableControls(cl); };
+    h.InitMatchData = [](Client& cl) { match::InitMatchData(cl); };
+    h.InitPrizeChipUI = [](Client& cl) { rewards::InitPrizeChipUI(cl); };
+    h.ExitPropPlugin = [](Client& cl, int flag) { rewards::ExitPropPlugin(cl, flag); };
+    h.LoadReconnectWindow = [](Client& cl) { LoadReconnectWindow(cl); };
+}
+
+void wirePlayServices(Client& c)
+{
+    c.play.hooks.RefreshChipText = [](Client& cl, bool force) { rewards::RefreshChipText(cl, force); };
+}
+
+} // namespace
+
+void WireClient(Client& c)
+{
+    dispatch::WireDispatcher(c);
+    WireProxy(c);
+    chat::WireChat(c);
+    WireLeaving(c);
+    wireStartUpServices(c);
+    wirePlayServices(c);
+}
+
+} // namespace torvelle::connection
