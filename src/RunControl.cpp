@@ -12,6 +12,9 @@ namespace torvelle {
 namespace {
 
 constexpr int SettleType = 17;
+constexpr int ReconnectReplyType = 29;
+constexpr int SnapshotType = 40;
+constexpr int SnapshotFrames = 3;
 constexpr int SettleFramesPerHand = 3;
 
 QString signedAmount(double v)
@@ -34,10 +37,18 @@ void RunControl::install()
     auto dispatch = c_.conn.Hooks.MsgDecode;
     c_.conn.Hooks.MsgDecode = [this, dispatch](Client& cl, MsgHead& h) {
         const int type = h.type;
+        // The settlement starts with the last frame of the three, and the
+        // dispatcher clears the count as it starts it.
+        const bool lastSettleFrame = type == SettleType
+                                  && cl.dispatch.SettleFrames == SettleFramesPerHand - 1;
         if (dispatch)
             dispatch(cl, h);
-        if (type == SettleType && cl.dispatch.SettleFrames == SettleFramesPerHand)
+        if (lastSettleFrame)
             handSettled();
+        if (type == ReconnectReplyType)
+            snapshotFrames_ = 0;
+        if (type == SnapshotType && ++snapshotFrames_ == SnapshotFrames)
+            tableRebuilt();
     };
     exitWatch_.setInterval(100);
     connect(&exitWatch_, &QTimer::timeout, this, &RunControl::checkExit);
@@ -55,11 +66,33 @@ void RunControl::handSettled()
         writeShot(path);
         line += QStringLiteral("; screenshot ") + path;
     }
+    writeLine(line);
+    if (exitAfter_ > 0 && hands_ >= exitAfter_)
+        exitWatch_.start();
+}
+
+// After a reconnection: the own concealed tiles as the rebuilt table holds
+// them, and a picture of the table.
+void RunControl::tableRebuilt()
+{
+    QStringList tiles;
+    for (const TileSlot& slot : c_.table.Players[0].Hand)
+        if (slot.Mark == SlotConcealed)
+            tiles << QStringLiteral("0x%1").arg(slot.Tile, 2, 16, QLatin1Char('0'));
+    QString line = QStringLiteral("torvelle-run: table rebuilt: concealed %1").arg(tiles.join(','));
+    if (!shotsDir_.isEmpty()) {
+        const QString path = QDir(shotsDir_).filePath(QStringLiteral("rebuilt-%1.png").arg(++rebuilds_));
+        writeShot(path);
+        line += QStringLiteral("; screenshot ") + path;
+    }
+    writeLine(line);
+}
+
+void RunControl::writeLine(const QString& line)
+{
     const QByteArray bytes = line.toUtf8() + '\n';
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
     std::fflush(stderr);
-    if (exitAfter_ > 0 && hands_ >= exitAfter_)
-        exitWatch_.start();
 }
 
 // The table window with the result boards drawn over it where they stand.

@@ -4,6 +4,8 @@
 //   TORVELLE_SHOTS_DIR         after each hand's settlement, the table window
 //                              is written to <dir>/hand-N.png and a summary
 //                              line of the hand goes to standard error;
+//                              after a reconnection the rebuilt table is
+//                              reported and pictured (rebuilt-N.png);
 //   TORVELLE_EXIT_AFTER_HANDS  after N settled hands, once the next-hand
 //                              request has gone out, the program ends.
 // With neither set the program runs exactly as the hall started it.
@@ -28,6 +30,8 @@ public:
 
 private:
     void handSettled();
+    void tableRebuilt();
+    static void writeLine(const QString& line);
     void writeShot(const QString& path);
     void checkExit();
 
@@ -36,6 +40,8 @@ private:
     QString shotsDir_;
     int exitAfter_ = 0;
     int hands_ = 0;
+    int snapshotFrames_ = 0;
+    int rebuilds_ = 0;
     QTimer exitWatch_;
 };
 

@@ -67,7 +67,7 @@ void showQuickPhrase(Client& c, const connection::ReceivedChat& chat, bool unsea
     box.showMe(tableOf(c), s, phrase, BubbleAlpha, BubbleFadeIn, BubbleFadeOut, BubbleHold);
     if (unseated)
         box.Visible = true;
-    if (c.play.FuncSoundOn)
+    if (c.conn.FuncSoundOn)
         c.platform.sound.playVoice(PhraseVoicePath(c, s, chat.kind, chat.number), s);
 }
 

@@ -47,7 +47,7 @@ void hideSeatChange(Client& c)
     mf.ImgShuffle.Visible = false;
     mf.TimerShuffle.setEnabled(false);
     c.conn.ShuffleOn = c.conn.ShuffleShown = False;
-    c.play.ShuffleOn = c.play.ShuffleShown = False;
+    c.conn.ShuffleOn = c.conn.ShuffleShown = False;
     mf.WebBrowser3.Visible = false;
 }
 
@@ -142,7 +142,7 @@ void tableCounters(Client& c)
     conn.PlayerCount = 0;
     conn.InGame = False;
     conn.TimeoutCount = 0;
-    c.play.TimeoutCount = 0;
+    c.conn.TimeoutCount = 0;
     conn.StartBtnMode = True;
 }
 
@@ -165,7 +165,7 @@ void resetPanels(Client& c)
     mf.lbwealth.Visible = false;
     mf.Imgwealth.Visible = false;
     c.dispatch.WealthMul.fill(0);
-    if (c.play.PropState > 0)
+    if (c.conn.PropState > 0)
         rewards::ExitPropPlugin(c, 0);
     mf.Chat.setText({});
     c.play.TipShown = False;
@@ -202,7 +202,7 @@ void handOverToHall(Client& c)
 void resetTable(Client& c)
 {
     c.conn.TableReset = False;
-    c.play.TableReset = False;
+    c.conn.TableReset = False;
     BackToHall(c);
     play::ResetGameData2(c);
     play::InitDesk(c);
@@ -266,8 +266,8 @@ void BackToHall(Client& c)
     clearTickerAndChat(c);
     tableCounters(c);
     deleteBesideProgram(c, QStringLiteral("info.qx"));
-    conn.TableReset = c.play.TableReset = False;
-    conn.JuNum = c.play.JuNum = 0;
+    conn.TableReset = c.conn.TableReset = False;
+    conn.JuNum = c.conn.JuNum = 0;
     mf.WindowState = ui::StateMinimized;
     unloadDialogs(c);
     resetPanels(c);
@@ -296,7 +296,7 @@ void frmExit_pbCloseMe_Click(Client& c)
 {
     runHook(c, c.conn.Hooks.HideExchangeWindow);
     c.conn.StopDownload = True;
-    if (c.play.PropState > 0)
+    if (c.conn.PropState > 0)
         WaitSeconds(c.platform, PluginWait);
     SendStandUp(c);
     if (connected(c)) {
@@ -329,7 +329,7 @@ void frmOtherExit_imgOK_Click(Client& c)
 
 void frmOtherExit_imgCancel_Click(Client& c)
 {
-    c.conn.ExitPending = c.play.ExitPending = True;
+    c.conn.ExitPending = c.conn.ExitPending = True;
     c.conn.InGame = False;
     c.conn.SoftTimers[LinkWatchJob].Flag = False;
     c.frmOtherExit.Unload();

@@ -91,7 +91,7 @@ void endPluginShow(Client& c)
 {
     if (c.rewards.PropScoreState == 1)
         c.rewards.PropEndDue = True;
-    else if (c.play.PropState >= 1)
+    else if (c.conn.PropState >= 1)
         rewards::ExitPropPlugin(c, 0);
 }
 
@@ -144,7 +144,7 @@ void playerLeft(Client& c, const TableStatus& t)
     c.conn.HandEnded = False;
     c.conn.InGame = False;
     if (r == 0) {
-        if (c.play.PropState > 0) rewards::ExitPropPlugin(c, 0);
+        if (c.conn.PropState > 0) rewards::ExitPropPlugin(c, 0);
         c.platform.socket.close();
         c.view.MainForm.Unload();
         c.platform.process.end();
@@ -220,7 +220,7 @@ void MsgDecode_21(Client& c)
     for (int i : {1, 2})
         if (!u.name.isEmpty() && u.name == c.table.Players[i].Name)
             clearSeat(c, i, ClearKind::UserLeft, c.dispatch.Users[i].NickName + QStringLiteral("退出了游戏 ") + TimeText(c));
-    if (rewards::PropMethods* p = rewards::RunningProp(c); p && c.play.HandStarted && c.play.AinitDue) {
+    if (rewards::PropMethods* p = rewards::RunningProp(c); p && c.conn.HandStarted && c.play.AinitDue) {
         c.play.AinitDue = False;
         for (int i : {1, 2}) {
             p->rec_state(2, false, i);
@@ -273,7 +273,7 @@ void MsgDecode_22(Client& c)
     c.conn.SoftTimers[connection::LinkWatchJob] = {};
     c.conn.InGame = False;
     c.conn.ExitPending = True;
-    c.play.ExitPending = True;
+    c.conn.ExitPending = True;
     c.conn.TableReset = False;
 }
 

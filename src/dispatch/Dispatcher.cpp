@@ -34,7 +34,7 @@ void toPlugin(Client& c)
 
 void msg46(Client& c)
 {
-    if (c.play.PropState > 0) {
+    if (c.conn.PropState > 0) {
         c.play.Msg46Seen = True;
         toPlugin(c);
     }
@@ -90,7 +90,7 @@ void acceptLogin(Client& c, const LoginReply& r)
         p->Visible = false;
     connection::PostToHall(c, connection::hallmsgs::Leave);
     c.conn.TurnSeconds = static_cast<int16_t>(c.conn.RobotMode ? 2 : r.turnSeconds);
-    c.play.TurnSeconds = c.conn.TurnSeconds;
+    c.conn.TurnSeconds = c.conn.TurnSeconds;
     c.play.TimeoutLimit = static_cast<int16_t>(r.timeoutLimit);
     c.conn.g_bCanRecon = True;
     c.dispatch.AdUrl = r.adUrl;
@@ -133,11 +133,11 @@ void MsgDecode_18(Client& c)
     conn.HoldFrame2 = MsgFrame{};
     conn.Hold21 = False;
     conn.HandStarted = False;
-    c.play.HandStarted = 0;
+    c.conn.HandStarted = 0;
     c.dispatch.SessionTotal = {};
     c.view.MainForm.TimerKeepAlive.setEnabled(true);
     conn.JuNum = 0;
-    c.play.JuNum = 0;
+    c.conn.JuNum = 0;
     conn.StartBtnMode = True;
     conn.LoginPending = False;
     if (r.result == 1) {
@@ -161,7 +161,7 @@ void MsgDecode_29(Client& c)
             p->rec_state(3, true, -1);
         return;
     }
-    if (c.play.PropState > 0)
+    if (c.conn.PropState > 0)
         rewards::ExitPropPlugin(c, 0);
     c.platform.boxes.show(QStringLiteral("重连服务器失败，退出后请重新入座！"));
     RestoreHallAndQuit(c);

@@ -60,19 +60,19 @@ void ResetForHandStart(Client& c)
     SendHeldFrame(c, conn.HoldFrame1, conn.Hold81);
     SendHeldFrame(c, conn.HoldFrame2, conn.Hold182);
     conn.Hold81 = conn.Hold21 = False;
-    c.play.HandStarted = 1;
+    c.conn.HandStarted = 1;
     c.play.SeatChangeDue = False;
     c.play.AinitDue = True;
     f.PicAddScoreTip.Visible = f.ImgAddScoreTip.Visible = f.LblAddScoreTip.Visible = false;
     f.Timer_ShowAddScore.setEnabled(false);
     c.dispatch.TableActive = True;
-    c.play.ExitPending = c.play.HandsShown = False;
+    c.conn.ExitPending = c.play.HandsShown = False;
     c.play.ScoreShown = False;
-    if (c.play.WatchMode) {
+    if (c.conn.WatchMode) {
         play::ClearHand(c);
         play::InitDesk(c);
         play::ResetGameData2(c);
-        c.play.TableReset = True;
+        c.conn.TableReset = True;
     }
     connection::ArmJob(conn, connection::BlinkJob);
     conn.InGame = True;
@@ -80,7 +80,7 @@ void ResetForHandStart(Client& c)
         if (f.OK.exists(i)) f.OK(i).Visible = false;
     c.view.AnNiuOn[2] = True;
     c.dispatch.HandLive = True;
-    ++c.play.JuNum;
+    ++c.conn.JuNum;
     play::InitDesk(c);
     BuildWall(c);
 }
@@ -159,11 +159,11 @@ void MsgDecode_1(Client& c)
     TableState& t = c.table;
     t.LastOwnDiscard = 0;
     t.LiangSend = t.AnDaoTimer = False;
-    if (t.Players[0].sum == 0 && c.play.PropState > 0 && c.play.hooks.ResetPropShow)
+    if (t.Players[0].sum == 0 && c.conn.PropState > 0 && c.play.hooks.ResetPropShow)
         c.play.hooks.ResetPropShow(c);
     c.play.NoRiverDraw = False;
     play::PlaySound(c, c.play.SoundFile[3]);
-    if (c.play.WatchMode) {
+    if (c.conn.WatchMode) {
         if (c.play.hooks.WatchShowDraw) c.play.hooks.WatchShowDraw(c, m.seat, 4, m.tiles);
     } else {
         play::MoPai(c, m.seat, 4, m.tiles);
@@ -178,7 +178,7 @@ void MsgDecode_5(Client& c)
     ClosePrompt(c);
     c.table.LastOwnDiscard = 0;
     c.table.LastDrawImg = -1;
-    if (c.play.WatchMode) {
+    if (c.conn.WatchMode) {
         if (c.play.hooks.WatchShowDraw) c.play.hooks.WatchShowDraw(c, m.seat, 1, m.tiles);
     } else {
         play::MoPai(c, m.seat, 1, m.tiles);

@@ -41,13 +41,13 @@ void startSettlement(Client& c)
     else
         rewards::RefreshChipText(c, false);
     c.conn.BossKeyDown = False;
-    c.play.BossKeyDown = False;
+    c.conn.BossKeyDown = False;
     c.conn.TimeoutCount = 0;
-    c.play.TimeoutCount = 0;
+    c.conn.TimeoutCount = 0;
     c.dispatch.SettleFrames = 0;
     // Without the plug-in the board is shown here once; the score wait of
     // the tick is only for a running plug-in.
-    if (c.play.PropState < 1) {
+    if (c.conn.PropState < 1) {
         play::ShowJieSuan(c);
         return;
     }

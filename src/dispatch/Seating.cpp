@@ -160,12 +160,12 @@ void MsgDecode_20(Client& c)
 {
     const UserFrame u = DecodeUserFrame(c.conn.MsgHead, c.conn.RawFrame);
     if (u.noPlugin || c.rewards.Prop_swicth != 1)
-        c.play.PropState = -1;
-    else if (c.play.PropState == 0)
+        c.conn.PropState = -1;
+    else if (c.conn.PropState == 0)
         rewards::InitGameDll(c);
     c.conn.MsgHead.seat = u.seat;
     c.conn.ExitPending = False;
-    c.play.ExitPending = False;
+    c.conn.ExitPending = False;
     if (c.conn.WatchMode && !keepWatchFrame(c))
         return;
     stopShuffle(c);
@@ -187,7 +187,7 @@ void MsgDecode_23(Client& c)
         for (int k = 0; k < Seats; ++k)
             if (c.table.Players[k].Name == n.name && !nidEmpty(c, k))
                 showReady(c, k);
-    if (c.play.HandStarted >= 1 && readyShown(c, 1) && readyShown(c, 2))
+    if (c.conn.HandStarted >= 1 && readyShown(c, 1) && readyShown(c, 2))
         ResetForNextHand(c);
 }
 

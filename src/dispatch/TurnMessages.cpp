@@ -45,7 +45,7 @@ void OtherSeatPrompt(Client& c, const TurnPrompt& m)
 {
     const int rel = RelativeSeat(c.table.Players[0].SeatBit, m.seat);
     c.conn.MsgHead.seat = static_cast<uint8_t>(rel);
-    c.play.CountDown = c.play.BossKeyDown ? 1 : m.seconds;
+    c.play.CountDown = c.conn.BossKeyDown ? 1 : m.seconds;
     c.play.OwnPrompt = False;
     const double xs = c.view.XScale, ys = c.view.YScale;
     auto& clock = c.view.MainForm.Time_Img;
@@ -86,7 +86,7 @@ void OwnPrompt(Client& c, const TurnPrompt& m)
     if (t.OwnLiang && !kongOrWin && t.LiangDone[0] == 1)
         p.CountDown = 0;
     else
-        p.CountDown = p.BossKeyDown ? 1 : (m.seconds <= 2 ? 8 : m.seconds);
+        p.CountDown = c.conn.BossKeyDown ? 1 : (m.seconds <= 2 ? 8 : m.seconds);
     p.OwnPrompt = True;
     const auto& w = c.view.MainForm.Imgwealth;
     play::ShowClock(c, w.Left - 50 * c.view.XScale, w.Top + 150 * c.view.YScale);
@@ -148,7 +148,7 @@ void MsgDecode_2(Client& c)
     ClosePrompt(c);
     play::PlaySound(c, c.play.SoundFile[2]);
     c.conn.MsgHead.seat = m.seat;
-    if (c.play.WatchMode) {
+    if (c.conn.WatchMode) {
         if (c.play.hooks.WatchShowDiscard) c.play.hooks.WatchShowDiscard(c, m.seat, m.tile, c.table.LastDiscardImg);
     } else {
         play::ShowDaPai(c, m.seat, m.tile, m.notDrawn);
@@ -166,7 +166,7 @@ void MsgDecode_7(Client& c)
     ClosePrompt(c);
     c.table.LastOwnDiscard = 0;
     c.table.LastDrawImg = -1;
-    if (c.play.WatchMode) {
+    if (c.conn.WatchMode) {
         if (c.play.hooks.WatchShowClaim) c.play.hooks.WatchShowClaim(c, m.action, m.seat, m.tiles);
     } else {
         play::ShowOperate(c, m.action, m.seat, m.tiles);

@@ -35,7 +35,7 @@ void tellPlugin(Client& c, int k)
                                  u.MemberLevel != 0, u.SexByte, u.TagText, u.FaceCode};
     if (!p->SetUserinfo(user)) {
         rewards::ExitPropPlugin(c, 0);
-        c.play.PropState = -1;
+        c.conn.PropState = -1;
         return;
     }
     p->rec_state(2, true, k);

@@ -60,7 +60,7 @@ void ClosePrompt(Client& c)
     t.LiangSend = False;
     t.CanDiscard = False;
     c.conn.SoftTimers[TurnCountdown].Flag = False;
-    c.play.CountDown = c.play.TurnSeconds;
+    c.play.CountDown = c.conn.TurnSeconds;
     f.Time_Img.Visible = false;
     f.Number.Visible = false;
     HideClaimBar(c);

@@ -40,7 +40,7 @@ void HideClock(Client& c)
 {
     c.view.MainForm.Time_Img.Visible = false;
     c.view.MainForm.Number.Visible = false;
-    c.play.CountDown = c.play.TurnSeconds;
+    c.play.CountDown = c.conn.TurnSeconds;
 }
 
 void HideChoiceButtons(Client& c)
@@ -119,10 +119,10 @@ void OwnTimeout(Client& c)
 {
     auto& p = c.play;
     p.ActState = 3;
-    if (!p.BossKeyDown) {
-        ++p.TimeoutCount;
-        if (p.TimeoutLimit > 0 && p.TimeoutCount >= p.TimeoutLimit && !c.table.LiangPending) {
-            if (p.PropState > 0 && p.PropObj)
+    if (!c.conn.BossKeyDown) {
+        ++c.conn.TimeoutCount;
+        if (p.TimeoutLimit > 0 && c.conn.TimeoutCount >= p.TimeoutLimit && !c.table.LiangPending) {
+            if (c.conn.PropState > 0 && p.PropObj)
                 p.PropObj->SetKeyDown(112);
             if (p.hooks.Pic1_KeyDown)
                 p.hooks.Pic1_KeyDown(c, 112, 0);
@@ -151,13 +151,13 @@ void StartShuffle(Client& c)
     f.LblShuffle.ZOrder(0);
     f.TimerShuffle.setInterval(300);
     f.TimerShuffle.setEnabled(true);
-    f.LblShuffle.setCaption(p.ShuffleText[0]);
+    f.LblShuffle.setCaption(c.conn.ShuffleText[0]);
     f.WebBrowser3.Navigate(p.GameAdUrl);
     f.WebBrowser3.ZOrder(0);
     f.WebBrowser3.Visible = true;
-    p.ShuffleShown = True;
-    p.ShuffleIdx = 0;
-    p.ShuffleOn = False;
+    c.conn.ShuffleShown = True;
+    c.conn.ShuffleIdx = 0;
+    c.conn.ShuffleOn = False;
 }
 
 void RunPropOutput(Client& c, PropOutput& o)
@@ -187,7 +187,7 @@ void ScoreDisplay(Client& c)
         p.hooks.ShowScoreWithPrizes(c);
     else
         ShowJieSuan(c);
-    if (p.PropState > 0 && p.PropObj)
+    if (c.conn.PropState > 0 && p.PropObj)
         p.PropObj->InitShowNext(false);
 }
 
@@ -243,7 +243,7 @@ void StepNextHandCountdown(Client& c)
         return;
     }
     c.view.MainForm.Number.Visible = c.view.MainForm.Time_Img.Visible = false;
-    if (!p.TableReset) {
+    if (!c.conn.TableReset) {
         auto& bar = c.view.MainForm.AnNiu;
         if (bar.exists(2))
             view::LoadResPic(c.platform.pictures, c.view.Ids.AnNiuResId[6].toInt(), view::kPictureType, bar(2));
@@ -251,7 +251,7 @@ void StepNextHandCountdown(Client& c)
         ClearHand(c);
         InitDesk(c);
         ResetGameData(c);
-        p.TableReset = True;
+        c.conn.TableReset = True;
     }
     if (!p.NoChipAsk) {
         if (p.hooks.RefreshChipText) p.hooks.RefreshChipText(c, true);
@@ -263,7 +263,7 @@ void StepNextHandCountdown(Client& c)
     h.seat = c.table.Players[0].SeatBit;
     h.w3 = 1;
     connection::SendMsg(c, h);
-    if (p.ShuffleOn && p.SeatChangeDue)
+    if (c.conn.ShuffleOn && p.SeatChangeDue)
         StartShuffle(c);
     c.conn.SoftTimers[ReadyCountdown].Flag = False;
 }
@@ -286,9 +286,9 @@ bool PumpPropPlugin(Client& c)
     auto& p = c.play;
     if (!p.PropStarted)
         return true;
-    const int n = p.PropState > 0 && p.PropObj ? p.PropObj->CheckSendBuff() : 0;
+    const int n = c.conn.PropState > 0 && p.PropObj ? p.PropObj->CheckSendBuff() : 0;
     for (int k = 1; k <= n; ++k) {
-        if (p.PropState <= 0 || !p.PropObj)
+        if (c.conn.PropState <= 0 || !p.PropObj)
             return false;
         PropOutput o = p.PropObj->GetSendBuff();
         RunPropOutput(c, o);
@@ -301,11 +301,11 @@ bool ServeScoreWait(Client& c)
     auto& p = c.play;
     if (!p.ScoreWait)
         return true;
-    if (p.PropState > 0 && p.PropObj && p.Msg46Seen) {
+    if (c.conn.PropState > 0 && p.PropObj && p.Msg46Seen) {
         if (p.PropObj->GetScoreInfo() != 1)
             return true;
         p.Msg46Seen = p.ScoreWait = p.ChestOpenAll = False;
-        if (p.PropState == 2) {
+        if (c.conn.PropState == 2) {
             if (p.hooks.PlayBaoXiang) p.hooks.PlayBaoXiang(c);
         } else {
             ScoreDisplay(c);
@@ -314,7 +314,7 @@ bool ServeScoreWait(Client& c)
     }
     p.ScoreWait = False;
     ScoreDisplay(c);
-    return p.PropState > 0;
+    return c.conn.PropState > 0;
 }
 
 void StepChestCountdown(Client& c)

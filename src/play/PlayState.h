@@ -67,13 +67,10 @@ struct PlayHooks {
 struct PlayState {
     // ---- clocks
     int16_t CountDown = 0;
-    int16_t TurnSeconds = 8;
     double TurnStamp = 0, AnDaoStamp = 0, ReadyStamp = 0;
     int16_t OwnPrompt = False;
     int16_t ActState = 0;           // 0 waiting, 1 button pressed, 2 done, 3 timed out
-    int16_t TimeoutCount = 0;
     int16_t TimeoutLimit = 0;
-    int16_t BossKeyDown = False;
     int16_t HandRunning = True;     // cleared while the link is lost
 
     // ---- the open prompt and the claim bar
@@ -85,37 +82,24 @@ struct PlayState {
     int16_t AnDaoDialogVisible = False;   // the triplet chooser is shown
 
     // ---- the hand
-    int16_t JuNum = 0;
     int16_t DiceDouble = 0;
-    int16_t HandStarted = 0;
     int16_t AinitDue = False;
     int16_t SeatChangeDue = False;
-    int16_t ExitPending = False;
     int16_t HandsShown = False;
-    int16_t TableReset = False;
-    int16_t WatchMode = False;
     int16_t NoRiverDraw = False;
-    int16_t BlinkLeft = 0;
     double RiverX = 0;
     int16_t RiverY = 0;
     int16_t ScoreShown = False;    // the one-hand result window is up
 
     // ---- next hand
     int16_t NoChipAsk = False;
-    int16_t ShuffleOn = False;
-    int16_t ShuffleShown = False;
-    int16_t ShuffleIdx = 0;
-    std::array<QString, 4> ShuffleText{QStringLiteral("正在随机换座中.."), QStringLiteral("正在随机换座中..."),
-                                       QStringLiteral("正在随机换座中...."), QStringLiteral("正在随机换座中.....")};
     QString GameAdUrl;
 
     // ---- sounds
-    int16_t FuncSoundOn = True;
     std::array<QString, 7> SoundFile{};   // 1..6
     QString VoicePath;
 
     // ---- plug-in, score wait, chests, emoticons
-    int16_t PropState = 0;
     int16_t PropStarted = False;
     std::shared_ptr<PropPump> PropObj;
     int16_t ScoreWait = False;

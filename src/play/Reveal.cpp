@@ -30,11 +30,11 @@ void CopyRevealed(Client& c, int r)
 void ShowOwnFaces(Client& c)
 {
     PlayerState& me = c.table.Players[0];
-    if (c.play.WatchMode)
+    if (c.conn.WatchMode)
         SortHand(c, 0, me.sum);
     for (int s = me.HandStart; s < me.HandStart + me.sum && ValidSlot(s); ++s) {
         const TileSlot& slot = me.Hand[U(s)];
-        if (!c.play.WatchMode)
+        if (!c.conn.WatchMode)
             ShowTile(c, slot.Img, TileEntry(slot.Tile, 0));
         else if (ui::Image* im = TileImage(c, slot.Img))
             im->Move(im->Left, im->Top, c.table.TileW[0], c.table.TileH[0]);

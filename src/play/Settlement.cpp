@@ -64,9 +64,9 @@ void ShowJieSuan(Client& c)
     c.view.AnNiuOn[2] = False;
     c.conn.InGame = False;
     c.conn.ReadySent = False;
-    c.play.TableReset = False;
+    c.conn.TableReset = False;
     c.conn.Hold21 = False;
-    if (!c.play.WatchMode)
+    if (!c.conn.WatchMode)
         StartNextHandCountdown(c);
 }
 

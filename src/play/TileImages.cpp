@@ -70,7 +70,7 @@ void LowerRaisedTiles(Client& c)
 
 void PlaySound(Client& c, const QString& path, bool setVolume)
 {
-    if (!c.play.FuncSoundOn)
+    if (!c.conn.FuncSoundOn)
         return;
     c.platform.sound.playWave(path, false);
     if (setVolume)

@@ -13,23 +13,23 @@ bool InitGameDll(Client& c)
 {
     auto& r = c.rewards;
     r.PropObj = c.platform.plugins.create();
-    c.play.PropState = r.PropObj ? 1 : -1;
+    c.conn.PropState = r.PropObj ? 1 : -1;
     c.play.PropStarted = r.PropObj ? True : False;
-    return c.play.PropState == 1;
+    return c.conn.PropState == 1;
 }
 
 void ExitPropPlugin(Client& c, int flag)
 {
     if (PropMethods* m = RunningProp(c))
         m->InitExit(flag);
-    c.play.PropState = 0;
+    c.conn.PropState = 0;
     c.play.PropStarted = False;
     c.rewards.PropObj.reset();
 }
 
 PropMethods* RunningProp(Client& c)
 {
-    if (c.play.PropState < 1 || !c.rewards.PropObj)
+    if (c.conn.PropState < 1 || !c.rewards.PropObj)
         return nullptr;
     return dynamic_cast<PropMethods*>(c.rewards.PropObj.get());
 }

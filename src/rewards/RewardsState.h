@@ -24,7 +24,7 @@ struct RewardsState {
     // Jade tasks listed on the panel.
     uint8_t JadeCount = 0;
 
-    // The prop plug-in (its state is play.PropState) and the switch that
+    // The prop plug-in (its state is conn.PropState) and the switch that
     // allows a user record to start it.
     int16_t Prop_swicth = 1;
     std::unique_ptr<PropPlugin> PropObj;

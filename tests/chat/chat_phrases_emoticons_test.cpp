@@ -98,7 +98,7 @@ TEST_F(PhraseTest, NoBubbleOrVoiceWhenHiddenBeforeAHandOrForAMissingPhrase)
 
 TEST_F(PhraseTest, SoundsOffShowsTheBubbleSilently)
 {
-    c.play.FuncSoundOn = False;
+    c.conn.FuncSoundOn = False;
     receive({.seat = 1, .kind = 1, .number = 3, .text = QStringLiteral("x"), .sender = "bob"});
     EXPECT_NE(c.chat.SpeakBoxes[1], nullptr);
     EXPECT_TRUE(voices().isEmpty());

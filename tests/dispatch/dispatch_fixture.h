@@ -93,7 +93,7 @@ protected:
         auto p = std::make_unique<RecordingProp>();
         RecordingProp& r = *p;
         c.rewards.PropObj = std::move(p);
-        c.play.PropState = 1;
+        c.conn.PropState = 1;
         return r;
     }
 

@@ -112,7 +112,7 @@ TEST_F(SeatingTest, UserRecordFillsTheSeatOnTheRight)
     EXPECT_EQ(pictureOf(m.img_vip(2)), 914);
     EXPECT_EQ(c.view.VipPhase[2], 1);
     EXPECT_EQ(m.Cash(2).caption(), QStringLiteral("1234金币"));
-    EXPECT_EQ(c.play.PropState, -1);
+    EXPECT_EQ(c.conn.PropState, -1);
     EXPECT_EQ(c.boards.Hero.ID(2).caption(), L1("Carol"));
     EXPECT_EQ(c.dispatch.HistNames[2].Name, L1("Carol"));
     EXPECT_EQ(c.dispatch.HistNames[2].PicIndex, L1("12"));
@@ -161,7 +161,7 @@ TEST_F(SeatingTest, ReadyMarksAndTheResetForTheNextHand)
     EXPECT_TRUE(m.OK(1).Visible);
     EXPECT_EQ(c.conn.TableReset, False);
 
-    c.play.HandStarted = 1;
+    c.conn.HandStarted = 1;
     m.OK(2).Visible = true;
     m.AnNiu(2).setPicture({});
     feed(nameFrame(23, 1, "nobody", 0));

@@ -112,7 +112,7 @@ TEST_F(ScriptedHand, PlaysFromTheHandStartToTheLastClaimPrompt)
     // from 34 and 37; the banker's fourteenth tile turns the hand down,
     // pauses a second and sorts it, and completes the deal.
     deal();
-    EXPECT_EQ(c.play.JuNum, 1);
+    EXPECT_EQ(c.conn.JuNum, 1);
     EXPECT_TRUE(me.IsBanker);
     EXPECT_EQ(f.lbZhuang.caption(), "alice");
     EXPECT_EQ(f.lblDifen.caption(), "7");
@@ -140,7 +140,7 @@ TEST_F(ScriptedHand, PlaysFromTheHandStartToTheLastClaimPrompt)
     expectFrame(sent[0], 7, 1, {1, 0, 0, 0});
     expectFrame(sent[1], 2, 1, {0, 0, 0, 0x4017});
     EXPECT_EQ(c.play.ActState, 3);
-    EXPECT_EQ(c.play.TimeoutCount, 1);
+    EXPECT_EQ(c.conn.TimeoutCount, 1);
     expectCentre(37, Lying(0x17), 36, 50, false);
     EXPECT_EQ(img(37).Left, (1024 - 48) / 2);
     EXPECT_EQ(img(37).Top, (768 - 78) / 2);
@@ -204,7 +204,7 @@ TEST_F(ScriptedHand, PlaysFromTheHandStartToTheLastClaimPrompt)
     receive({.type = 5, .seat = Bob});
     EXPECT_EQ(t.RiverCount, 1);
     EXPECT_EQ(t.RiverImgs[0], 20);
-    EXPECT_EQ(c.play.BlinkLeft, 3);
+    EXPECT_EQ(c.conn.BlinkLeft, 3);
     receive({.type = 2, .seat = Bob, .w = {0, 0, 0, 0x25}});
     expectCentre(40, Lying(0x25, 1), 48, 35, true);
     EXPECT_EQ(bob.sum, 13);
@@ -237,7 +237,7 @@ TEST_F(ScriptedHand, PlaysFromTheHandStartToTheLastClaimPrompt)
     sent = sentFrames();
     ASSERT_EQ(sent.size(), 1);
     expectFrame(sent[0], 7, 6, {1, 0, 0, 0});
-    EXPECT_EQ(c.play.TimeoutCount, 2);
+    EXPECT_EQ(c.conn.TimeoutCount, 2);
     EXPECT_EQ(me.sum, 7);
     receive({.type = 5, .seat = Bob});
     EXPECT_EQ(t.RiverCount, 2);

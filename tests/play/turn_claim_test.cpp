@@ -134,7 +134,7 @@ TEST_F(PlayTest, LaidDownTimeoutFallsBackToTheLastSlot)
     EXPECT_EQ(t.Players[0].sum, 13);
     EXPECT_EQ(t.TileW[0], 48);
     EXPECT_EQ(c.play.ActState, 3);
-    EXPECT_EQ(c.play.TimeoutCount, 1);
+    EXPECT_EQ(c.conn.TimeoutCount, 1);
 }
 
 TEST_F(PlayTest, OwnTimeoutPlaysAutomaticallyAndOthersOnlyHideTheClock)
@@ -161,7 +161,7 @@ TEST_F(PlayTest, OwnTimeoutPlaysAutomaticallyAndOthersOnlyHideTheClock)
     EXPECT_EQ(sent[0].word(0), 1);
     EXPECT_EQ(sent[1].word(3), 0x4022);
     EXPECT_EQ(keys, 1);
-    EXPECT_EQ(c.play.CountDown, c.play.TurnSeconds);
+    EXPECT_EQ(c.play.CountDown, c.conn.TurnSeconds);
 }
 
 TEST_F(PlayTest, NextHandCountdownSendsOneContinue)
@@ -175,7 +175,7 @@ TEST_F(PlayTest, NextHandCountdownSendsOneContinue)
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0][3], 16);
     EXPECT_EQ(sent[0].word(3), 1);
-    EXPECT_TRUE(c.play.TableReset);
+    EXPECT_TRUE(c.conn.TableReset);
 }
 
 TEST_F(PlayTest, BubblesExpireAfterThreeSeconds)

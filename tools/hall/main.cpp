@@ -5,6 +5,7 @@
 // sends, and reads commands on standard input:
 //   send 0x16 | send 0x303 | send 0x400 | send 0x465   post a hall message
 //   quit                                               end the hall
+// The hall ends with the client it started, passing on its exit code.
 #include "HallServer.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,18 @@ int main(int argc, char** argv)
     QProcess clientProcess;
     clientProcess.setProcessChannelMode(QProcess::ForwardedChannels);
     if (!client.isEmpty()) {
+        QObject::connect(&clientProcess, &QProcess::finished, &app, [&](int code) {
+            std::printf("client ended with exit code %d\n", code);
+            std::fflush(stdout);
+            app.exit(code);
+        });
+        QObject::connect(&clientProcess, &QProcess::errorOccurred, &app, [&](QProcess::ProcessError e) {
+            if (e != QProcess::FailedToStart)
+                return;
+            std::printf("cannot start %s\n", qPrintable(client));
+            std::fflush(stdout);
+            app.exit(127);
+        });
         clientProcess.start(client, {line});
         std::printf("started %s %s\n", qPrintable(client), qPrintable(line));
         std::fflush(stdout);

@@ -1,0 +1,228 @@
+#pragma once
+// A whole table on loopback: the stand-in game server (its trace kept), the
+// stand-in hall and the real client it starts, headless and in robot mode.
+// Optionally the client reaches the server through a relay that the test
+// can cut, as a network that drops the link would.
+#include "support/TestOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace torvelle::e2e {
+
+// A TCP relay on a loopback port: each connection is joined to a new
+// connection to the target port; drop() cuts the joined pair.
+class Relay : public QObject {
+public:
+    explicit Relay(quint16 target) : target_(target)
+    {
+        QObject::connect(&server_, &QTcpServer::newConnection, this, [this] { accept(); });
+    }
+    bool listen(quint16 port) { return server_.listen(QHostAddress::LocalHost, port); }
+    int connections() const { return connections_; }
+    void drop()
+    {
+        if (down_) down_->abort();
+        if (up_) up_->abort();
+    }
+
+private:
+    void accept()
+    {
+        while (QTcpSocket* down = server_.nextPendingConnection()) {
+            ++connections_;
+            auto* up = new QTcpSocket(down);
+            auto pending = std::make_shared<QByteArray>();
+            down_ = down;
+            up_ = up;
+            QObject::connect(down, &QTcpSocket::readyRead, up, [down, up, pending] {
+                *pending += down->readAll();
+                if (up->state() == QAbstractSocket::ConnectedState)
+                    up->write(std::exchange(*pending, {}));
+            });
+            QObject::connect(up, &QTcpSocket::connected, up,
+                             [up, pending] { up->write(std::exchange(*pending, {})); });
+            QObject::connect(up, &QTcpSocket::readyRead, down, [down, up] { down->write(up->readAll()); });
+            QObject::connect(up, &QTcpSocket::disconnected, down, [down] { down->disconnectFromHost(); });
+            QObject::connect(down, &QTcpSocket::disconnected, down, [down] { down->deleteLater(); });
+            up->connectToHost(QHostAddress::LocalHost, target_);
+        }
+    }
+
+    QTcpServer server_;
+    quint16 target_;
+    QPointer<QTcpSocket> down_;
+    QPointer<QTcpSocket> up_;
+    int connections_ = 0;
+};
+
+class TableRun : public ::testing::Test {
+protected:
+    static constexpr int kHandTimeoutMs = 240000;
+
+    QTemporaryDir dir;
+    QProcess server;
+    QProcess hall;
+    quint16 serverPort = 0;
+    quint16 clientPort = 0;  // the port on the client's command line
+    std::unique_ptr<Relay> relay;
+    QString shots;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        QDir().mkpath(dir.filePath("hall/site1"));
+        QDir().mkpath(dir.filePath("tmp"));
+        QFile catalog(dir.filePath("hall/site1/iteminfo.xml"));
+        ASSERT_TRUE(catalog.open(QIODevice::WriteOnly));
+        catalog.write("<root><download res=\"http://127.0.0.1/res/\"/></root>");
+        catalog.close();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        shots = QDir(test::outputDir()).filePath(QStringLiteral("e2e-%1").arg(info->name()));
+        QDir(shots).removeRecursively();
+    }
+
+    void TearDown() override
+    {
+        for (QProcess* p : {&hall, &server})
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(5000);
+            }
+        if (HasFailure()) {
+            std::fprintf(stderr, "---- server trace (tail)\n%s\n---- hall and client\n%s\n",
+                         qPrintable(trace().right(6000)), qPrintable(clientOutput().right(6000)));
+        }
+    }
+
+    // A port that the client's command line can carry (a 16-bit signed
+    // number) and that nothing listens on.
+    static quint16 freePort()
+    {
+        static quint16 next = quint16(20000 + (QCoreApplication::applicationPid() * 37) % 10000);
+        for (int tries = 0; tries < 500; ++tries) {
+            const quint16 port = next;
+            next = next >= 32000 ? 20000 : quint16(next + 1);
+            QTcpServer probe;
+            if (probe.listen(QHostAddress::LocalHost, port))
+                return port;
+        }
+        return 0;
+    }
+
+    // Runs the event loop until the condition holds or the time is up.
+    static bool waitUntil(const std::function<bool()>& done, int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (done() || clock.elapsed() > ms)
+                loop.quit();
+        });
+        poll.start(100);
+        if (!done())
+            loop.exec();
+        return done();
+    }
+
+    void startServer(int seed)
+    {
+        serverPort = freePort();
+        ASSERT_NE(serverPort, 0);
+        server.setStandardErrorFile(dir.filePath("server.log"));
+        server.start(TORVELLE_SERVER_EXE,
+                     {"--port", QString::number(serverPort), "--seed", QString::number(seed), "--trace",
+                      "--robot-delay-ms", "20", "--start-delay-ms", "100", "--turn-seconds", "3"});
+        ASSERT_TRUE(server.waitForStarted(10000));
+        ASSERT_TRUE(waitUntil([&] { return trace().contains("listening"); }, 10000)) << qPrintable(trace());
+        clientPort = serverPort;
+    }
+
+    void startRelay()
+    {
+        relay = std::make_unique<Relay>(serverPort);
+        clientPort = freePort();
+        ASSERT_TRUE(relay->listen(clientPort));
+    }
+
+    // The hall starts the client in robot mode for one hand.
+    void startClient()
+    {
+        const QString title = QStringLiteral("E2E hall %1").arg(serverPort);
+        const QStringList fields = {"alice", "pw", "127.0.0.1", QString::number(clientPort), "E2E",
+                                    "0", "", "0", "", "", "1", title, "E2E robot", "0", "0", "1",
+                                    dir.filePath("hall")};
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TMPDIR", dir.filePath("tmp"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("TORVELLE_SHOTS_DIR", shots);
+        env.insert("TORVELLE_EXIT_AFTER_HANDS", "1");
+        hall.setProcessEnvironment(env);
+        hall.setProcessChannelMode(QProcess::MergedChannels);
+        hall.setStandardOutputFile(dir.filePath("client.log"));
+        hall.setStandardInputFile(QProcess::nullDevice());
+        hall.start(TORVELLE_HALL_EXE, {"--title", title, "--client", TORVELLE_CLIENT_EXE,
+                                       fields.join('$') + '$'});
+        ASSERT_TRUE(hall.waitForStarted(10000));
+    }
+
+    bool waitForClientEnd()
+    {
+        return waitUntil([&] { return hall.state() == QProcess::NotRunning; }, kHandTimeoutMs);
+    }
+
+    QString readFile(const QString& name) const
+    {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    QString trace() const { return readFile("server.log"); }
+    QString clientOutput() const { return readFile("client.log"); }
+
+    QStringList traceLines(const QString& pattern) const
+    {
+        const QRegularExpression re(pattern);
+        QStringList out;
+        for (const QString& line : trace().split('\n'))
+            if (re.match(line).hasMatch())
+                out << line;
+        return out;
+    }
+    int traceIndex(const QString& pattern, int from = 0) const
+    {
+        const QStringList lines = trace().split('\n');
+        const QRegularExpression re(pattern);
+        for (int i = from; i < lines.size(); ++i)
+            if (re.match(lines[i]).hasMatch())
+                return i;
+        return -1;
+    }
+    // Message boxes the client showed (it writes each to standard error).
+    QStringList boxes() const
+    {
+        QStringList out;
+        for (const QString& line : clientOutput().split('\n'))
+            if (line.startsWith("torvelle: "))
+                out << line;
+        return out;
+    }
+};
+
+} // namespace torvelle::e2e

@@ -1,0 +1,102 @@
+// The client in robot mode plays whole hands against the stand-in server;
+// what a player would see is checked from the server's trace and from what
+// the client reports.
+#include "e2e_fixture.h"
+
+#include <QImage>
+#include <map>
+
+namespace torvelle::e2e {
+namespace {
+
+const std::map<int, QString> kSeatNames = {{1, "alice"}, {2, "bob"}, {4, "carol"}};
+
+// The server's settlement amount of each seat bit, signed (sign 1: gains).
+std::map<QString, int> serverAmounts(const QStringList& settleLines)
+{
+    static const QRegularExpression re(R"(seat=(\d) .* sign=(\d) amount=(\d+))");
+    std::map<QString, int> out;
+    for (const QString& line : settleLines) {
+        const auto m = re.match(line);
+        if (m.hasMatch())
+            out[kSeatNames.at(m.captured(1).toInt())] = (m.captured(2) == "1" ? 1 : -1) * m.captured(3).toInt();
+    }
+    return out;
+}
+
+// The client's own account of the hand: "name amount" for the three seats.
+std::map<QString, int> clientAmounts(const QString& output)
+{
+    static const QRegularExpression line(R"(torvelle-run: hand 1 settled: ([^;\n]*))");
+    static const QRegularExpression seat(R"((\S+) ([+-]?\d+))");
+    std::map<QString, int> out;
+    const auto m = line.match(output);
+    if (!m.hasMatch())
+        return out;
+    for (const QString& part : m.captured(1).split(", ")) {
+        const auto s = seat.match(part);
+        if (s.hasMatch())
+            out[s.captured(1)] = s.captured(2).toInt();
+    }
+    return out;
+}
+
+TEST_F(TableRun, RobotClientPlaysAWholeHandAndAsksForTheNext)
+{
+    startServer(7);
+    startClient();
+    ASSERT_TRUE(waitForClientEnd()) << "the client did not finish the hand in time";
+    EXPECT_EQ(hall.exitCode(), 0);
+
+    // Login and seating: the three seats named and described.
+    EXPECT_EQ(traceLines("^recv type=18 Login .*account=alice$").size(), 1);
+    EXPECT_EQ(traceLines("^send type=18 LoginReply ").size(), 1);
+    for (const auto& [bit, name] : kSeatNames) {
+        EXPECT_FALSE(traceLines(QStringLiteral("^send type=3 SeatName seat=%1 .*name=%2$").arg(bit).arg(name)).isEmpty())
+            << qPrintable(name);
+    }
+
+    // The deal: three frames of four tiles to the client's seat.
+    EXPECT_EQ(traceLines(R"(^send type=1 Deal seat=1 .*tiles=\w+,\w+,\w+,\w+$)").size(), 3);
+
+    // Every seat draws and discards; the client's own discards are answers
+    // to its prompts and each one is announced back.
+    for (const auto& [bit, name] : kSeatNames) {
+        EXPECT_FALSE(traceLines(QStringLiteral("^send type=5 Draw seat=%1 ").arg(bit)).isEmpty()) << qPrintable(name);
+        EXPECT_FALSE(traceLines(QStringLiteral("^send type=2 Discard seat=%1 ").arg(bit)).isEmpty()) << qPrintable(name);
+    }
+    const int ownDiscards = int(traceLines("^recv type=2 Discard seat=1 ").size());
+    EXPECT_GE(ownDiscards, 3);
+    EXPECT_EQ(int(traceLines("^send type=2 Discard seat=1 ").size()), ownDiscards);
+
+    // At least one claim: a pong, a kong or a win.
+    EXPECT_FALSE(traceLines(R"(^send type=7 Action seat=\d b4=\d+ w=(8|16|32|64|128),)").isEmpty());
+
+    // The settlement frames of all three seats, answered by the next-hand
+    // request (type 16 with w3 = 1) from the client.
+    const QStringList settle = traceLines("^send type=17 Settle ");
+    ASSERT_EQ(settle.size(), 3);
+    int lastSettle = -1;
+    for (int i = 0; i < 3; ++i)
+        lastSettle = traceIndex("^send type=17 Settle ", lastSettle + 1);
+    EXPECT_GT(traceIndex(R"(^recv type=16 Continue seat=1 b4=0 w=0,0,0,1$)", lastSettle), lastSettle);
+
+    // The client's own account: the three seats by name, with the amounts
+    // the server settled (zero in sum).
+    const auto server = serverAmounts(settle);
+    const auto client = clientAmounts(clientOutput());
+    EXPECT_EQ(client, server);
+    int sum = 0;
+    for (const auto& [name, amount] : client)
+        sum += amount;
+    EXPECT_EQ(sum, 0);
+
+    // A picture of the table at the end of the hand, and no message box.
+    const QImage shot(shots + "/hand-1.png");
+    EXPECT_FALSE(shot.isNull());
+    EXPECT_GE(shot.width(), 800);
+    EXPECT_TRUE(boxes().isEmpty()) << qPrintable(boxes().join('\n'));
+}
+
+} // namespace
+} // namespace torvelle::e2e
