@@ -33,8 +33,14 @@ elif command -v sudo >/dev/null; then
   sudo bash scripts/setup-deps.sh
 fi
 build=${TORVELLE_PLAY_BUILD_DIR:-build/play}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVELLE_BENCH=OFF >/dev/null
-cmake --build "$build" --target torvelle table-server torvelle-hall
+echo "play: building $build (log in $build/build.log)"
+mkdir -p "$build"
+if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVELLE_BENCH=OFF &&
+       cmake --build "$build" --target torvelle table-server torvelle-hall; } > "$build/build.log" 2>&1; then
+  tail -n 40 "$build/build.log" >&2
+  echo "play: the build failed" >&2
+  exit 1
+fi
 
 client="$root/$build/src/torvelle"
 server="$root/$build/tools/table-server/table-server"

@@ -75,10 +75,11 @@ void RunControl::handSettled()
 // them, and a picture of the table.
 void RunControl::tableRebuilt()
 {
+    const PlayerState& me = c_.table.Players[0];
     QStringList tiles;
-    for (const TileSlot& slot : c_.table.Players[0].Hand)
-        if (slot.Mark == SlotConcealed)
-            tiles << QStringLiteral("0x%1").arg(slot.Tile, 2, 16, QLatin1Char('0'));
+    for (int k = me.HandStart; k < me.HandStart + me.sum && k < HandSlots; ++k)
+        if (k >= 0)
+            tiles << QStringLiteral("0x%1").arg(me.Hand[std::size_t(k)].Tile, 2, 16, QLatin1Char('0'));
     QString line = QStringLiteral("torvelle-run: table rebuilt: concealed %1").arg(tiles.join(','));
     if (!shotsDir_.isEmpty()) {
         const QString path = QDir(shotsDir_).filePath(QStringLiteral("rebuilt-%1.png").arg(++rebuilds_));

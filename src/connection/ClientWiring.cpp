@@ -6,6 +6,7 @@
 #include "connection/Reconnect.h"
 #include "dispatch/Dispatcher.h"
 #include "match/MatchMessages.h"
+#include "play/HandReset.h"
 #include "play/TableLayout.h"
 #include "rewards/PropBridge.h"
 #include "rewards/TablePanels.h"
@@ -20,6 +21,11 @@ void wireStartUpServices(Client& c)
 {
     auto& h = c.conn.Hooks;
     h.InitDesk = [](Client& cl) { play::InitDesk(cl); };
+    h.ResetHand = [](Client& cl) {
+        play::ClearHand(cl);
+        play::InitDesk(cl);
+        play::ResetGameData2(cl);
+    };
     h.InitSeatControls = [](Client& cl) { view::InitSeatControls(cl); };
     h.InitTableControls = [](Client& cl) { view::InitTableControls(cl); };
     h.InitMatchData = [](Client& cl) { match::InitMatchData(cl); };

@@ -53,6 +53,8 @@ struct ConnectionHooks {
     std::function<void(Client&, torvelle::MsgHead&)> MsgDecode;
     // The table layout of a hand.
     std::function<void(Client&)> InitDesk;
+    // The whole per-hand reset (tiles, layout, game data), before a login anew.
+    std::function<void(Client&)> ResetHand;
     // The SOCKS5 handshake on the socket (connection mode 5).
     std::function<void(Client&)> ConnectViaProxy;
     // Loads the reconnect window, hidden; it drives the reconnection.

@@ -95,9 +95,20 @@ void connectDirect(Client& c)
     ArmJob(conn, LoginJob);
 }
 
+// A login anew takes a seat at an empty table: the last hand's tiles are
+// cleared first (the hall may ask without having asked the client to leave,
+// or while the next-hand countdown still held the last hand), or the next
+// deal would find the hand slots full and end the program.
+void clearTableForLogin(Client& c)
+{
+    if (c.conn.Hooks.ResetHand)
+        c.conn.Hooks.ResetHand(c);
+}
+
 void connectAgain(Client& c)
 {
     auto& conn = c.conn;
+    clearTableForLogin(c);
     conn.LinkReady = True;
     conn.LoginPending = True;
     if (conn.Args.ProxyType == 0) {

@@ -47,7 +47,6 @@ void hideSeatChange(Client& c)
     mf.ImgShuffle.Visible = false;
     mf.TimerShuffle.setEnabled(false);
     c.conn.ShuffleOn = c.conn.ShuffleShown = False;
-    c.conn.ShuffleOn = c.conn.ShuffleShown = False;
     mf.WebBrowser3.Visible = false;
 }
 
@@ -142,7 +141,6 @@ void tableCounters(Client& c)
     conn.PlayerCount = 0;
     conn.InGame = False;
     conn.TimeoutCount = 0;
-    c.conn.TimeoutCount = 0;
     conn.StartBtnMode = True;
 }
 
@@ -201,7 +199,6 @@ void handOverToHall(Client& c)
 
 void resetTable(Client& c)
 {
-    c.conn.TableReset = False;
     c.conn.TableReset = False;
     BackToHall(c);
     play::ResetGameData2(c);
@@ -266,8 +263,8 @@ void BackToHall(Client& c)
     clearTickerAndChat(c);
     tableCounters(c);
     deleteBesideProgram(c, QStringLiteral("info.qx"));
-    conn.TableReset = c.conn.TableReset = False;
-    conn.JuNum = c.conn.JuNum = 0;
+    conn.TableReset = False;
+    conn.JuNum = 0;
     mf.WindowState = ui::StateMinimized;
     unloadDialogs(c);
     resetPanels(c);
@@ -329,7 +326,7 @@ void frmOtherExit_imgOK_Click(Client& c)
 
 void frmOtherExit_imgCancel_Click(Client& c)
 {
-    c.conn.ExitPending = c.conn.ExitPending = True;
+    c.conn.ExitPending = True;
     c.conn.InGame = False;
     c.conn.SoftTimers[LinkWatchJob].Flag = False;
     c.frmOtherExit.Unload();

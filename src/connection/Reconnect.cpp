@@ -185,7 +185,6 @@ void pbCancel_Click(Client& c)
         c.view.MainForm.WindowState = ui::StateMinimized;
         RestoreHall(c);
         c.conn.TableReset = False;
-        c.conn.TableReset = False;
         BackToHall(c);
         play::ResetGameData2(c);
         play::InitDesk(c);

@@ -6,6 +6,8 @@
 #include "dispatch/Snapshot.h"
 #include "dispatch/TableHelpers.h"
 #include "match/MatchMessages.h"
+#include "play/HandReset.h"
+#include "play/TableLayout.h"
 #include "rewards/PropBridge.h"
 #include "shared/Client.h"
 
@@ -153,6 +155,11 @@ void MsgDecode_18(Client& c)
 void MsgDecode_29(Client& c)
 {
     if (DecodeReconnectReply(c.conn.MsgHead).accepted) {
+        // The snapshot that follows lays the whole table anew: the tiles of
+        // the hand held before the link dropped must not stay under it.
+        play::ClearHand(c);
+        play::InitDesk(c);
+        play::ResetGameData2(c);
         TickerLine0(c, QStringLiteral("正在重连服务器，请等待...！"));
         c.conn.HandRunning = True;
         c.conn.Reconnecting = True;

@@ -1,5 +1,6 @@
 #include "play/Countdowns.h"
 
+#include "connection/NumberText.h"
 #include "connection/Senders.h"
 #include "play/Claims.h"
 #include "play/HandReset.h"
@@ -9,11 +10,22 @@
 #include "shared/Client.h"
 #include "view/ControlPictures.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace torvelle::play {
 namespace {
 
 using connection::ReadyCountdown;
 using connection::TurnCountdown;
+
+// The running plug-in's pump methods; null while no plug-in runs.
+PropPump* RunningPump(Client& c)
+{
+    if (c.conn.PropState <= 0 || !c.rewards.PropObj)
+        return nullptr;
+    return dynamic_cast<PropPump*>(c.rewards.PropObj.get());
+}
 
 // A second has passed since stamp (or the clock passed midnight).
 bool SecondPassed(Client& c, double& stamp)
@@ -122,8 +134,8 @@ void OwnTimeout(Client& c)
     if (!c.conn.BossKeyDown) {
         ++c.conn.TimeoutCount;
         if (p.TimeoutLimit > 0 && c.conn.TimeoutCount >= p.TimeoutLimit && !c.table.LiangPending) {
-            if (c.conn.PropState > 0 && p.PropObj)
-                p.PropObj->SetKeyDown(112);
+            if (PropPump* pump = RunningPump(c))
+                pump->SetKeyDown(112);
             if (p.hooks.Pic1_KeyDown)
                 p.hooks.Pic1_KeyDown(c, 112, 0);
         }
@@ -160,10 +172,24 @@ void StartShuffle(Client& c)
     c.conn.ShuffleOn = False;
 }
 
+// The number a text output carries: its leading number (0 when it has
+// none) rounded to a whole number; nothing when that does not fit 16 bits.
+std::optional<int> OutputNumber(const QString& text)
+{
+    const auto v = RoundToRange(LeadingNumber(text), INT16_MIN, INT16_MAX);
+    if (!v)
+        return std::nullopt;
+    return static_cast<int>(*v);
+}
+
 void RunPropOutput(Client& c, PropOutput& o)
 {
     auto& h = c.play.hooks;
-    const int v = o.text.trimmed().toInt();
+    const bool numbered = o.kind >= 3 && o.kind <= 5;
+    const std::optional<int> number = numbered ? OutputNumber(o.text) : std::nullopt;
+    if (numbered && !number)
+        return;
+    const int v = number.value_or(0);
     switch (o.kind) {
     case 0: if (!o.text.isEmpty() && h.AddPropMsgToTalk) h.AddPropMsgToTalk(c, o.text); break;
     case 1: if (!o.text.isEmpty() && o.rect.size() == 4 && h.ShowPropText) h.ShowPropText(c, o.text, o.rect, o.params); break;
@@ -187,8 +213,8 @@ void ScoreDisplay(Client& c)
         p.hooks.ShowScoreWithPrizes(c);
     else
         ShowJieSuan(c);
-    if (c.conn.PropState > 0 && p.PropObj)
-        p.PropObj->InitShowNext(false);
+    if (PropPump* pump = RunningPump(c))
+        pump->InitShowNext(false);
 }
 
 } // namespace
@@ -286,11 +312,13 @@ bool PumpPropPlugin(Client& c)
     auto& p = c.play;
     if (!p.PropStarted)
         return true;
-    const int n = c.conn.PropState > 0 && p.PropObj ? p.PropObj->CheckSendBuff() : 0;
+    PropPump* pump = RunningPump(c);
+    const int n = pump ? pump->CheckSendBuff() : 0;
     for (int k = 1; k <= n; ++k) {
-        if (c.conn.PropState <= 0 || !p.PropObj)
+        pump = RunningPump(c);
+        if (!pump)
             return false;
-        PropOutput o = p.PropObj->GetSendBuff();
+        PropOutput o = pump->GetSendBuff();
         RunPropOutput(c, o);
     }
     return true;
@@ -301,8 +329,9 @@ bool ServeScoreWait(Client& c)
     auto& p = c.play;
     if (!p.ScoreWait)
         return true;
-    if (c.conn.PropState > 0 && p.PropObj && p.Msg46Seen) {
-        if (p.PropObj->GetScoreInfo() != 1)
+    PropPump* pump = RunningPump(c);
+    if (pump && p.Msg46Seen) {
+        if (pump->GetScoreInfo() != 1)
             return true;
         p.Msg46Seen = p.ScoreWait = p.ChestOpenAll = False;
         if (c.conn.PropState == 2) {

@@ -28,7 +28,9 @@ struct PropOutput {
     std::vector<uint8_t> frame;    // 272 bytes for kind 2
 };
 
-// The prop plug-in as the tick pumps it.
+// The methods of the prop plug-in that the tick calls. A loaded plug-in
+// (platform/PropPlugin.h, held in the rewards state) that offers them
+// implements this interface too.
 class PropPump {
 public:
     virtual ~PropPump() = default;
@@ -101,7 +103,6 @@ struct PlayState {
 
     // ---- plug-in, score wait, chests, emoticons
     int16_t PropStarted = False;
-    std::shared_ptr<PropPump> PropObj;
     int16_t ScoreWait = False;
     int16_t Msg46Seen = False;
     int16_t ChestOpenAll = False;

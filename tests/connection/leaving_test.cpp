@@ -189,7 +189,6 @@ TEST_F(LeavingTest, LookingAtTheTableKeepsTheLinkButStopsItsWatch)
     c.frmOtherExit.Show();
     EXPECT_FALSE(click(c.frmOtherExit.imgCancel));
     EXPECT_EQ(conn.ExitPending, True);
-    EXPECT_EQ(c.conn.ExitPending, True);
     EXPECT_FALSE(conn.InGame);
     EXPECT_FALSE(conn.SoftTimers[connection::LinkWatchJob].Flag);
     EXPECT_FALSE(c.frmOtherExit.isLoaded());

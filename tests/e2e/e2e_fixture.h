@@ -196,13 +196,15 @@ protected:
     QString trace() const { return readFile("server.log"); }
     QString clientOutput() const { return readFile("client.log"); }
 
-    QStringList traceLines(const QString& pattern) const
+    // Lines of the trace matching the pattern, before line `end` (-1: all).
+    QStringList traceLines(const QString& pattern, int end = -1) const
     {
         const QRegularExpression re(pattern);
+        const QStringList lines = trace().split('\n');
         QStringList out;
-        for (const QString& line : trace().split('\n'))
-            if (re.match(line).hasMatch())
-                out << line;
+        for (int i = 0; i < lines.size() && (end < 0 || i < end); ++i)
+            if (re.match(lines[i]).hasMatch())
+                out << lines[i];
         return out;
     }
     int traceIndex(const QString& pattern, int from = 0) const

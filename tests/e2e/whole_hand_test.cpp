@@ -56,25 +56,31 @@ TEST_F(TableRun, RobotClientPlaysAWholeHandAndAsksForTheNext)
             << qPrintable(name);
     }
 
+    // The first hand ends where the server starts the next one.
+    const int handStart = traceIndex("^send type=4 HandStart ");
+    ASSERT_GE(handStart, 0);
+    const int nextHand = traceIndex("^send type=4 HandStart ", handStart + 1);
+    const auto inHand = [&](const QString& pattern) { return traceLines(pattern, nextHand); };
+
     // The deal: three frames of four tiles to the client's seat.
-    EXPECT_EQ(traceLines(R"(^send type=1 Deal seat=1 .*tiles=\w+,\w+,\w+,\w+$)").size(), 3);
+    EXPECT_EQ(inHand(R"(^send type=1 Deal seat=1 .*tiles=\w+,\w+,\w+,\w+$)").size(), 3);
 
     // Every seat draws and discards; the client's own discards are answers
     // to its prompts and each one is announced back.
     for (const auto& [bit, name] : kSeatNames) {
-        EXPECT_FALSE(traceLines(QStringLiteral("^send type=5 Draw seat=%1 ").arg(bit)).isEmpty()) << qPrintable(name);
-        EXPECT_FALSE(traceLines(QStringLiteral("^send type=2 Discard seat=%1 ").arg(bit)).isEmpty()) << qPrintable(name);
+        EXPECT_FALSE(inHand(QStringLiteral("^send type=5 Draw seat=%1 ").arg(bit)).isEmpty()) << qPrintable(name);
+        EXPECT_FALSE(inHand(QStringLiteral("^send type=2 Discard seat=%1 ").arg(bit)).isEmpty()) << qPrintable(name);
     }
-    const int ownDiscards = int(traceLines("^recv type=2 Discard seat=1 ").size());
+    const int ownDiscards = int(inHand("^recv type=2 Discard seat=1 ").size());
     EXPECT_GE(ownDiscards, 3);
-    EXPECT_EQ(int(traceLines("^send type=2 Discard seat=1 ").size()), ownDiscards);
+    EXPECT_EQ(int(inHand("^send type=2 Discard seat=1 ").size()), ownDiscards);
 
     // At least one claim: a pong, a kong or a win.
-    EXPECT_FALSE(traceLines(R"(^send type=7 Action seat=\d b4=\d+ w=(8|16|32|64|128),)").isEmpty());
+    EXPECT_FALSE(inHand(R"(^send type=7 Action seat=\d b4=\d+ w=(8|16|32|64|128),)").isEmpty());
 
     // The settlement frames of all three seats, answered by the next-hand
     // request (type 16 with w3 = 1) from the client.
-    const QStringList settle = traceLines("^send type=17 Settle ");
+    const QStringList settle = inHand("^send type=17 Settle ");
     ASSERT_EQ(settle.size(), 3);
     int lastSettle = -1;
     for (int i = 0; i < 3; ++i)

@@ -244,5 +244,92 @@ TEST_F(ScriptedHand, PlaysFromTheHandStartToTheLastClaimPrompt)
     EXPECT_EQ(t.RiverImgs[1], 41);
 }
 
+TEST_F(ScriptedHand, WinsRevealsSettlesAndContinues)
+{
+    const PlayerState& me = t.Players[0];
+    deal();
+    ASSERT_EQ(me.sum, 14);
+    (void)sentFrames();
+
+    // The banker's own draw completes the hand: the prompt offers the win
+    // and the player takes it; the server confirms it.
+    receive({.type = 6, .seat = Own, .b4 = 7, .w = {1 | 128}, .body = {{100, 15}}});
+    EXPECT_TRUE(f.Operation(4).Enabled);
+    EXPECT_TRUE(f.Operation(4).Visible);
+    play::SendClaim(c, action::Win, {0x17, 0, 0});
+    auto sent = sentFrames();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0][3], 7);
+    EXPECT_EQ(sent[0][7], 7);
+    EXPECT_EQ(sent[0].word(0), 128);
+    receive({.type = 7, .seat = Own, .w = {128, 0x17, 0, 0}});
+    EXPECT_EQ(t.HuMask, Own);
+    EXPECT_FALSE(f.Operation(4).Visible);
+    EXPECT_EQ(me.sum, 14);
+
+    // The reveal: each opponent's thirteen tiles; once both are in, every
+    // hand lies face up, the opponents' sorted in their views.
+    receive({.type = 15, .seat = Bob, .body = {{16, 0x29}, {17, 0x21}, {18, 0x88}, {19, 0x41}, {20, 0x12}, {21, 0x13},
+                                               {22, 0x14}, {23, 0x45}, {24, 0x46}, {25, 0x47}, {26, 0x81}, {27, 0x82}, {28, 0x83}}});
+    EXPECT_TRUE(c.play.HandsShown);
+    EXPECT_EQ(t.Players[1].sum, 0);
+    receive({.type = 15, .seat = Carol, .body = {{16, 0x15}, {17, 0x11}, {18, 0x13}, {19, 0x12}, {20, 0x31}, {21, 0x32},
+                                                 {22, 0x33}, {23, 0x41}, {24, 0x42}, {25, 0x43}, {26, 0x27}, {27, 0x28}, {28, 0x29}}});
+    const std::array<int, 13> bobSorted{0x81, 0x82, 0x83, 0x88, 0x41, 0x45, 0x46, 0x47, 0x21, 0x29, 0x12, 0x13, 0x14};
+    for (int k = 0; k < 13; ++k) {
+        const TileSlot& s = slot(1, 4 + k);
+        EXPECT_EQ(s.Tile, bobSorted[std::size_t(k)]) << k;
+        EXPECT_EQ(pictureOf(s.Img), Lying(s.Tile, 1)) << k;
+        EXPECT_EQ(img(s.Img).Width, 45) << k;
+        EXPECT_EQ(img(s.Img).Height, 35) << k;
+    }
+    EXPECT_EQ(pictureOf(slot(2, 4).Img), Lying(slot(2, 4).Tile, 3));
+    for (int s = me.HandStart; s < me.HandStart + me.sum; ++s)
+        EXPECT_EQ(pictureOf(slot(0, s).Img), Lying(slot(0, s).Tile)) << s;
+
+    // The seat results and the three settlement columns: the third starts
+    // the result display (no plug-in) with the next-hand countdown.
+    receive({.type = 9, .seat = Own, .w = {0, 1}, .body = {{16, 0xD0}, {17, 0x07}}});
+    receive({.type = 9, .seat = Bob, .body = {{16, 0xE8}, {17, 0x03}}});
+    receive({.type = 9, .seat = Carol, .body = {{16, 0xE8}, {17, 0x03}}});
+    EXPECT_EQ(me.TotalScore, 2000);
+    EXPECT_EQ(t.Players[1].TotalScore, -1000);
+    EXPECT_TRUE(c.conn.Hold21);
+    // Settlement: the hand amount little-endian from byte 36, byte 44 = 2 lost.
+    receive({.type = 17, .seat = Own, .body = {{36, 0xD0}, {37, 0x07}}});
+    receive({.type = 17, .seat = Bob, .body = {{36, 0xE8}, {37, 0x03}, {44, 2}}});
+    EXPECT_FALSE(c.conn.SoftTimers[connection::ReadyCountdown].Flag);
+    receive({.type = 17, .seat = Carol, .body = {{36, 0xE8}, {37, 0x03}, {44, 2}}});
+    EXPECT_EQ(c.dispatch.SettleFrames, 0);
+    EXPECT_EQ(t.HandAmount, (std::array<double, 3>{2000, -1000, -1000}));
+    EXPECT_EQ(c.dispatch.SessionTotal[0], 2000);
+    EXPECT_FALSE(c.conn.Hold21);
+    EXPECT_FALSE(c.conn.TableReset);
+    EXPECT_EQ(f.Sysmsg(0).List(0), "请点击【继续】按钮继续游戏！");
+    EXPECT_EQ(c.play.CountDown, 15);
+    EXPECT_EQ(f.Number.caption(), "15");
+    EXPECT_TRUE(f.Number.Visible);
+    EXPECT_TRUE(f.Time_Img.Visible);
+    EXPECT_TRUE(c.conn.SoftTimers[connection::ReadyCountdown].Flag);
+    EXPECT_TRUE(sentFrames().isEmpty());
+
+    // The countdown runs out: the table is reset and exactly one continue
+    // goes out.
+    for (int i = 0; i < 20; ++i) {
+        w.advance(1000);
+        play::RunCountdownSteps(c);
+    }
+    sent = sentFrames();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0][3], 16);
+    EXPECT_EQ(sent[0][6], Own);
+    EXPECT_EQ(sent[0][14], 0x00);
+    EXPECT_EQ(sent[0][15], 0x01);
+    EXPECT_TRUE(c.conn.TableReset);
+    EXPECT_FALSE(f.Number.Visible);
+    EXPECT_FALSE(c.conn.SoftTimers[connection::ReadyCountdown].Flag);
+    EXPECT_EQ(t.Players[0].sum, 0);
+}
+
 } // namespace
 } // namespace torvelle::testing
