@@ -118,7 +118,11 @@ if grep -q '^torvelle: ' "$run/client.log"; then
   echo "play: message boxes shown:"
   grep '^torvelle: ' "$run/client.log" | sed 's/^/  /'
 fi
-((played > 0)) && ((headless)) && echo "play: screenshots: $run/shots/hand-1.png .. hand-$played.png"
+if ((headless)) && ((played == 1)); then
+  echo "play: screenshot: $run/shots/hand-1.png"
+elif ((headless)) && ((played > 1)); then
+  echo "play: screenshots: $run/shots/hand-1.png .. hand-$played.png"
+fi
 history="$root/$build/src/info.qx"
 if [[ -f $history ]]; then
   echo "play: hand history: $history"

@@ -162,8 +162,29 @@ void PassPluginChatFrame(Client& c, MsgFrame& frame)
         plugin->Rec_MSG(frame);
 }
 
+void HideSpeakBoxes(Client& c)
+{
+    for (auto& box : c.chat.SpeakBoxes)
+        if (box && box->isLoaded())
+            box->Hide();
+}
+
+void ClearSpeakBoxes(Client& c)
+{
+    for (auto& box : c.chat.SpeakBoxes) {
+        if (!box || !box->isLoaded())
+            continue;
+        box->tmrFadeIn.setEnabled(false);
+        box->SetFormAlpha(0);
+        box->Show();
+        box->SetTopMost(true);
+    }
+}
+
 void WireChat(Client& c)
 {
+    c.conn.Hooks.HideSpeechBubbles = [](Client& cl) { HideSpeakBoxes(cl); };
+    c.conn.Hooks.ShowSpeechBubblesClear = [](Client& cl) { ClearSpeakBoxes(cl); };
     c.conn.ChatDisplay = [](Client& cl, const connection::ReceivedChat& chat) { ShowReceivedChat(cl, chat); };
     c.conn.PluginChatFrame = [](Client& cl, MsgFrame& f) { PassPluginChatFrame(cl, f); };
 }

@@ -26,7 +26,15 @@ QString OwnNameAsYou(const QString& line, const QString& tag, const QString& nic
 // The voice clip of quick phrase n of list kind (1 or 2) spoken by seat s.
 QString PhraseVoicePath(const Client& c, int s, int kind, int n);
 
-// Installs the displays into the receiver.
+// The table window minimised: every open speech bubble hidden.
+void HideSpeakBoxes(Client& c);
+
+// The table window back after a hand has been played: every open bubble
+// present but transparent, topmost, its fade stopped, until it is used again.
+void ClearSpeakBoxes(Client& c);
+
+// Installs the displays into the receiver and the bubbles' part of the
+// table window's minimise and restore.
 void WireChat(Client& c);
 
 } // namespace torvelle::chat

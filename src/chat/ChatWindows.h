@@ -49,6 +49,8 @@ public:
     int16_t perc = 0, fadeIn = 0, fadeOut = 0, showTime = 0;
     // The opacity last set (0 transparent .. 255 opaque); -1 never set.
     int Alpha = -1;
+    // Kept above every other window.
+    bool TopMost = false;
 
     // Where the bubble is put for its seat (table window's place, Pic1's
     // top and height, the layout scales).
@@ -60,6 +62,7 @@ public:
                 int16_t fadeOut, int16_t showTime);
     // Opacity 0..255; other values change nothing.
     void SetFormAlpha(int alpha);
+    void SetTopMost(bool on) { TopMost = on; }
 
 private:
     void tmrFadeIn_Timer();

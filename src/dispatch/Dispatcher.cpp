@@ -92,7 +92,6 @@ void acceptLogin(Client& c, const LoginReply& r)
         p->Visible = false;
     connection::PostToHall(c, connection::hallmsgs::Leave);
     c.conn.TurnSeconds = static_cast<int16_t>(c.conn.RobotMode ? 2 : r.turnSeconds);
-    c.conn.TurnSeconds = c.conn.TurnSeconds;
     c.play.TimeoutLimit = static_cast<int16_t>(r.timeoutLimit);
     c.conn.g_bCanRecon = True;
     c.dispatch.AdUrl = r.adUrl;
@@ -134,12 +133,10 @@ void MsgDecode_18(Client& c)
     conn.HoldFrame1 = MsgFrame{};
     conn.HoldFrame2 = MsgFrame{};
     conn.Hold21 = False;
-    conn.HandStarted = False;
-    c.conn.HandStarted = 0;
+    conn.HandStarted = 0;
     c.dispatch.SessionTotal = {};
     c.view.MainForm.TimerKeepAlive.setEnabled(true);
     conn.JuNum = 0;
-    c.conn.JuNum = 0;
     conn.StartBtnMode = True;
     conn.LoginPending = False;
     if (r.result == 1) {

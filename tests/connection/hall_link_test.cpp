@@ -5,6 +5,8 @@
 #include "connection/HallWindow.h"
 #include "connection/NetErrors.h"
 
+#include <QBuffer>
+
 using namespace torvelle;
 using namespace torvelle::testing;
 using namespace torvelle::connection;
@@ -177,4 +179,21 @@ TEST_F(HallTest, KeepAliveSendsAHeartbeatEveryFiveSeconds)
     mf().TimerKeepAlive.setEnabled(false);
     ASSERT_FALSE(run(10000));
     EXPECT_EQ(w.socket().sent().size(), 2);
+}
+
+TEST_F(HallTest, ConnectRequestPutsTheConnectingPictureOnTheSecondButton)
+{
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    w.pictures().put(c.view.Ids.AnNiuResId[4].toInt(), bytes);
+    ASSERT_EQ(c.view.Ids.AnNiuResId[4], "105");
+    for (int i = 1; i <= 2; ++i)
+        if (!mf().AnNiu.exists(i))
+            mf().AnNiu.Load(i);
+    w.hall().receive(0x16);
+    EXPECT_EQ(mf().AnNiu(2).picture().resourceId, 105);
 }

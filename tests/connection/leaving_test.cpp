@@ -196,6 +196,24 @@ TEST_F(LeavingTest, LookingAtTheTableKeepsTheLinkButStopsItsWatch)
     EXPECT_TRUE(w.socket().sent().isEmpty());
 }
 
+TEST_F(LeavingTest, BackToHallClearsTheScoreAndRankLabels)
+{
+    seatedInHand();
+    for (int i = 0; i < 3; ++i) {
+        if (!mf().lbl_score.exists(i))
+            continue;
+        mf().lbl_score(i).setCaption("12");
+        mf().lbl_sort(i).setCaption("3");
+    }
+    connection::BackToHall(c);
+    for (int i = 0; i < 3; ++i) {
+        if (!mf().lbl_score.exists(i))
+            continue;
+        EXPECT_TRUE(mf().lbl_score(i).caption().isEmpty()) << i;
+        EXPECT_TRUE(mf().lbl_sort(i).caption().isEmpty()) << i;
+    }
+}
+
 // With the hall window gone, a leave button ends the program after the reset.
 class HallGoneTest : public LeavingTest, public ::testing::WithParamInterface<bool> {};
 

@@ -214,3 +214,15 @@ TEST_F(TickTest, LinkWatch)
     w.hall().setPresent(kHall, false);
     EXPECT_TRUE(run(50));
 }
+
+TEST_F(TickTest, HeldOwnDepartureLeavesTheKeepAliveOff)
+{
+    startLoggedIn();
+    recordDispatch();
+    c.table.Players[0].SeatBit = 2;
+    conn.Hold21 = True;
+    w.socket().deliver(F({.type = 21, .seat = 2}).toByteArray());
+    ASSERT_FALSE(run(500));
+    EXPECT_TRUE(dispatched.isEmpty());
+    EXPECT_FALSE(mf().TimerKeepAlive.enabled());
+}

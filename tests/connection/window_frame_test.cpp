@@ -1,6 +1,8 @@
 // The skinned frame, minimise and restore, and the unload.
 #include "startup_fixture.h"
 
+#include "chat/ChatReception.h"
+#include "chat/ChatWindows.h"
 #include "connection/WindowFrame.h"
 
 using namespace torvelle;
@@ -93,4 +95,73 @@ TEST_F(StartTest, UnloadStopsEverythingInOrderAndEnds)
     EXPECT_EQ(w.sound().calls()[0].op, "stopMusic");
     EXPECT_EQ(w.sound().calls()[1].op, "stopWave");
     EXPECT_EQ(w.hall().attachments().last(), "detach");
+}
+
+TEST_F(StartTest, UnloadStopsOnlyWhatRunsInTheGivenOrder)
+{
+    struct Case { bool music, sound; int propState; QStringList calls; };
+    const Case cases[] = {
+        {true, true, 1, {"detach", "stopMusic", "ExitPropPlugin(1)", "stopWave"}},
+        {false, true, 0, {"detach", "stopWave"}},
+        {true, false, 0, {"detach", "stopMusic"}},
+        {false, false, 2, {"detach", "ExitPropPlugin(1)"}},
+    };
+    for (const Case& k : cases) {
+        fake::FakeWorld world;
+        world.hall().setPresent(kHall);
+        Client client(world.platform());
+        world.process().setCommandLine(line());
+        ASSERT_NO_THROW(connection::Form_Load(client));
+        QStringList calls;
+        auto noteSounds = [&] {
+            for (const auto& call : world.sound().calls())
+                calls << call.op;
+            world.sound().clear();
+        };
+        world.sound().clear();
+        client.conn.Hooks.ExitPropPlugin = [&](Client&, int flag) {
+            noteSounds();
+            calls << QStringLiteral("ExitPropPlugin(%1)").arg(flag);
+        };
+        client.conn.BgMusicOn = k.music ? True : False;
+        client.conn.FuncSoundOn = k.sound ? True : False;
+        client.conn.PropState = static_cast<int16_t>(k.propState);
+        const qsizetype attachments = world.hall().attachments().size();
+        EXPECT_THROW(Form_Unload(client), fake::ProgramEnded);
+        ASSERT_EQ(world.hall().attachments().size(), attachments + 1);
+        noteSounds();
+        calls.prepend(world.hall().attachments().last());
+        EXPECT_EQ(calls, k.calls) << k.music << k.sound << k.propState;
+        EXPECT_TRUE(world.process().ended());
+    }
+}
+
+TEST_F(StartTest, MinimiseHidesTheBubblesAndRestoreLeavesThemTransparentOnTop)
+{
+    ASSERT_FALSE(start());
+    chat::WireChat(c);
+    for (int seat : {1, 2}) {
+        auto& box = c.chat.SpeakBoxes[static_cast<std::size_t>(seat)];
+        box = std::make_unique<chat::SpeakBox>(c.chat.timers, seat);
+        box->Show();
+        box->SetFormAlpha(200);
+        box->tmrFadeIn.setEnabled(true);
+    }
+    mf().WindowState = ui::StateMinimized;
+    Form_Resize(c);
+    for (int seat : {1, 2})
+        EXPECT_FALSE(c.chat.SpeakBoxes[static_cast<std::size_t>(seat)]->Visible) << seat;
+
+    for (int16_t hands : {0, 1}) {
+        conn.JuNum = hands;
+        mf().WindowState = ui::StateNormal;
+        Form_Resize(c);
+        for (int seat : {1, 2}) {
+            const chat::SpeakBox& box = *c.chat.SpeakBoxes[static_cast<std::size_t>(seat)];
+            EXPECT_EQ(box.Visible, hands > 0) << seat;
+            EXPECT_EQ(box.TopMost, hands > 0) << seat;
+            EXPECT_EQ(box.Alpha, hands > 0 ? 0 : 200) << seat;
+            EXPECT_EQ(box.tmrFadeIn.enabled(), hands == 0) << seat;
+        }
+    }
 }

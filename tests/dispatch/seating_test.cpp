@@ -119,6 +119,24 @@ TEST_F(SeatingTest, UserRecordFillsTheSeatOnTheRight)
     EXPECT_EQ(c.boards.Score.Tou(2).Tag, L1("12"));
 }
 
+// The fourth ready mark never shows, so a user record in a running hand does
+// not reset the table even with both other marks up.
+TEST_F(SeatingTest, UserRecordInARunningHandLeavesTheTable)
+{
+    seatTable();
+    c.conn.HandStarted = 1;
+    c.conn.PlayerCount = 3;
+    m.OK(1).Visible = true;
+    m.OK(2).Visible = true;
+    c.table.Players[1].MeldEnd = 9;
+    m.AnNiu(2).setPicture({});
+    feed(userFrame(4, "Carol", "carol"));
+    EXPECT_EQ(c.conn.TableReset, False);
+    EXPECT_TRUE(m.AnNiu(2).picture().isNull());
+    EXPECT_EQ(c.table.Players[1].MeldEnd, 9);
+    EXPECT_EQ(m.Nid(2).caption(), QStringLiteral("[] Carol"));   // the steps after it still ran
+}
+
 struct ZOrderLog : ui::FormObserver {
     QStringList raised;
     void formDestroyed(ui::Form&) override {}

@@ -41,8 +41,9 @@ TEST_F(DesignedWindow, EveryControlStandsAtItsDesignPlaceInItsContainer)
         }
         EXPECT_EQ(ctl->Visible, !(p.flags & Hidden)) << where.toStdString();
         EXPECT_EQ(ctl->MousePointer == 99, bool(p.flags & OwnPointer)) << where.toStdString();
-        if (auto* img = dynamic_cast<ui::Image*>(ctl))
+        if (auto* img = dynamic_cast<ui::Image*>(ctl)) {
             EXPECT_EQ(img->Stretch, bool(p.flags & Stretched)) << where.toStdString();
+        }
     }
     for (ui::Control* ctl : f.allControls())
         EXPECT_TRUE(listed.count({ctl->name(), ctl->index()})) << "no design place: " << ctl->name().toStdString();
@@ -92,6 +93,35 @@ TEST_F(DesignedWindow, ChatTakesAtMostOneHundredTypedCharacters)
     f.Chat.SetFocus();
     ui::typeText(f, QString(120, QChar(u'好')));
     EXPECT_EQ(f.Chat.text(), QString(100, QChar(u'好')));
+}
+
+TEST_F(DesignedWindow, TableAndItsFirstControlsStandWhereTheLayoutsExpectThem)
+{
+    EXPECT_DOUBLE_EQ(f.Pic1.Left / 15, -16);
+    EXPECT_DOUBLE_EQ(f.Pic1.Top / 15, 16);
+    struct Case { ui::Control* ctl; double left, top, width, height; bool visible; };
+    const Case cases[] = {
+        {&f.MJ_Image(0), 256, 128, 41, 57, false},
+        {&f.Img_An(0), 166, 606, 145, 61, true},
+        {&f.Img_An(1), 432, 600, 145, 61, true},
+        {&f.Img_An(2), 296, 606, 145, 61, true},
+        {&f.Img_An(3), 546, 606, 145, 61, true},
+    };
+    for (const Case& k : cases) {
+        const std::string what = k.ctl->name().toStdString() + "(" + std::to_string(k.ctl->index()) + ")";
+        EXPECT_EQ(&k.ctl->parent(), static_cast<ui::Container*>(&f.Pic1)) << what;
+        EXPECT_DOUBLE_EQ(k.ctl->Left, k.left) << what;
+        EXPECT_DOUBLE_EQ(k.ctl->Top, k.top) << what;
+        EXPECT_DOUBLE_EQ(k.ctl->Width, k.width) << what;
+        EXPECT_DOUBLE_EQ(k.ctl->Height, k.height) << what;
+        EXPECT_EQ(k.ctl->Visible, k.visible) << what;
+    }
+    for (const char* name : {"Picture1", "Picture2"}) {
+        const ui::Control* box = f.find(name, -1);
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_EQ(box->Width, 0) << name;
+        EXPECT_EQ(box->Height, 0) << name;
+    }
 }
 
 } // namespace
