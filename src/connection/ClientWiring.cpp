@@ -12,6 +12,7 @@
 #include "rewards/TablePanels.h"
 #include "shared/Client.h"
 #include "view/TableControls.h"
+#include "view/TableInput.h"
 
 namespace torvelle::connection {
 
@@ -32,6 +33,11 @@ void wireStartUpServices(Client& c)
     h.InitPrizeChipUI = [](Client& cl) { rewards::InitPrizeChipUI(cl); };
     h.ExitPropPlugin = [](Client& cl, int flag) { rewards::ExitPropPlugin(cl, flag); };
     h.LoadReconnectWindow = [](Client& cl) { LoadReconnectWindow(cl); };
+    // The running plug-in is told when the link comes up or drops.
+    h.PropLinkState = [](Client& cl, bool connected) {
+        if (rewards::PropMethods* prop = rewards::RunningProp(cl))
+            prop->rec_state(3, connected, -1);
+    };
 }
 
 void wirePlayServices(Client& c)
@@ -49,6 +55,7 @@ void WireClient(Client& c)
     WireLeaving(c);
     wireStartUpServices(c);
     wirePlayServices(c);
+    view::WireTableInput(c);
 }
 
 } // namespace torvelle::connection

@@ -81,6 +81,7 @@ struct PlayState {
     int16_t ClaimSent = False;
     int16_t TipShown = False;
     std::array<int16_t, 6> ChiOptions{};
+    std::array<int16_t, 10> GangOptions{};
     int16_t AnDaoDialogVisible = False;   // the triplet chooser is shown
 
     // ---- the hand

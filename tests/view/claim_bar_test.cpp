@@ -1,0 +1,139 @@
+// Clicks on the claim bar and the chow choice after an own turn prompt: the
+// claim frames, the bar closed, the prompt consumed.
+#include "input_fixture.h"
+
+namespace torvelle::testing {
+namespace {
+
+class ClaimBar : public InputTest {
+protected:
+    // Thirteen tiles with a pair of 条5, after bob's discard of 条5.
+    void claimHand()
+    {
+        hand({0x81, 0x82, 0x83, 0x84, 0x25, 0x25, 0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47});
+        t.LastDiscard = 0x25;
+        t.LastDiscardImg = 50;
+    }
+    void expectBarClosed()
+    {
+        for (int k = 0; k <= 5; ++k) {
+            EXPECT_FALSE(f.Operation(k).Visible) << k;
+            EXPECT_EQ(c.play.OperState[std::size_t(k)], 0) << k;
+        }
+        for (int k = 1; k <= 5; ++k) {
+            EXPECT_FALSE(f.Operation(k).Enabled) << k;
+            EXPECT_EQ(f.Operation(k).picture().resourceId, c.view.Ids.OperationResId[std::size_t(3 * k)].toInt()) << k;
+        }
+    }
+};
+
+struct ButtonCase { int button; int offer; MsgFrame frame; int actState; };
+class ClaimButton : public ClaimBar, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(ClaimButton, SendsItsClaimAndClosesTheBar)
+{
+    const auto k = GetParam();
+    claimHand();
+    ownPrompt(k.offer | action::Pass);
+    ASSERT_EQ(clickOn(f.Operation(k.button)).control, &f.Operation(k.button));
+    const auto out = sentFrames();
+    ASSERT_EQ(out.size(), 1);
+    EXPECT_EQ(out[0], k.frame);
+    expectBarClosed();
+    EXPECT_EQ(c.play.ActState, k.actState);
+    EXPECT_FALSE(t.CanDiscard);
+    clickOn(f.Operation(5));   // the prompt is used up
+    EXPECT_TRUE(sentFrames().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ClaimButton, ::testing::Values(
+    ButtonCase{1, action::Pong, Sent(7, {8, 0x2025, 0x2025, 0x2025}), 1},
+    ButtonCase{4, action::Win, Sent(7, {128, 0, 0, 0}), 2},
+    ButtonCase{5, 0, Sent(7, {1, 0, 0, 0}), 1}));
+
+TEST_F(ClaimBar, PongWritesTheMeldSlots)
+{
+    claimHand();
+    ownPrompt(action::Pong | action::Pass);
+    clickOn(f.Operation(1));
+    const int m = t.Players[0].MeldEnd;
+    EXPECT_EQ(slot(0, m - 2), (TileSlot{SlotPong, 0x25, 4}));
+    EXPECT_EQ(slot(0, m - 1), (TileSlot{SlotPong, 0x25, 5}));
+    EXPECT_EQ(slot(0, m), (TileSlot{SlotPong, 0x25, 50}));
+}
+
+TEST_F(ClaimBar, PassKeepsTheClockOnlyOnTheOwnTurn)
+{
+    claimHand();
+    ownPrompt(action::Pass);
+    clickOn(f.Operation(5));
+    EXPECT_FALSE(c.conn.SoftTimers[connection::TurnCountdown].Flag);
+    EXPECT_FALSE(f.Number.Visible);
+
+    hand({0x81, 0x82, 0x83, 0x84, 0x25, 0x25, 0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48});
+    ownPrompt(action::Pass);
+    clickOn(f.Operation(5));
+    EXPECT_TRUE(c.conn.SoftTimers[connection::TurnCountdown].Flag);
+    EXPECT_EQ(sentFrames().size(), 2);
+}
+
+TEST_F(ClaimBar, ButtonNotOfferedDoesNothing)
+{
+    claimHand();
+    ownPrompt(action::Pass);
+    f.Operation(1).Visible = true;
+    f.Operation(1).Enabled = true;
+    clickOn(f.Operation(1));
+    EXPECT_TRUE(sentFrames().isEmpty());
+    EXPECT_EQ(c.play.ActState, 0);
+    EXPECT_TRUE(f.Operation(5).Visible);
+}
+
+TEST_F(ClaimBar, ShowHandWithoutTripletsDeclaresAtOnce)
+{
+    claimHand();
+    ownPrompt(action::Pass, 1);
+    clickOn(f.Operation(3));
+    const auto out = sentFrames();
+    ASSERT_EQ(out.size(), 1);
+    EXPECT_EQ(out[0], Sent(7, {0, 0, 0, 0}, {{16, 1}}));
+    EXPECT_EQ(c.play.ActState, 1);
+    EXPECT_FALSE(c.play.OwnPrompt);
+}
+
+TEST_F(ClaimBar, ChowChoiceSendsTheClickedPair)
+{
+    hand({0x83, 0x84, 0x86, 0x87, 0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48, 0x49});
+    t.LastDiscard = 0x85;
+    t.LastDiscardImg = 50;
+    ownPrompt(action::Pass);
+    c.play.OperState[0] = 2;
+    f.Operation(0).Visible = true;
+    f.Operation(0).Enabled = true;
+    clickOn(f.Operation(0));
+    EXPECT_TRUE(sentFrames().isEmpty());
+    for (int k = 0; k < 6; ++k)
+        EXPECT_TRUE(f.Chi(k).Visible) << k;
+    EXPECT_EQ(c.play.CountDown, c.conn.TurnSeconds / 2);
+    clickOn(f.Chi(3));
+    const auto out = sentFrames();
+    ASSERT_EQ(out.size(), 1);
+    EXPECT_EQ(out[0], Sent(7, {4, 0x2084, 0x2086, 0x2085}));
+    for (int k = 0; k < 6; ++k)
+        EXPECT_FALSE(f.Chi(k).Visible) << k;
+}
+
+TEST_F(ClaimBar, RightButtonOnTheTablePasses)
+{
+    claimHand();
+    ownPrompt(action::Pass | action::Pong);
+    ui::click(f.Pic1, 500, 150, ui::RightButton);
+    const auto out = sentFrames();
+    ASSERT_EQ(out.size(), 1);
+    EXPECT_EQ(out[0], Sent(7, {1, 0, 0, 0}));
+    EXPECT_EQ(c.play.ActState, 1);
+    EXPECT_FALSE(f.Operation(5).Visible);
+}
+
+} // namespace
+} // namespace torvelle::testing
