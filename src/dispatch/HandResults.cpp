@@ -41,8 +41,6 @@ void startSettlement(Client& c)
     else
         rewards::RefreshChipText(c, false);
     c.conn.BossKeyDown = False;
-    c.conn.BossKeyDown = False;
-    c.conn.TimeoutCount = 0;
     c.conn.TimeoutCount = 0;
     c.dispatch.SettleFrames = 0;
     // Without the plug-in the board is shown here once; the score wait of

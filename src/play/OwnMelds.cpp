@@ -109,6 +109,23 @@ int FindRun(const PlayerState& me, TileCode code, int count)
     return -1;
 }
 
+// A kong laid from the hand: three tiles from slot into the meld slots with
+// mark and the given faces, the fourth tile face up above them (the last
+// discard, or the player's own fourth tile when all four were held), and the
+// used concealed slots [slot, slot + used) repacked.
+void LayKong(Client& c, int slot, int used, int16_t mark, const std::array<int, 3>& faces, TileCode code)
+{
+    TableState& t = c.table;
+    PlayerState& me = t.Players[0];
+    TakeIntoMeld(me, slot, 3, mark);
+    LayMeld(c, faces);
+    if (used == 4)
+        t.LastDiscardImg = Slot(me, slot + 3).Img;
+    ShowFourthTile(c, t.LastDiscardImg, code);
+    SetTileSize(c, 0, 48, 78);
+    Repack(c, slot, used);
+}
+
 } // namespace
 
 void DoMyChi(Client& c, int a, int b, const std::array<int16_t, 3>& tiles)
@@ -144,36 +161,25 @@ bool DoMyPeng(Client& c, const std::array<int16_t, 3>& tiles)
 
 bool DoMyZhiGang(Client& c, int slot, const std::array<int16_t, 3>& tiles)
 {
-    TableState& t = c.table;
-    PlayerState& me = t.Players[0];
+    PlayerState& me = c.table.Players[0];
     const TileCode code = static_cast<TileCode>(tiles[0] & 0xFF);
     if (slot < 0)
         slot = FindRun(me, code, 3);
     if (slot < 0)
         return false;
-    TakeIntoMeld(me, slot, 3, SlotDirectKong);
-    LayMeld(c, Faces({code, code, code}));
-    ShowFourthTile(c, t.LastDiscardImg, code);
-    SetTileSize(c, 0, 48, 78);
-    Repack(c, slot, 3);
+    LayKong(c, slot, 3, SlotDirectKong, Faces({code, code, code}), code);
     return true;
 }
 
 bool DoMyAnGang(Client& c, int slot, const std::array<int16_t, 3>& tiles)
 {
-    TableState& t = c.table;
-    PlayerState& me = t.Players[0];
+    PlayerState& me = c.table.Players[0];
     const TileCode code = static_cast<TileCode>(tiles[0] & 0xFF);
     if (slot < 0)
         slot = FindRun(me, code, 4);
     if (slot < 0 || !ValidSlot(slot + 3))
         return false;
-    TakeIntoMeld(me, slot, 3, SlotConcealedKong);
-    LayMeld(c, {FaceDownEntry(0), FaceDownEntry(0), FaceDownEntry(0)});
-    t.LastDiscardImg = Slot(me, slot + 3).Img;
-    ShowFourthTile(c, t.LastDiscardImg, code);
-    SetTileSize(c, 0, 48, 78);
-    Repack(c, slot, 4);
+    LayKong(c, slot, 4, SlotConcealedKong, {FaceDownEntry(0), FaceDownEntry(0), FaceDownEntry(0)}, code);
     return true;
 }
 

@@ -4,11 +4,10 @@
 
 #include "connection/Leaving.h"
 #include "platform/HallLink.h"
+#include "support/PlainPictures.h"
 #include "view/TableControls.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImage>
 
 using namespace torvelle;
 using namespace torvelle::testing;
@@ -21,14 +20,7 @@ protected:
 
     LeavingTest()
     {
-        QImage img(2, 2, QImage::Format_ARGB32);
-        img.fill(Qt::white);
-        QByteArray png;
-        QBuffer buf(&png);
-        buf.open(QIODevice::WriteOnly);
-        img.save(&buf, "PNG");
-        for (int id = 101; id < 1900; ++id)
-            w.pictures().put(id, png);
+        PutPlainPictures(w.pictures());
         conn.Hooks.InitSeatControls = [](Client& cl) { view::InitSeatControls(cl); };
         conn.Hooks.InitTableControls = [](Client& cl) { view::InitTableControls(cl); };
         conn.Hooks.HideExchangeWindow = [this](Client&) { ++exchangeHidden; };

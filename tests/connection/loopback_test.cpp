@@ -1,51 +1,22 @@
 // The client against a scripted server over a real loopback connection: the
 // test world's clock drives the tick, the socket is the program's own.
-#include "startup_fixture.h"
+#include "loopback_fixture.h"
 
 #include "connection/Senders.h"
-#include "platform/qt/QtSocket.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 using namespace torvelle;
 using namespace torvelle::testing;
 
 namespace {
 
-class LoopbackTest : public StartTest {
+class LoopbackTest : public LoopbackServerTest {
 protected:
-    QtSocket socket;
-    Platform platform{w.platform().clock, w.platform().timers, w.platform().loop, w.platform().random,
-                      socket, w.platform().boxes, w.platform().process, w.platform().screen,
-                      w.platform().sound, w.platform().pictures, w.platform().browser,
-                      w.platform().http, w.platform().plugins, w.platform().hall};
-    Client client{platform};
-    QTcpServer server;
     QTcpSocket* peer = nullptr;
     QList<int> dispatched;
 
-    // A port the command line can carry (a 16-bit signed field).
-    int listen()
-    {
-        for (int port = 24000; port < 32000; port += 97)
-            if (server.listen(QHostAddress::LocalHost, static_cast<quint16>(port)))
-                return port;
-        return 0;
-    }
-    // Ticks of 50 ms with the socket events in between, until done() or 5 s.
-    bool tickUntil(const std::function<bool()>& done)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < 5000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            w.advance(50);
-        }
-        return done();
-    }
+    int listen() { return LoopbackServerTest::listen(24000, 97); }
+    // Until done() or 5 s.
+    bool tickUntil(const std::function<bool()>& done) { return LoopbackServerTest::tickUntil(done, 5000, 10); }
     QByteArray readFrame()
     {
         tickUntil([&] { return peer->bytesAvailable() >= FrameSize; });

@@ -1,19 +1,13 @@
 // Reconnection over a real loopback connection: a scripted server drops the
 // link in the middle of a hand (a frame cut short), the client comes back
 // with a reconnect frame, and the server's snapshot rebuilds the table.
-#include "startup_fixture.h"
+#include "loopback_fixture.h"
 
 #include "connection/Reconnect.h"
 #include "dispatch/Dispatcher.h"
 #include "play/HandReset.h"
 #include "play/TableLayout.h"
-#include "platform/qt/QtSocket.h"
 #include "view/TableControls.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 using namespace torvelle;
 using namespace torvelle::testing;
@@ -22,34 +16,11 @@ namespace {
 
 constexpr uint8_t TokenA = 0x21, TokenB = 0x43;
 
-class ReconnectE2ETest : public StartTest {
+class ReconnectE2ETest : public LoopbackServerTest {
 protected:
-    QtSocket socket;
-    Platform platform{w.platform().clock, w.platform().timers, w.platform().loop, w.platform().random,
-                      socket, w.platform().boxes, w.platform().process, w.platform().screen,
-                      w.platform().sound, w.platform().pictures, w.platform().browser,
-                      w.platform().http, w.platform().plugins, w.platform().hall};
-    Client client{platform};
-    QTcpServer server;
-
-    int listen()
-    {
-        for (int port = 24011; port < 32000; port += 89)
-            if (server.listen(QHostAddress::LocalHost, static_cast<quint16>(port)))
-                return port;
-        return 0;
-    }
-    // Ticks of 50 ms with the socket events in between, until done() or 30 s.
-    bool tickUntil(const std::function<bool()>& done)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < 30000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            w.advance(50);
-        }
-        return done();
-    }
+    int listen() { return LoopbackServerTest::listen(24011, 89); }
+    // Until done() or 30 s.
+    bool tickUntil(const std::function<bool()>& done) { return LoopbackServerTest::tickUntil(done, 30000, 5); }
     QTcpSocket* nextPeer()
     {
         if (!tickUntil([&] { return server.hasPendingConnections(); }))

@@ -6,11 +6,10 @@
 #include "platform/fake/FakeWorld.h"
 #include "rewards/PropMethods.h"
 #include "shared/Client.h"
+#include "support/PlainPictures.h"
 #include "view/Pictures.h"
 #include "view/TableControls.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -70,14 +69,7 @@ protected:
 
     DispatchTest()
     {
-        QImage img(2, 2, QImage::Format_ARGB32);
-        img.fill(Qt::white);
-        QByteArray png;
-        QBuffer buf(&png);
-        buf.open(QIODevice::WriteOnly);
-        img.save(&buf, "PNG");
-        for (int id = 101; id < 1900; ++id)
-            w.pictures().put(id, png);
+        PutPlainPictures(w.pictures());
         w.hall().setPresent(QStringLiteral("Vemba山庄"));
         view::InitResIds(c.view.Ids, 1.0);
         view::InitSeatControls(c);

@@ -9,11 +9,6 @@
 namespace torvelle::testing {
 namespace {
 
-constexpr int HandLeft = 19, HandTop = 564;
-
-int Standing(int tile) { return 144 + 9 * SuitIndex(TileCode(tile)) + Rank(TileCode(tile)) - 1; }
-int Lying(int tile) { return Standing(tile) - 144; }
-
 class OwnDiscard : public PlayTest {
 protected:
     OwnDiscard()
@@ -33,22 +28,6 @@ protected:
         for (int s = me.HandStart; s < me.HandStart + me.sum; ++s)
             play::ShowTile(c, slot(0, s).Img, Standing(slot(0, s).Tile));
     }
-    void expectHand(const std::vector<std::pair<int, int>>& tileImg)
-    {
-        const PlayerState& me = t.Players[0];
-        ASSERT_EQ(me.sum, int(tileImg.size()));
-        for (std::size_t i = 0; i < tileImg.size(); ++i) {
-            const int s = me.HandStart + int(i);
-            const auto [tile, im] = tileImg[i];
-            SCOPED_TRACE(::testing::Message() << "slot " << s);
-            EXPECT_EQ(slot(0, s).Tile, tile);
-            EXPECT_EQ(slot(0, s).Img, im);
-            EXPECT_EQ(pictureOf(im), Standing(tile));
-            EXPECT_EQ(img(im).Left, HandLeft + 48 * s);
-            EXPECT_EQ(img(im).Top, HandTop);
-            EXPECT_EQ(img(im).Width, 48);
-        }
-    }
     void discard(int tile, std::initializer_list<std::pair<int, int>> body = {})
     {
         receive({.type = 2, .seat = Own, .w = {0, 0, 0, tile}, .body = body});
@@ -65,7 +44,7 @@ TEST_F(OwnDiscard, ConfirmedLocalDiscardOnlyClearsTheMark)
     EXPECT_EQ(t.LastOwnDiscard, 0);
     EXPECT_EQ(t.LastDiscardImg, 50);
     EXPECT_EQ(img(50).Left, 494);
-    expectHand({{0x21, 0}, {0x23, 1}, {0x25, 2}});
+    expectOwnHand({{0x21, 0}, {0x23, 1}, {0x25, 2}});
 }
 
 TEST_F(OwnDiscard, ServerTakingAnotherTileSwapsItWithTheLocalOne)
@@ -77,7 +56,7 @@ TEST_F(OwnDiscard, ServerTakingAnotherTileSwapsItWithTheLocalOne)
     t.TileW[0] = 36;
     discard(0x25);
     EXPECT_EQ(pictureOf(50), Lying(0x25));
-    expectHand({{0x21, 0}, {0x22, 1}, {0x26, 2}});
+    expectOwnHand({{0x21, 0}, {0x22, 1}, {0x26, 2}});
     EXPECT_EQ(t.LastOwnDiscard, 0);
     EXPECT_EQ(t.Players[0].sum, 3);
 }
@@ -94,7 +73,7 @@ TEST_F(OwnDiscard, NormalDiscardClosesTheGapAndSorts)
     EXPECT_EQ(img(1).Left, (1024 - 48) / 2);
     EXPECT_EQ(img(1).Top, (768 - 78) / 2);
     EXPECT_TRUE(atBack(1));
-    expectHand({{0x21, 0}, {0x25, 2}, {0x27, 3}, {0x29, 4}});
+    expectOwnHand({{0x21, 0}, {0x25, 2}, {0x27, 3}, {0x29, 4}});
     EXPECT_EQ(t.Players[0].sum2, 4);
 }
 
@@ -110,7 +89,7 @@ TEST_F(OwnDiscard, ShownHandDiscardIsSearchedFromTheRightAndNothingShifts)
     EXPECT_TRUE(atBack(2));
     EXPECT_EQ(t.Players[0].sum, 2);
     EXPECT_EQ(t.Players[0].sum2, 2);
-    expectHand({{0x25, 0}, {0x23, 1}});
+    expectOwnHand({{0x25, 0}, {0x23, 1}});
 }
 
 TEST_F(OwnDiscard, OwnDeclarationMarksTheSeatAndLaysNothing)
@@ -120,7 +99,7 @@ TEST_F(OwnDiscard, OwnDeclarationMarksTheSeatAndLaysNothing)
     discard(0x29, {{16, 1}, {17, 0}});
     EXPECT_EQ(t.LiangDone[0], 1);
     EXPECT_TRUE(f.imgTing(0).Visible);
-    expectHand({{0x21, 0}, {0x23, 1}, {0x25, 2}, {0x27, 3}});   // still standing
+    expectOwnHand({{0x21, 0}, {0x23, 1}, {0x25, 2}, {0x27, 3}});   // still standing
     EXPECT_EQ(w.sound().played(), QStringList{"s2.wav"});      // no clip, no declaration voice
     for (int i = 0; i < 2; ++i)
         EXPECT_FALSE(f.tsSpeak.exists(i) && f.tsSpeak(i).Visible) << i;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace torvelle::testing {
 
@@ -25,6 +26,13 @@ struct Frame {
 };
 
 constexpr uint8_t Own = 2, Bob = 1, Carol = 4;
+
+// Where the own standing hand is drawn.
+constexpr int HandLeft = 19, HandTop = 564;
+
+// Face of a tile in the player's standing hand (view 4) and lying (view 0).
+inline int Standing(int tile) { return 144 + 9 * SuitIndex(static_cast<TileCode>(tile)) + Rank(static_cast<TileCode>(tile)) - 1; }
+inline int Lying(int tile, int view = 0) { return 36 * view + Standing(tile) - 144; }
 
 class PlayTest : public DispatchTest {
 protected:
@@ -47,14 +55,8 @@ protected:
     // the dispatcher.
     void receive(const Frame& s) { feed(F(s.type, s.seat, s.b4, s.w, s.body)); }
 
-    QList<MsgFrame> sentFrames()
-    {
-        QList<MsgFrame> out;
-        MsgFrame fr;
-        while (c.conn.SendRing.takeFrame(fr))
-            out.append(fr);
-        return out;
-    }
+    // The frames the player's actions sent.
+    QList<MsgFrame> sentFrames() { return queued(); }
 
     ui::Image& img(int i) { return f.MJ_Image(i); }
     // Where tile image i stands among the tile images: in front of all
@@ -91,6 +93,26 @@ protected:
             ++s; ++im;
         }
         me.sum = me.sum2 = static_cast<int16_t>(tiles.size());
+    }
+
+    // The own concealed part: codes and standing images slot by slot from
+    // HandStart, in a row at the hand anchor.
+    void expectOwnHand(const std::vector<std::pair<int, int>>& tileImg)
+    {
+        const PlayerState& me = t.Players[0];
+        ASSERT_EQ(me.sum, int(tileImg.size()));
+        for (std::size_t i = 0; i < tileImg.size(); ++i) {
+            const int s = me.HandStart + int(i);
+            const auto [tile, im] = tileImg[i];
+            SCOPED_TRACE(::testing::Message() << "slot " << s);
+            EXPECT_EQ(slot(0, s).Tile, tile);
+            EXPECT_EQ(slot(0, s).Img, im);
+            EXPECT_EQ(pictureOf(im), Standing(tile));
+            EXPECT_EQ(img(im).Left, HandLeft + 48 * s);
+            EXPECT_EQ(img(im).Top, HandTop);
+            EXPECT_EQ(img(im).Width, 48);
+            EXPECT_EQ(img(im).Height, 78);
+        }
     }
 };
 

@@ -10,37 +10,12 @@
 namespace torvelle::testing {
 namespace {
 
-constexpr int HandLeft = 19, HandTop = 564;
-
-// Face of a tile in the player's standing hand (view 4) and lying (view 0).
-int Standing(int tile) { return 144 + 9 * SuitIndex(static_cast<TileCode>(tile)) + Rank(static_cast<TileCode>(tile)) - 1; }
-int Lying(int tile, int view = 0) { return 36 * view + Standing(tile) - 144; }
-
 class ScriptedHand : public PlayTest {
 protected:
     ScriptedHand()
     {
         c.dispatch.Users[0].NickName = QStringLiteral("alice");
         w.random().script({0.5});
-    }
-
-    // The own concealed part: codes and images slot by slot from HandStart.
-    void expectOwnHand(const std::vector<std::pair<int, int>>& tileImg)
-    {
-        const PlayerState& me = t.Players[0];
-        ASSERT_EQ(me.sum, int(tileImg.size()));
-        for (std::size_t i = 0; i < tileImg.size(); ++i) {
-            const int s = me.HandStart + int(i);
-            const auto [tile, im] = tileImg[i];
-            SCOPED_TRACE(::testing::Message() << "slot " << s);
-            EXPECT_EQ(slot(0, s).Tile, tile);
-            EXPECT_EQ(slot(0, s).Img, im);
-            EXPECT_EQ(pictureOf(im), Standing(tile));
-            EXPECT_EQ(img(im).Left, HandLeft + 48 * s);
-            EXPECT_EQ(img(im).Top, HandTop);
-            EXPECT_EQ(img(im).Width, 48);
-            EXPECT_EQ(img(im).Height, 78);
-        }
     }
 
     void expectMeld(int firstSlot, std::array<int, 3> tiles, std::array<int, 3> imgs)

@@ -113,6 +113,7 @@ void addLabelled(Table& t)
     placeholders(t, 521, 524, {110, 32}, QStringLiteral("VIP"));
     placeholders(t, 525, 530, {313, 293}, QStringLiteral("VIP grade"));
     placeholders(t, 550, 551, {30, 30}, QStringLiteral("close"));
+    placeholders(t, 579, 579, {20, 20}, QStringLiteral("?"));
     placeholders(t, 581, 582, {60, 30}, QStringLiteral("prize"));
     placeholders(t, 660, 666, {29, 27}, QStringLiteral("chat"));
     placeholders(t, 668, 685, {60, 60}, QStringLiteral("emoticon"));
