@@ -22,6 +22,6 @@ function(torvelle_add_test_folder name)
   target_link_libraries(${target} PRIVATE torvelle_testsupport ${ARGN})
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TORVELLE_TEST_OUT=${CMAKE_BINARY_DIR}/test-output"
+    PROPERTIES ENVIRONMENT "TORVELLE_TEST_OUT=${CMAKE_BINARY_DIR}/test-output"
     DISCOVERY_TIMEOUT 60)
 endfunction()
