@@ -155,6 +155,9 @@ struct ConnectionState {
     // The subclassing of the table window is in place.
     bool HallAttached = false;
     int16_t g_bCanRecon = False;
+    // A hand is being played and the link stands: set by the login and the
+    // accepted reconnect, cleared when the link is lost. Clicks, claims and
+    // countdowns act only while it is set.
     int16_t HandRunning = False;
     int16_t Reconnecting = False;
     int16_t ExitPending = False;

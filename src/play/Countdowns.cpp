@@ -231,7 +231,7 @@ void RunTickStartSteps(Client& c)
 void StepTurnCountdown(Client& c)
 {
     auto& p = c.play;
-    if (!c.conn.SoftTimers[TurnCountdown].Flag || !p.HandRunning || !SecondPassed(c, p.TurnStamp))
+    if (!c.conn.SoftTimers[TurnCountdown].Flag || !c.conn.HandRunning || !SecondPassed(c, p.TurnStamp))
         return;
     if (p.CountDown > 0) {
         --p.CountDown;
@@ -247,7 +247,7 @@ void StepTurnCountdown(Client& c)
 void StepAnDaoCountdown(Client& c)
 {
     auto& p = c.play;
-    if (!c.table.AnDaoTimer || !p.HandRunning || !SecondPassed(c, p.AnDaoStamp))
+    if (!c.table.AnDaoTimer || !c.conn.HandRunning || !SecondPassed(c, p.AnDaoStamp))
         return;
     if (p.CountDown > 0) {
         --p.CountDown;
@@ -261,7 +261,7 @@ void StepAnDaoCountdown(Client& c)
 void StepNextHandCountdown(Client& c)
 {
     auto& p = c.play;
-    if (!c.conn.SoftTimers[ReadyCountdown].Flag || !p.HandRunning || !SecondPassed(c, p.ReadyStamp))
+    if (!c.conn.SoftTimers[ReadyCountdown].Flag || !c.conn.HandRunning || !SecondPassed(c, p.ReadyStamp))
         return;
     if (p.CountDown > 0) {
         --p.CountDown;

@@ -73,7 +73,6 @@ struct PlayState {
     int16_t OwnPrompt = False;
     int16_t ActState = 0;           // 0 waiting, 1 button pressed, 2 done, 3 timed out
     int16_t TimeoutLimit = 0;
-    int16_t HandRunning = True;     // cleared while the link is lost
 
     // ---- the open prompt and the claim bar
     std::array<int16_t, 6> OperState{};

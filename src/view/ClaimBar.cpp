@@ -145,14 +145,14 @@ void SendChosenKong(Client& c, int s)
         play::SendZhiGang(c, s);
 }
 
-bool ChoiceBlocked(const Client& c) { return c.play.ActState == 3 || !c.play.HandRunning; }
+bool ChoiceBlocked(const Client& c) { return c.play.ActState == 3 || !c.conn.HandRunning; }
 
 } // namespace
 
 void Operation_Click(Client& c, int b)
 {
     auto& p = c.play;
-    if (b < 0 || b > 5 || p.OperState[static_cast<std::size_t>(b)] < 2 || !p.HandRunning || p.ActState > 0)
+    if (b < 0 || b > 5 || p.OperState[static_cast<std::size_t>(b)] < 2 || !c.conn.HandRunning || p.ActState > 0)
         return;
     p.ActState = 2;
     p.OperState = {};
@@ -204,7 +204,7 @@ void Chi_Click(Client& c, int k)
 void Pic1_MouseUp(Client& c, int button)
 {
     auto& op = c.view.MainForm.Operation;
-    if (!c.play.HandRunning || button != ui::RightButton || !op.exists(5) || !op(5).Visible || c.play.ActState > 0)
+    if (!c.conn.HandRunning || button != ui::RightButton || !op.exists(5) || !op(5).Visible || c.play.ActState > 0)
         return;
     c.play.ActState = 2;
     HideOperations(c, 0, 5);

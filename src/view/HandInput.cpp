@@ -212,7 +212,7 @@ void MJ_Image_MouseMove(Client& c, int p)
 
 void MJ_Image_MouseDown(Client& c, int p, int button)
 {
-    if (c.play.ActState == 3 || !c.play.HandRunning || !play::TileImage(c, p))
+    if (c.play.ActState == 3 || !c.conn.HandRunning || !play::TileImage(c, p))
         return;
     if (!OrdinaryDiscard(c, p))
         RightClickPass(c, p, button);

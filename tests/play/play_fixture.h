@@ -42,6 +42,7 @@ protected:
     PlayTest()
     {
         seatTable();
+        c.conn.HandRunning = True;  // logged in, the link stands
         c.dispatch.Users[1].NickName = QStringLiteral("bob");
         c.dispatch.Users[2].NickName = QStringLiteral("carol");
         play::ClearHand(c);
