@@ -3,8 +3,8 @@
 // decoded header, and one frame built and queued into the send ring.
 #include "connection/Receiver.h"
 #include "connection/Senders.h"
-#include "platform/fake/FakeWorld.h"
-#include "shared/Client.h"
+#include "fake/FakeWorld.h"
+#include "client/Client.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,10 +4,10 @@
 #include "chat/ChatReception.h"
 #include "connection/NetErrors.h"
 #include "connection/Receiver.h"
-#include "platform/fake/FakeWorld.h"
-#include "shared/Client.h"
-#include "shared/Gbk.h"
-#include "shared/MsgFrame.h"
+#include "fake/FakeWorld.h"
+#include "client/Client.h"
+#include "wire/Gbk.h"
+#include "wire/MsgFrame.h"
 #include "support/TestPrinters.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "chat_fixture.h"
 
 #include "chat/SysMessages.h"
-#include "rewards/PropBridge.h"
+#include "props/PropBridge.h"
 
 namespace torvelle::testing {
 namespace {

@@ -2,7 +2,8 @@
 // the GIF animated at the sender's seat, released by the tick).
 #include "chat_fixture.h"
 
-#include "connection/Tick.h"
+#include "app/Tick.h"
+#include "connection/Jobs.h"
 
 namespace torvelle::testing {
 namespace {
@@ -175,7 +176,7 @@ TEST_F(EmoticonTest, PlacesThePlayersAndAnimatesTheGifAtTheSendersSeat)
     w.advance(100);
     EXPECT_EQ(player.currentFrame(), 1);
     for (int i = 0; i < 60; ++i)
-        connection::TimerBong_Timer(c);
+        app::TimerBong_Timer(c);
     EXPECT_EQ(c.play.DBQS_flag, False);
     EXPECT_TRUE(c.view.MainForm.ucAni_BBQS(2).picture().isNull());
     w.advance(200);

@@ -3,7 +3,7 @@
 // table.
 #include "startup_fixture.h"
 
-#include "connection/ClientWiring.h"
+#include "app/ClientWiring.h"
 #include "play/HandDisplays.h"
 
 using namespace torvelle;

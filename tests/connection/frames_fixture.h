@@ -2,9 +2,9 @@
 // A client in the test world, and frames built the way the server sends
 // them: F(type) with the header fields and body bytes by offset.
 #include "connection/ConnectionState.h"
-#include "platform/fake/FakeWorld.h"
-#include "shared/Client.h"
-#include "shared/MsgFrame.h"
+#include "fake/FakeWorld.h"
+#include "client/Client.h"
+#include "wire/MsgFrame.h"
 #include "support/TestPrinters.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The byte ring: positions, whole frames only, and its capacity.
-#include "connection/FrameRing.h"
+#include "wire/FrameRing.h"
 #include "frames_fixture.h"
 
 namespace torvelle::testing {

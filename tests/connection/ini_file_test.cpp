@@ -1,5 +1,5 @@
-#include "connection/IniFile.h"
-#include "shared/Gbk.h"
+#include "wire/IniFile.h"
+#include "wire/Gbk.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // stand-up frame and the return to the hall state.
 #include "startup_fixture.h"
 
-#include "connection/Leaving.h"
+#include "window/Leaving.h"
 #include "platform/HallLink.h"
 #include "support/PlainPictures.h"
 #include "view/TableControls.h"

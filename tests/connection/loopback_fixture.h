@@ -4,7 +4,7 @@
 // are processed between ticks.
 #include "startup_fixture.h"
 
-#include "platform/qt/QtSocket.h"
+#include "qt/QtSocket.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

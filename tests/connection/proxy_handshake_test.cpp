@@ -100,7 +100,7 @@ TEST_F(ProxyTest, ConnectReplyMakesTheLinkReadyAndSendsTheLoginFrameUnchanged)
     EXPECT_EQ(ticker.List(0), QStringLiteral("连接代理服务器成功！"));
     EXPECT_EQ(written(), login.toByteArray());   // token bytes not stamped
     EXPECT_EQ(login[260], 0);
-    EXPECT_TRUE(c.view.MainForm.TimerBong.enabled());
+    EXPECT_TRUE(c.conn.TimerBong.enabled());
     EXPECT_TRUE(conn.RecvRing.empty());
 
     MsgFrame f = F({.type = 18});

@@ -6,10 +6,10 @@
 #include "connection/NetErrors.h"
 #include "connection/Proxy.h"
 #include "connection/Senders.h"
-#include "platform/fake/FakeWorld.h"
-#include "platform/qt/QtEventLoop.h"
-#include "platform/qt/QtSocket.h"
-#include "shared/Client.h"
+#include "fake/FakeWorld.h"
+#include "qt/QtEventLoop.h"
+#include "qt/QtSocket.h"
+#include "client/Client.h"
 #include "support/TestPrinters.h"
 
 #include <gtest/gtest.h>

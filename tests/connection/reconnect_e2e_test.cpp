@@ -3,7 +3,7 @@
 // with a reconnect frame, and the server's snapshot rebuilds the table.
 #include "loopback_fixture.h"
 
-#include "connection/Reconnect.h"
+#include "window/Reconnect.h"
 #include "dispatch/Dispatcher.h"
 #include "play/HandReset.h"
 #include "play/TableLayout.h"

@@ -2,7 +2,7 @@
 // a lost link, giving up, and the partial frame a loss leaves behind.
 #include "startup_fixture.h"
 
-#include "connection/Reconnect.h"
+#include "window/Reconnect.h"
 #include "connection/Senders.h"
 #include "platform/HallLink.h"
 #include "view/TableControls.h"

@@ -2,8 +2,9 @@
 // A client started the way the hall starts it, in the test world: the hall
 // window present, the goods catalogue of site 3 in a hall folder of its own,
 // and the common command line (its last field the hall folder).
-#include "connection/StartUp.h"
-#include "connection/Tick.h"
+#include "app/StartUp.h"
+#include "app/Tick.h"
+#include "connection/Jobs.h"
 #include "frames_fixture.h"
 
 #include <QDir>

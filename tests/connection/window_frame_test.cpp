@@ -3,7 +3,7 @@
 
 #include "chat/ChatReception.h"
 #include "chat/ChatWindows.h"
-#include "connection/WindowFrame.h"
+#include "window/WindowFrame.h"
 
 using namespace torvelle;
 using namespace torvelle::testing;

@@ -145,7 +145,7 @@ TEST_F(DeparturesTest, UserLeaveClearsTheSeatAndStartsTheReadyCountdown)
         c.conn.BossKeyDown = k.boss ? True : False;
         c.play.CountDown = 0;
         m.Number.Visible = false;
-        m.TimerKeepAlive.setEnabled(false);
+        c.conn.TimerKeepAlive.setEnabled(false);
         c.conn.SoftTimers[connection::ReadyCountdown].Flag = False;
         feed(leave("bob", k.w1));
         EXPECT_EQ(m.Sysmsg(0).List(0), QStringLiteral("Bob退出了游戏 9:5:7"));
@@ -154,7 +154,7 @@ TEST_F(DeparturesTest, UserLeaveClearsTheSeatAndStartsTheReadyCountdown)
         for (const auto& p : c.table.Players)
             EXPECT_EQ(p.SeatBit, 0);
         EXPECT_EQ(c.dispatch.HandEndPending, True);
-        EXPECT_TRUE(m.TimerKeepAlive.enabled());
+        EXPECT_TRUE(c.conn.TimerKeepAlive.enabled());
         EXPECT_EQ(c.conn.SoftTimers[connection::ReadyCountdown].Flag, k.pending ? True : False);
         EXPECT_EQ(c.play.CountDown, k.countdown);
         EXPECT_EQ(m.Number.Visible, k.pending);
@@ -180,14 +180,14 @@ TEST_F(DeparturesTest, OwnGoldShortageStopsTheLink)
         c.dispatch.Users[1].NickName = "Bob";
         w.socket().setState(7);
         w.socket().clearSent();
-        m.TimerBong.setEnabled(true);
+        c.conn.TimerBong.setEnabled(true);
         c.conn.g_bCanRecon = True;
         feed(status(3, 5, k.w1));
         EXPECT_EQ(c.frmOtherExit.Label1.caption(), QString::fromUtf16(k.text));
         // Clearing the own seat's table empties the ticker line again.
         EXPECT_EQ(m.Sysmsg(0).ListCount(), 0);
         EXPECT_GE(w.socket().closes(), 1);
-        EXPECT_FALSE(m.TimerBong.enabled());
+        EXPECT_FALSE(c.conn.TimerBong.enabled());
         EXPECT_EQ(c.conn.g_bCanRecon, False);
         expectCleared(1);
         expectCleared(2);
@@ -198,12 +198,12 @@ TEST_F(DeparturesTest, OwnGoldShortageStopsTheLink)
 TEST_F(DeparturesTest, GoldShortageOfOthersNamesThemAndKeepsTheLink)
 {
     w.socket().setState(7);
-    m.TimerBong.setEnabled(true);
+    c.conn.TimerBong.setEnabled(true);
     feed(status(3, 2));   // bits 1 and 4 short: bob and carol
     EXPECT_EQ(m.Sysmsg(0).List(0), QStringLiteral("玩家Bob，Carol金币不够，退出游戏！"));
     expectCleared(1);
     expectCleared(2);
-    EXPECT_TRUE(m.TimerBong.enabled());
+    EXPECT_TRUE(c.conn.TimerBong.enabled());
     EXPECT_EQ(w.socket().closes(), 0);
     EXPECT_FALSE(c.frmOtherExit.Visible);
 
@@ -216,7 +216,7 @@ TEST_F(DeparturesTest, GoldShortageOfOthersNamesThemAndKeepsTheLink)
 TEST_F(DeparturesTest, ExitNoticeEndsTheSeat)
 {
     w.socket().setState(7);
-    m.TimerBong.setEnabled(true);
+    c.conn.TimerBong.setEnabled(true);
     feed(F(22, 0, 0, {}, {{16, 0xC4}, {17, 0xE3}, {18, 0}, {19, 0x41}}));
     EXPECT_EQ(w.loop().sleeps(), (std::vector<int>{2000, 2000}));
     EXPECT_EQ(c.frmOtherExit.Label1.caption(), QStringLiteral("你"));
@@ -225,7 +225,7 @@ TEST_F(DeparturesTest, ExitNoticeEndsTheSeat)
                                             static_cast<std::size_t>(w.socket().sent()[0].size()));
     EXPECT_EQ(up.type(), 16);
     EXPECT_EQ(up.seat(), 2);
-    EXPECT_FALSE(m.TimerBong.enabled());
+    EXPECT_FALSE(c.conn.TimerBong.enabled());
     EXPECT_EQ(c.conn.ExitPending, True);
 
     MsgFrame f = F(22);

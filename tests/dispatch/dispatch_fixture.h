@@ -3,9 +3,9 @@
 // and the dispatcher the way the tick's receive job does it.
 #include "connection/Receiver.h"
 #include "dispatch/Dispatcher.h"
-#include "platform/fake/FakeWorld.h"
-#include "rewards/PropMethods.h"
-#include "shared/Client.h"
+#include "fake/FakeWorld.h"
+#include "props/PropMethods.h"
+#include "client/Client.h"
 #include "support/PlainPictures.h"
 #include "view/Pictures.h"
 #include "view/TableControls.h"

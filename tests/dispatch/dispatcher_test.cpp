@@ -25,7 +25,7 @@ TEST_F(DispatchTest, AcceptedLoginStartsTheTable)
     EXPECT_TRUE(m.WebBrowser1.Visible);
     EXPECT_EQ(c.play.GameAdUrl, L("http://a/b.gamead"));
     EXPECT_TRUE(m.WebBrowser2.LocationURL().endsWith(L("/ad/pellanmj.php")));
-    EXPECT_TRUE(m.TimerKeepAlive.enabled());
+    EXPECT_TRUE(c.conn.TimerKeepAlive.enabled());
 }
 
 TEST_F(DispatchTest, RefusedLoginRestoresHallAndEnds)
@@ -37,7 +37,7 @@ TEST_F(DispatchTest, RefusedLoginRestoresHallAndEnds)
         EXPECT_EQ(c.view.MainForm.Sysmsg(0).List(0), text);
         EXPECT_EQ(w.hall().outgoing().front().message, 0x16u);
         EXPECT_EQ(w.hall().outgoing().back().wParam, hallmsg::ScRestore);
-        EXPECT_TRUE(c.view.MainForm.TimerKeepAlive.enabled());
+        EXPECT_TRUE(c.conn.TimerKeepAlive.enabled());
     }
 }
 

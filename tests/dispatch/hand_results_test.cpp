@@ -140,7 +140,7 @@ TEST_F(ResultsTest, ThirdSettlementPlacesTheOrderAndSkipsTheChipAsk)
     EXPECT_EQ(c.conn.BuyCount, 0);
     EXPECT_EQ(c.play.NoChipAsk, False);
     EXPECT_EQ(c.rewards.ChipRefreshes, 0);
-    EXPECT_FALSE(m.TimerKeepAlive.enabled());
+    EXPECT_FALSE(c.conn.TimerKeepAlive.enabled());
 }
 
 TEST_F(ResultsTest, ThirdSettlementWithPluginWaitsForItsScores)
@@ -159,7 +159,7 @@ TEST_F(ResultsTest, ThirdSettlementWithPluginWaitsForItsScores)
     EXPECT_TRUE(c.play.ChestInfo[0][0].isEmpty());
     EXPECT_TRUE(prop.calls.contains("InitShowEnd"));
     EXPECT_EQ(c.conn.Hold21, True);   // no board yet
-    EXPECT_TRUE(m.TimerKeepAlive.enabled());
+    EXPECT_TRUE(c.conn.TimerKeepAlive.enabled());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "platform/fake/FakeWorld.h"
+#include "fake/FakeWorld.h"
 
 #include "support/TestPrinters.h"
 

@@ -1,4 +1,4 @@
-#include "platform/qt/QtSocket.h"
+#include "qt/QtSocket.h"
 
 #include "support/TestPrinters.h"
 

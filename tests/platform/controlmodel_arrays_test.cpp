@@ -1,8 +1,8 @@
 // Control arrays: created elements copy the lowest element, events carry the
 // element's index, and wrong indexes are programming errors.
-#include "platform/ui/ControlArray.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/Input.h"
+#include "ui/ControlArray.h"
+#include "ui/Form.h"
+#include "ui/Input.h"
 #include "support/TestPrinters.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Windows loaded on first use, shown modeless, hidden and unloaded.
-#include "platform/ui/Form.h"
+#include "ui/Form.h"
 #include "support/TestPrinters.h"
 
 #include <gtest/gtest.h>

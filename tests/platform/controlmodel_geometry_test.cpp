@@ -1,6 +1,6 @@
 // Places and sizes, z-order and where clicks land.
-#include "platform/ui/ControlArray.h"
-#include "platform/ui/Input.h"
+#include "ui/ControlArray.h"
+#include "ui/Input.h"
 #include "support/TestPrinters.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // List boxes and text boxes: the events set in code raises, typing limits and
 // the key routing.
-#include "platform/ui/ControlArray.h"
-#include "platform/ui/Input.h"
+#include "ui/ControlArray.h"
+#include "ui/Input.h"
 #include "support/TestPrinters.h"
 
 #include <gtest/gtest.h>

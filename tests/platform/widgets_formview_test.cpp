@@ -1,7 +1,7 @@
 // The window of a form: what it paints and where its clicks go.
-#include "platform/ui/ControlArray.h"
-#include "platform/widgets/Desktop.h"
-#include "platform/widgets/FormView.h"
+#include "ui/ControlArray.h"
+#include "widgets/Desktop.h"
+#include "widgets/FormView.h"
 #include "support/TestOutput.h"
 #include "support/TestPrinters.h"
 

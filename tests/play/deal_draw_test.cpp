@@ -1,7 +1,7 @@
 // Hand start, deals and draws through the dispatcher.
 #include "play_fixture.h"
 
-#include "platform/fake/FakeProcess.h"
+#include "fake/FakeProcess.h"
 
 namespace torvelle::testing {
 namespace {

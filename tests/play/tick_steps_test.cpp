@@ -4,7 +4,8 @@
 // chest choice and the VIP badges.
 #include "play_fixture.h"
 
-#include "connection/Tick.h"
+#include "app/Tick.h"
+#include "connection/Jobs.h"
 #include "play/Countdowns.h"
 
 #include <climits>
@@ -282,11 +283,11 @@ TEST_F(TickSteps, PluginStoppingDuringThePumpEndsTheTick)
     c.play.hooks.AddPropMsgToTalk = [&](Client&, const QString&) { ++talks; };
     c.play.ChestPicking = True;
     c.play.ChestPicked = 5;
-    connection::TimerBong_Timer(c);
+    app::TimerBong_Timer(c);
     EXPECT_EQ(talks, 1);
     EXPECT_EQ(prop.calls.count("GetSendBuff"), 1);
     EXPECT_EQ(c.play.ChestPicked, 5);   // the steps after the pump did not run
-    EXPECT_TRUE(f.TimerBong.enabled());
+    EXPECT_TRUE(c.conn.TimerBong.enabled());
 }
 
 struct ChestCase {

@@ -1,5 +1,5 @@
 // Reading the site's goods catalogue and queueing the missing pictures.
-#include "rewards/GoodsCatalog.h"
+#include "props/GoodsCatalog.h"
 
 #include <gtest/gtest.h>
 

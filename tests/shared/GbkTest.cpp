@@ -1,4 +1,4 @@
-#include "shared/Gbk.h"
+#include "wire/Gbk.h"
 
 #include "support/TestPrinters.h"
 

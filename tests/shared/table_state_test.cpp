@@ -1,5 +1,5 @@
-#include "shared/TableState.h"
-#include "shared/TextHelpers.h"
+#include "table/TableState.h"
+#include "wire/TextHelpers.h"
 
 #include <gtest/gtest.h>
 

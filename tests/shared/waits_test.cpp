@@ -1,5 +1,5 @@
-#include "platform/fake/FakeWorld.h"
-#include "shared/Waits.h"
+#include "fake/FakeWorld.h"
+#include "platform/Waits.h"
 
 #include <gtest/gtest.h>
 

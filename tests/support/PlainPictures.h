@@ -1,7 +1,7 @@
 #pragma once
 // Every numbered picture of the program (ids 101 .. 1899) as a small white
 // PNG in the test world's picture store, so that forms load without gaps.
-#include "platform/fake/FakeDevices.h"
+#include "fake/FakeDevices.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,6 +1,6 @@
 // The stand-in hall against the client's side of the hall link.
 #include "HallServer.h"
-#include "platform/qt/QtHallLink.h"
+#include "qt/QtHallLink.h"
 
 #include <gtest/gtest.h>
 

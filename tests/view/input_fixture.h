@@ -3,8 +3,8 @@
 // player clicks through the control model's pointer routing.
 #include "play/play_fixture.h"
 
-#include "platform/ui/Input.h"
-#include "view/TableInput.h"
+#include "ui/Input.h"
+#include "input/TableInput.h"
 
 namespace torvelle::testing {
 

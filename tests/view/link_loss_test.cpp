@@ -3,7 +3,8 @@
 // accepted reconnect lets both act again.
 #include "input_fixture.h"
 
-#include "connection/Tick.h"
+#include "app/Tick.h"
+#include "connection/Jobs.h"
 #include "play/Countdowns.h"
 
 namespace torvelle::testing {

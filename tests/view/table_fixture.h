@@ -1,8 +1,8 @@
 #pragma once
 // A client whose table window has been laid out as at start-up, at a scale.
-#include "platform/fake/FakeWorld.h"
-#include "rewards/TablePanels.h"
-#include "shared/Client.h"
+#include "fake/FakeWorld.h"
+#include "props/TablePanels.h"
+#include "client/Client.h"
 #include "view/TableControls.h"
 
 #include <QDir>

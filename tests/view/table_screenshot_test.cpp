@@ -2,7 +2,7 @@
 // for anyone who wants to look at the table.
 #include "table_fixture.h"
 
-#include "platform/widgets/FormView.h"
+#include "widgets/FormView.h"
 #include "play/HandReset.h"
 #include "play/TableLayout.h"
 #include "support/TestOutput.h"

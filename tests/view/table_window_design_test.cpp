@@ -1,7 +1,7 @@
 // The table window as designed, before any layout.
-#include "platform/fake/FakeWorld.h"
-#include "platform/ui/Input.h"
-#include "shared/Client.h"
+#include "fake/FakeWorld.h"
+#include "ui/Input.h"
+#include "client/Client.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ TEST_F(DesignedWindow, TimersStartDisabledWithTheirIntervals)
 {
     const std::pair<const Timer*, int> timers[] = {
         {&f.Timer_ShowAddScore, 50}, {&f.TimerShuffle, 1000}, {&f.TimerProp, 50},
-        {&f.TimerKeepAlive, 5000}, {&f.TimerChat, 800}, {&f.TimerBong, 50}, {&f.Timer_ani, 0},
+        {&c.conn.TimerKeepAlive, 5000}, {&f.TimerChat, 800}, {&c.conn.TimerBong, 50}, {&f.Timer_ani, 0},
     };
     for (auto [timer, ms] : timers) {
         EXPECT_FALSE(timer->enabled()) << timer->name().toStdString();

@@ -1,4 +1,4 @@
-#include "platform/fake/FakeClock.h"
+#include "fake/FakeClock.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "platform/fake/FakeDevices.h"
+#include "fake/FakeDevices.h"
 
 namespace torvelle::fake {
 

@@ -1,4 +1,4 @@
-#include "platform/fake/FakeEventLoop.h"
+#include "fake/FakeEventLoop.h"
 
 namespace torvelle::fake {
 

@@ -3,8 +3,8 @@
 // pumpEvents runs the events the test posted and moves the clock by a small
 // step, firing the timers that fall due.
 #include "platform/EventLoop.h"
-#include "platform/fake/FakeClock.h"
-#include "platform/fake/FakeTimerHost.h"
+#include "fake/FakeClock.h"
+#include "fake/FakeTimerHost.h"
 
 #include <deque>
 #include <functional>

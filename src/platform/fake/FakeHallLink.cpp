@@ -1,4 +1,4 @@
-#include "platform/fake/FakeHallLink.h"
+#include "fake/FakeHallLink.h"
 
 namespace torvelle::fake {
 

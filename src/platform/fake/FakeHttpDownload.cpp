@@ -1,4 +1,4 @@
-#include "platform/fake/FakeHttpDownload.h"
+#include "fake/FakeHttpDownload.h"
 
 namespace torvelle::fake {
 

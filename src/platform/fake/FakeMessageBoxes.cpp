@@ -1,4 +1,4 @@
-#include "platform/fake/FakeMessageBoxes.h"
+#include "fake/FakeMessageBoxes.h"
 
 namespace torvelle::fake {
 

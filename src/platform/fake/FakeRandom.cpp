@@ -1,4 +1,4 @@
-#include "platform/fake/FakeRandom.h"
+#include "fake/FakeRandom.h"
 
 namespace torvelle::fake {
 

@@ -1,4 +1,4 @@
-#include "platform/fake/FakeSocket.h"
+#include "fake/FakeSocket.h"
 
 namespace torvelle::fake {
 

@@ -1,4 +1,4 @@
-#include "platform/fake/FakeTimerHost.h"
+#include "fake/FakeTimerHost.h"
 
 namespace torvelle::fake {
 

@@ -2,7 +2,7 @@
 // Runs timers on the fake clock: advance(ms) fires every due timer in time
 // order; timers due at the same instant fire in the order they were armed.
 #include "platform/Timer.h"
-#include "platform/fake/FakeClock.h"
+#include "fake/FakeClock.h"
 
 #include <cstdint>
 #include <map>

@@ -1,4 +1,4 @@
-#include "platform/fake/FakeWorld.h"
+#include "fake/FakeWorld.h"
 
 namespace torvelle::fake {
 

@@ -2,16 +2,16 @@
 // The test world: one recording double of every platform facility, wired
 // together on one fake clock, and the Platform the program is built from.
 #include "platform/Platform.h"
-#include "platform/fake/FakeClock.h"
-#include "platform/fake/FakeDevices.h"
-#include "platform/fake/FakeEventLoop.h"
-#include "platform/fake/FakeHallLink.h"
-#include "platform/fake/FakeHttpDownload.h"
-#include "platform/fake/FakeMessageBoxes.h"
-#include "platform/fake/FakeProcess.h"
-#include "platform/fake/FakeRandom.h"
-#include "platform/fake/FakeSocket.h"
-#include "platform/fake/FakeTimerHost.h"
+#include "fake/FakeClock.h"
+#include "fake/FakeDevices.h"
+#include "fake/FakeEventLoop.h"
+#include "fake/FakeHallLink.h"
+#include "fake/FakeHttpDownload.h"
+#include "fake/FakeMessageBoxes.h"
+#include "fake/FakeProcess.h"
+#include "fake/FakeRandom.h"
+#include "fake/FakeSocket.h"
+#include "fake/FakeTimerHost.h"
 
 namespace torvelle::fake {
 

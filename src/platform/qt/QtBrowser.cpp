@@ -1,4 +1,4 @@
-#include "platform/qt/QtBrowser.h"
+#include "qt/QtBrowser.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "platform/qt/QtClock.h"
+#include "qt/QtClock.h"
 
 namespace torvelle {
 

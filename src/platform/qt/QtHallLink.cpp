@@ -1,4 +1,4 @@
-#include "platform/qt/QtHallLink.h"
+#include "qt/QtHallLink.h"
 
 #include <QDeadlineTimer>
 #include <QLocalSocket>

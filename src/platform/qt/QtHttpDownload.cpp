@@ -1,4 +1,4 @@
-#include "platform/qt/QtHttpDownload.h"
+#include "qt/QtHttpDownload.h"
 
 #include <QNetworkReply>
 

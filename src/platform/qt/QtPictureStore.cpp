@@ -1,4 +1,4 @@
-#include "platform/qt/QtPictureStore.h"
+#include "qt/QtPictureStore.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "platform/qt/QtProcess.h"
+#include "qt/QtProcess.h"
 
 #include <QCoreApplication>
 #include <QDir>

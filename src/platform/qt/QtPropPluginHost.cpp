@@ -1,4 +1,4 @@
-#include "platform/qt/QtPropPluginHost.h"
+#include "qt/QtPropPluginHost.h"
 
 #include "platform/Process.h"
 

@@ -1,4 +1,4 @@
-#include "platform/qt/QtRandom.h"
+#include "qt/QtRandom.h"
 
 #include <QDateTime>
 

@@ -1,4 +1,4 @@
-#include "platform/qt/QtScreen.h"
+#include "qt/QtScreen.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "platform/qt/QtSound.h"
+#include "qt/QtSound.h"
 
 #include <QAudioDevice>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "platform/qt/QtTimerHost.h"
+#include "qt/QtTimerHost.h"
 
 namespace torvelle {
 

@@ -1,6 +1,6 @@
-#include "platform/ui/Control.h"
+#include "ui/Control.h"
 
-#include "platform/ui/Form.h"
+#include "ui/Form.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // further ones at run time as copies of the lowest existing element.
 // The array holds the handlers; each element forwards its events to them
 // with its own index.
-#include "platform/ui/Controls.h"
+#include "ui/Controls.h"
 
 #include <map>
 #include <set>

@@ -1,4 +1,4 @@
-#include "platform/ui/Controls.h"
+#include "ui/Controls.h"
 
 #include <algorithm>
 #include <cmath>

@@ -30,9 +30,9 @@
 // - Change notification: there is none. Property writes are plain stores; the
 //   views repaint every 50 ms and pick up whatever changed.
 // - Timers are torvelle::Timer (platform/Timer.h) members of the forms.
-#include "platform/ui/Control.h"
-#include "platform/ui/Picture.h"
-#include "platform/ui/Style.h"
+#include "ui/Control.h"
+#include "ui/Picture.h"
+#include "ui/Style.h"
 
 #include <QStringList>
 

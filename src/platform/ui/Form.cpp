@@ -1,4 +1,4 @@
-#include "platform/ui/Form.h"
+#include "ui/Form.h"
 
 #include <algorithm>
 #include <stdexcept>

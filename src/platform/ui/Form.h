@@ -5,7 +5,7 @@
 // (Form_Unload; setting cancel keeps it loaded), hides it and returns it to
 // the unloaded state. A form held in a LazyForm is then built afresh, with
 // its design values, at its next use, and its onLoad runs again.
-#include "platform/ui/Controls.h"
+#include "ui/Controls.h"
 
 #include <memory>
 

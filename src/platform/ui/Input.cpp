@@ -1,4 +1,4 @@
-#include "platform/ui/Input.h"
+#include "ui/Input.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 // over it raises Click after MouseUp. A press on a list box selects the row
 // under it (raising Click) after MouseDown; a press on a list or text box
 // gives it the keys.
-#include "platform/ui/Form.h"
+#include "ui/Form.h"
 
 #include <QPointF>
 

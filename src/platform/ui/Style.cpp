@@ -1,4 +1,4 @@
-#include "platform/ui/Style.h"
+#include "ui/Style.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

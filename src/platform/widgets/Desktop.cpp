@@ -1,4 +1,4 @@
-#include "platform/widgets/Desktop.h"
+#include "widgets/Desktop.h"
 
 namespace torvelle::widgets {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps one window per visible form: a form that becomes visible gets its
 // FormView, hiding it hides the view, and a destroyed form's view goes away.
-#include "platform/widgets/FormView.h"
+#include "widgets/FormView.h"
 
 #include <QObject>
 #include <map>

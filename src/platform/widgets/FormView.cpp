@@ -1,6 +1,6 @@
-#include "platform/widgets/FormView.h"
+#include "widgets/FormView.h"
 
-#include "platform/widgets/Paint.h"
+#include "widgets/Paint.h"
 
 #include <QHelpEvent>
 #include <QInputMethodEvent>

@@ -2,7 +2,7 @@
 // The window of one form: paints the form's control tree, follows the model
 // every 50 ms (place, size, caption, state, and a repaint), and feeds mouse
 // and key input back to the model through a PointerRouter.
-#include "platform/ui/Input.h"
+#include "ui/Input.h"
 
 #include <QImage>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "platform/widgets/Paint.h"
+#include "widgets/Paint.h"
 
 namespace torvelle::widgets {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Drawing the control model: a form and its container tree, in pixels.
-#include "platform/ui/Form.h"
+#include "ui/Form.h"
 
 #include <QPainter>
 

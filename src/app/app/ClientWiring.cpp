@@ -1,0 +1,53 @@
+#include "app/ClientWiring.h"
+
+#include "chat/ChatReception.h"
+#include "client/Client.h"
+#include "input/TableInput.h"
+#include "match/MatchMessages.h"
+#include "props/PropBridge.h"
+#include "props/TablePanels.h"
+#include "window/Leaving.h"
+#include "window/Reconnect.h"
+
+namespace torvelle::connection {
+
+namespace {
+
+// The running plug-in is told when the link comes up or drops; the lost
+// link loads the reconnect controller.
+void listenToLink(Client& c)
+{
+    c.events.linkState.listen([&c](const LinkStateChanged& e) {
+        if (c.conn.PropState <= 0)
+            return;
+        if (rewards::PropMethods* prop = rewards::RunningProp(c))
+            prop->rec_state(3, e.connected, -1);
+    });
+    c.events.reconnectNeeded.listen([&c](const ReconnectNeeded&) { LoadReconnectWindow(c); });
+    c.events.proxyLinked.listen([&c](const ProxyLinked&) {
+        auto& ticker = c.view.MainForm.Sysmsg;
+        if (!ticker.exists(0))
+            return;
+        ticker(0).Clear();
+        ticker(0).AddItem(QStringLiteral("连接代理服务器成功！"));
+    });
+}
+
+void wirePlayServices(Client& c)
+{
+    c.play.hooks.RefreshChipText = [](Table& cl, bool force) { rewards::RefreshChipText(cl, force); };
+}
+
+} // namespace
+
+void WireClient(Client& c)
+{
+    listenToLink(c);
+    chat::WireChat(c);
+    match::WireMatch(c);
+    WireLeaving(c);
+    wirePlayServices(c);
+    view::WireTableInput(c);
+}
+
+} // namespace torvelle::connection

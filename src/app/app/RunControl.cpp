@@ -1,0 +1,108 @@
+#include "app/RunControl.h"
+
+#include "widgets/Desktop.h"
+#include "client/Client.h"
+
+#include <QDir>
+#include <QPainter>
+#include <cstdio>
+
+namespace torvelle {
+
+namespace {
+
+QString signedAmount(double v)
+{
+    return (v > 0 ? QStringLiteral("+") : QString()) + QString::number(v, 'f', 0);
+}
+
+} // namespace
+
+RunControl::RunControl(Client& c, widgets::Desktop& desktop) : c_(c), desktop_(desktop) {}
+
+void RunControl::install()
+{
+    shotsDir_ = qEnvironmentVariable("TORVELLE_SHOTS_DIR");
+    exitAfter_ = qEnvironmentVariableIntValue("TORVELLE_EXIT_AFTER_HANDS");
+    if (shotsDir_.isEmpty() && exitAfter_ <= 0)
+        return;
+    if (!shotsDir_.isEmpty())
+        QDir().mkpath(shotsDir_);
+    c_.tableEvents.handSettled.listen([this](const HandSettled&) { handSettled(); });
+    c_.tableEvents.tableRebuilt.listen([this](const TableRebuilt&) { tableRebuilt(); });
+    exitWatch_.setInterval(100);
+    connect(&exitWatch_, &QTimer::timeout, this, &RunControl::checkExit);
+}
+
+void RunControl::handSettled()
+{
+    ++hands_;
+    QStringList seats;
+    for (std::size_t i = 0; i < 3; ++i)
+        seats << c_.table.Players[i].Name + QLatin1Char(' ') + signedAmount(c_.table.HandAmount[i]);
+    QString line = QStringLiteral("torvelle-run: hand %1 settled: %2").arg(hands_).arg(seats.join(", "));
+    if (!shotsDir_.isEmpty()) {
+        const QString path = QDir(shotsDir_).filePath(QStringLiteral("hand-%1.png").arg(hands_));
+        writeShot(path);
+        line += QStringLiteral("; screenshot ") + path;
+    }
+    writeLine(line);
+    if (exitAfter_ > 0 && hands_ >= exitAfter_)
+        exitWatch_.start();
+}
+
+// After a reconnection: the own concealed tiles as the rebuilt table holds
+// them, and a picture of the table.
+void RunControl::tableRebuilt()
+{
+    const PlayerState& me = c_.table.Players[0];
+    QStringList tiles;
+    for (int k = me.HandStart; k < me.HandStart + me.sum && k < HandSlots; ++k)
+        if (k >= 0)
+            tiles << QStringLiteral("0x%1").arg(me.Hand[std::size_t(k)].Tile, 2, 16, QLatin1Char('0'));
+    QString line = QStringLiteral("torvelle-run: table rebuilt: concealed %1").arg(tiles.join(','));
+    if (!shotsDir_.isEmpty()) {
+        const QString path = QDir(shotsDir_).filePath(QStringLiteral("rebuilt-%1.png").arg(++rebuilds_));
+        writeShot(path);
+        line += QStringLiteral("; screenshot ") + path;
+    }
+    writeLine(line);
+}
+
+void RunControl::writeLine(const QString& line)
+{
+    const QByteArray bytes = line.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+// The table window with the result boards drawn over it where they stand.
+void RunControl::writeShot(const QString& path)
+{
+    desktop_.syncViews();
+    QWidget* table = desktop_.viewOf(c_.view.MainForm);
+    if (!table)
+        return;
+    QPixmap shot = table->grab();
+    QPainter painter(&shot);
+    for (const ui::Form* board : {static_cast<const ui::Form*>(&c_.boards.Score),
+                                  static_cast<const ui::Form*>(&c_.boards.Hero)}) {
+        QWidget* view = desktop_.viewOf(*board);
+        if (view && board->Visible && view->isVisible())
+            painter.drawPixmap(view->pos() - table->pos(), view->grab());
+    }
+    painter.end();
+    shot.save(path);
+}
+
+// Ends the program once the next-hand request has been queued and written.
+void RunControl::checkExit()
+{
+    const auto& conn = c_.conn;
+    if (conn.SoftTimers[connection::ReadyCountdown].Flag || !conn.SendRing.empty())
+        return;
+    exitWatch_.stop();
+    c_.platform.process.end();
+}
+
+} // namespace torvelle

@@ -1,0 +1,47 @@
+#pragma once
+// Controls for unattended runs of the program (demonstrations, end-to-end
+// tests), read from the environment and kept apart from the game itself:
+//   TORVELLE_SHOTS_DIR         after each hand's settlement, the table window
+//                              is written to <dir>/hand-N.png and a summary
+//                              line of the hand goes to standard error;
+//                              after a reconnection the rebuilt table is
+//                              reported and pictured (rebuilt-N.png);
+//   TORVELLE_EXIT_AFTER_HANDS  after N settled hands, once the next-hand
+//                              request has gone out, the program ends.
+// With neither set the program runs exactly as the hall started it.
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+namespace torvelle {
+struct Client;
+namespace widgets {
+class Desktop;
+}
+
+class RunControl : public QObject {
+    Q_OBJECT
+public:
+    RunControl(Client& c, widgets::Desktop& desktop);
+
+    // Reads the environment and, when asked for, hooks into the dispatcher.
+    // Call after the client is wired and before it loads.
+    void install();
+
+private:
+    void handSettled();
+    void tableRebuilt();
+    static void writeLine(const QString& line);
+    void writeShot(const QString& path);
+    void checkExit();
+
+    Client& c_;
+    widgets::Desktop& desktop_;
+    QString shotsDir_;
+    int exitAfter_ = 0;
+    int hands_ = 0;
+    int rebuilds_ = 0;
+    QTimer exitWatch_;
+};
+
+} // namespace torvelle

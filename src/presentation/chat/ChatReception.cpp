@@ -1,0 +1,214 @@
+#include "chat/ChatReception.h"
+
+#include "chat/SysMessages.h"
+#include "props/PropBridge.h"
+#include "client/Client.h"
+
+namespace torvelle::chat {
+
+namespace {
+
+enum ChatKind { KindText = 0, KindPhrase1 = 1, KindPhrase2 = 2, KindEmoticon = 3 };
+
+constexpr int EmoticonBase = 667;
+constexpr int EmoticonCount = 18;
+constexpr int EmoticonSize = 65;
+constexpr int BlinkSteps = 8;
+constexpr double TwipsPerPixel = 15;
+
+// The bubble's fade: opacity ceiling, steps in and out, hold.
+constexpr int16_t BubbleAlpha = 210, BubbleFadeIn = 8, BubbleFadeOut = 4, BubbleHold = 2000;
+
+struct Place {
+    double left, top;
+};
+constexpr std::array<Place, 3> EmoticonPlaces{{{510, 441}, {197, 341}, {752, 262}}};
+
+bool validSeat(int s) { return s >= 0 && s < 3; }
+
+SpeakBox::Table tableOf(const Client& c)
+{
+    const auto& mf = c.view.MainForm;
+    return {mf.Left, mf.Top, mf.Pic1.Top, mf.Pic1.Height, c.view.XScale, c.view.YScale};
+}
+
+// A new bubble for the seat, replacing its old one, placed and shown.
+SpeakBox& ShowSpeakBox(Client& c, int seat)
+{
+    auto& slot = c.chat.SpeakBoxes[static_cast<std::size_t>(seat)];
+    slot.reset();
+    slot = std::make_unique<SpeakBox>(c.chat.timers, seat);
+    SpeakBox& box = *slot;
+    const SpeakBox::Table t = tableOf(c);
+    box.Width = (seat == 0 ? 174 : 208) * TwipsPerPixel;
+    box.Height = (seat == 0 ? 92 : 104) * TwipsPerPixel;
+    const double sideTop = t.top + t.pic1Top + 0.11 * t.pic1Height + 80 * t.yScale;
+    switch (seat) {
+    case 0: box.Move(-box.Width, t.top + 8550 * t.yScale); break;
+    case 1: box.Move(-box.Width - 400 * t.yScale, sideTop); break;
+    default: box.Move(t.left + 11175 * t.xScale - 400 * t.yScale, sideTop); break;
+    }
+    box.Show();
+    return box;
+}
+
+// A received chat frame as this client sees it: the sender's seat relative
+// to the own one (0 self, 1 left, 2 right), and the first seat whose name is
+// the sender's account name (else 0).
+struct SeenChat : connection::ReceivedChat {
+    int rel = 0;
+    int sender = 0;
+};
+
+SeenChat seenBy(const Client& c, const connection::ReceivedChat& chat)
+{
+    const auto& players = c.table.Players;
+    SeenChat seen{chat};
+    seen.rel = RelativeSeat(players[0].SeatBit, chat.seatBit);
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (players[i].Name == chat.senderName) {
+            seen.sender = static_cast<int>(i);
+            break;
+        }
+    }
+    return seen;
+}
+
+// Quick phrase of list 1 or 2: bubble and voice when the table is shown and
+// a hand has started. unseated: the variant of a player without a seat bit.
+void showQuickPhrase(Client& c, const SeenChat& chat, bool unseated)
+{
+    const QString phrase = c.chat.huifu->phrase(chat.kind, chat.number);
+    const bool shown = c.view.MainForm.WindowState == ui::StateNormal;
+    if (phrase.isEmpty() || !shown || !c.dispatch.TableActive)
+        return;
+    const int s = chat.sender;
+    SpeakBox& box = ShowSpeakBox(c, s);
+    if (unseated)
+        c.view.MainForm.Chat.SetFocus();
+    box.showMe(tableOf(c), s, phrase, BubbleAlpha, BubbleFadeIn, BubbleFadeOut, BubbleHold);
+    if (unseated)
+        box.Visible = true;
+    if (c.conn.FuncSoundOn)
+        c.platform.sound.playVoice(PhraseVoicePath(c, s, chat.kind, chat.number), s);
+}
+
+void placeEmoticonPlayers(Client& c)
+{
+    auto& players = c.view.MainForm.ucAni_BBQS;
+    for (int i = 0; i < 3; ++i) {
+        if (!players.exists(i))
+            continue;
+        const Place p = EmoticonPlaces[static_cast<std::size_t>(i)];
+        players(i).Move(p.left * c.view.XScale, p.top * c.view.YScale, EmoticonSize * c.view.XScale,
+                        EmoticonSize * c.view.YScale);
+    }
+}
+
+void showEmoticon(Client& c, const SeenChat& chat, bool unseated)
+{
+    const int s = chat.sender;
+    if (s == 0) {
+        QString text = QStringLiteral("您使用动态表情，消耗50金币!");
+        AddSysMsg(c, text);
+        if (unseated)
+            return;
+    }
+    placeEmoticonPlayers(c);
+    if (chat.number < 1 || chat.number > EmoticonCount)
+        return;
+    auto& player = c.chat.Emoticons[static_cast<std::size_t>(s)];
+    auto& images = c.view.MainForm.ucAni_BBQS;
+    player.attach(images.exists(s) ? &images(s) : nullptr);
+    player.LoadAnimatedGIF_Array(c.platform.pictures.resourceData(EmoticonBase + chat.number, QStringLiteral("GIF")));
+    c.play.DBQS_flag = True;
+    c.play.DBQS_Num = 0;
+    if (chat.rel != 0)
+        c.conn.ChatBlink = BlinkSteps;
+}
+
+void showChatLine(Client& c, const SeenChat& chat)
+{
+    const auto& own = c.dispatch.Users[0];
+    const QString line = FilterChat(OwnNameAsYou(chat.text, own.TagText, own.NickName));
+    ShowLine(c, line, ChatLineWidth);
+    if (chat.rel != 0)
+        c.conn.ChatBlink = BlinkSteps;
+}
+
+bool isPhrase(int kind) { return kind == KindPhrase1 || kind == KindPhrase2; }
+
+} // namespace
+
+QString OwnNameAsYou(const QString& line, const QString& tag, const QString& nick)
+{
+    const QString you = QStringLiteral("你");
+    QString out = line;
+    out.replace(QStringLiteral("[") + tag + QStringLiteral("]") + nick, you, Qt::CaseSensitive);
+    if (!out.startsWith(QStringLiteral("系统提示")) && !nick.isEmpty()) {
+        const qsizetype at = out.indexOf(nick, 0, Qt::CaseSensitive);
+        if (at >= 0)
+            out.replace(at, nick.size(), you);
+    }
+    return out;
+}
+
+QString PhraseVoicePath(const Client& c, int s, int kind, int n)
+{
+    const auto& u = c.dispatch.Users[static_cast<std::size_t>(s)];
+    return c.play.VoicePath + QStringLiteral("v") + u.VoiceLang + u.VoiceCode + QString::number(u.SexByte)
+        + QString::number(u.VoiceKind) + (kind == KindPhrase1 ? QStringLiteral("0010") : QStringLiteral("0020"))
+        + QString::number(n) + QStringLiteral(".wav");
+}
+
+void ShowReceivedChat(Client& c, const connection::ReceivedChat& received)
+{
+    const SeenChat chat = seenBy(c, received);
+    if (!validSeat(chat.sender) || !validSeat(chat.rel))
+        return;
+    const bool seated = c.table.Players[0].SeatBit != 0;
+    if (!seated && chat.rel != 0)
+        return showChatLine(c, chat);
+    if (isPhrase(chat.kind)) {
+        showQuickPhrase(c, chat, !seated);
+        showChatLine(c, chat);
+    } else if (chat.kind == KindEmoticon) {
+        showEmoticon(c, chat, !seated);
+    } else {
+        showChatLine(c, chat);
+    }
+}
+
+void PassPluginChatFrame(Client& c, const MsgFrame& frame)
+{
+    MsgFrame copy = frame;
+    if (rewards::PropMethods* plugin = rewards::RunningProp(c))
+        plugin->Rec_MSG(copy);
+}
+
+void HideSpeakBoxes(Client& c)
+{
+    for (auto& box : c.chat.SpeakBoxes)
+        if (box && box->isLoaded())
+            box->Hide();
+}
+
+void ClearSpeakBoxes(Client& c)
+{
+    for (auto& box : c.chat.SpeakBoxes) {
+        if (!box || !box->isLoaded())
+            continue;
+        box->tmrFadeIn.setEnabled(false);
+        box->SetFormAlpha(0);
+        box->Show();
+        box->SetTopMost(true);
+    }
+}
+
+void WireChat(Client& c)
+{
+    c.events.chatReceived.listen([&c](const connection::ReceivedChat& chat) { ShowReceivedChat(c, chat); });
+    c.events.pluginChat.listen([&c](const connection::PluginChatFrame& e) { PassPluginChatFrame(c, e.frame); });
+}
+
+} // namespace torvelle::chat

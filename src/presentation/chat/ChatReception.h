@@ -1,0 +1,40 @@
+#pragma once
+// What the table does with a received chat frame: a quick phrase in a
+// speech bubble with the speaker's voice clip, an emoticon animated at the
+// sender's seat, and the chat line in the history and the ticker, with the
+// player's own name shown as "你". Frames marked for the prop plug-in go to
+// the plug-in.
+#include "connection/ConnectionState.h"
+
+namespace torvelle {
+struct Client;
+}
+
+namespace torvelle::chat {
+
+// The displays of one decoded chat frame (the receiver has already stored
+// the relative seat into MsgHead.seat).
+void ShowReceivedChat(Client& c, const connection::ReceivedChat& chat);
+
+// A frame for the prop plug-in: handed to it while it runs, else dropped.
+void PassPluginChatFrame(Client& c, const MsgFrame& frame);
+
+// The chat line as this player sees it: "[tag]nick" and then the first
+// "nick" (unless the line is a system notice) become "你".
+QString OwnNameAsYou(const QString& line, const QString& tag, const QString& nick);
+
+// The voice clip of quick phrase n of list kind (1 or 2) spoken by seat s.
+QString PhraseVoicePath(const Client& c, int s, int kind, int n);
+
+// The table window minimised: every open speech bubble hidden.
+void HideSpeakBoxes(Client& c);
+
+// The table window back after a hand has been played: every open bubble
+// present but transparent, topmost, its fade stopped, until it is used again.
+void ClearSpeakBoxes(Client& c);
+
+// Installs the displays into the receiver and the bubbles' part of the
+// table window's minimise and restore.
+void WireChat(Client& c);
+
+} // namespace torvelle::chat

@@ -1,0 +1,35 @@
+#pragma once
+// The state of the table chat: the history and quick-phrase windows (loaded
+// on first use, not shown), the speech bubble of each seat and the three
+// emoticon players of the seats.
+#include "chat/AniGifPlayer.h"
+#include "chat/ChatWindows.h"
+#include "wire/IniFile.h"
+#include "platform/Platform.h"
+
+#include <array>
+#include <memory>
+
+namespace torvelle::chat {
+
+struct ChatState {
+    explicit ChatState(Platform& p)
+        : timers(p.timers),
+          Talk([] { return std::make_unique<TalkWindow>(); }),
+          huifu([&p] {
+              return std::make_unique<QuickPhraseWindow>(IniFile::JoinPath(p.process.appPath(), QStringLiteral("chat.ini")));
+          }),
+          Emoticons{AniGifPlayer(p.timers), AniGifPlayer(p.timers), AniGifPlayer(p.timers)}
+    {
+    }
+
+    TimerHost& timers;
+    ui::LazyForm<TalkWindow> Talk;
+    ui::LazyForm<QuickPhraseWindow> huifu;
+    // At most one bubble per seat; a new one replaces the old.
+    std::array<std::unique_ptr<SpeakBox>, 3> SpeakBoxes{};
+    // The players of ucAni_BBQS(0..2).
+    std::array<AniGifPlayer, 3> Emoticons;
+};
+
+} // namespace torvelle::chat

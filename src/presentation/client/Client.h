@@ -1,0 +1,26 @@
+#pragma once
+// The whole client: the table below it and the windows around the table.
+// The program makes one; every test makes a fresh one.
+#include "chat/ChatState.h"
+#include "match/MatchMessages.h"
+#include "table/Table.h"
+#include "window/Reconnect.h"
+
+#include <memory>
+
+namespace torvelle {
+
+struct Client : Table {
+    explicit Client(Platform& p) : Table(p) {}
+
+    // Tournaments.
+    match::MatchState match;
+    // The reconnect controller while it is loaded (else empty), and the one
+    // that unloaded itself, kept until its handler has returned.
+    std::shared_ptr<connection::ReconnectForm> frmReconnect;
+    std::shared_ptr<connection::ReconnectForm> RetiredReconnect;
+    // The chat windows, speech bubbles and seat emoticons.
+    chat::ChatState chat{platform};
+};
+
+} // namespace torvelle

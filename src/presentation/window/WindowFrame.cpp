@@ -1,0 +1,173 @@
+#include "window/WindowFrame.h"
+
+#include "connection/HallWindow.h"
+#include "chat/ChatReception.h"
+#include "client/Client.h"
+#include "props/PropBridge.h"
+#include "rewards/PendingServices.h"
+#include "window/HallMessages.h"
+
+#include <QPainter>
+#include <cmath>
+#include <cstdlib>
+
+namespace torvelle::connection {
+
+namespace {
+
+constexpr int TwipsPerPx = 15;
+constexpr int FramedWidth = 15600;    // 1040 px
+constexpr int FramedHeight = 11940;   // 796 px
+constexpr int DesignWidthPx = 1024;
+constexpr int DesignHeightPx = 768;
+constexpr double SmallScale = 0.78125;
+
+QRect pxRect(const QRect& twips)
+{
+    return {twips.x() / TwipsPerPx, twips.y() / TwipsPerPx, twips.width() / TwipsPerPx,
+            twips.height() / TwipsPerPx};
+}
+
+void paintSlices(Client& c)
+{
+    auto& mf = c.view.MainForm;
+    const int w = static_cast<int>(mf.Width), h = static_cast<int>(mf.Height);
+    const QImage& skin = mf.Skin.picture().image;
+    QImage canvas(w / TwipsPerPx, h / TwipsPerPx, QImage::Format_ARGB32_Premultiplied);
+    if (!mf.Picture.image.isNull() && mf.Picture.image.size() == canvas.size())
+        canvas = mf.Picture.image;
+    else
+        canvas.fill(Qt::black);
+    if (!skin.isNull()) {
+        QPainter painter(&canvas);
+        for (const auto& s : SkinSlices(w, h))
+            painter.drawImage(pxRect(s.onto), skin, pxRect(s.from));
+    }
+    mf.Picture.image = canvas;
+    mf.Picture.resourceId = 0;
+}
+
+void placeCaptionBar(Client& c)
+{
+    auto& mf = c.view.MainForm;
+    auto& close = mf.Imgclose(0);
+    close.Move(mf.ScaleWidth() - close.Width - 70, 25);
+    if (mf.Imgclose.exists(1))
+        close.setPicture(mf.Imgclose(1).picture());
+    close.ZOrder(0);
+    auto& min = mf.ImgMin(0);
+    min.Move(close.Left - min.Width - 30, 25);
+    if (mf.ImgMin.exists(1))
+        min.setPicture(mf.ImgMin(1).picture());
+    min.ZOrder(0);
+    mf.LbMove.Move(290, 0, min.Left - 290, close.Height + 50);
+    mf.lcaption.Move(300, 25);
+    mf.lcaption.setCaption(QStringLiteral("Torvelle"));
+    mf.lcaption.ForeColor = 0xFFFFFF;
+}
+
+void smallScreenTable(Client& c)
+{
+    auto& mf = c.view.MainForm;
+    mf.Pic1.Picture = mf.Pic2.Picture;
+    mf.Pic1.ZOrder(1);
+    for (int i = 0; i < 2; ++i)
+        if (mf.Sysmsg.exists(i))
+            mf.Sysmsg(i).FontSize = 8;
+    const double unit = mf.Pic1.unitsPerPixel();
+    mf.imgDinglan.Width = 800 * unit;
+    mf.imgDinglan.Height = std::nearbyint(96 * c.view.YScale) * unit;
+}
+
+} // namespace
+
+std::array<SkinSlice, 8> SkinSlices(int w, int h)
+{
+    return {{
+        {{0, 0, 120, 300}, {0, 0, 120, 300}},
+        {{120, 0, 120, 300}, {120, 0, w - 240, 300}},
+        {{570, 0, 120, 300}, {w - 120, 0, 120, 300}},
+        {{0, 300, 120, 2880}, {0, 300, 120, h - 420}},
+        {{570, 300, 120, 2880}, {w - 120, 300, 120, h - 420}},
+        {{0, 3180, 120, 120}, {0, h - 120, 120, 120}},
+        {{120, 3180, 120, 120}, {120, h - 120, w - 240, 120}},
+        {{570, 3180, 120, 120}, {w - 120, h - 120, 120, 120}},
+    }};
+}
+
+void DrawSkin(Client& c)
+{
+    ++c.conn.DrawSkinCount;
+    paintSlices(c);
+    auto& mf = c.view.MainForm;
+    if (!mf.ImgIcon.picture().isNull()) {
+        mf.ImgIcon.Stretch = true;
+        mf.ImgIcon.Move(50, 50, 240, 240);
+    }
+    placeCaptionBar(c);
+}
+
+void FitToScreen(Client& c)
+{
+    auto& mf = c.view.MainForm;
+    const auto& screen = c.platform.screen;
+    const int wPx = screen.widthPx(), hPx = screen.heightPx();
+    const bool tall = hPx > DesignHeightPx, wide = wPx > DesignWidthPx;
+    mf.Top = 0;
+    mf.Height = tall ? FramedHeight : hPx * screen.twipsPerPixelY();
+    mf.Pic1.Height = tall ? mf.Height - 420 : mf.Height;
+    mf.Pic1.Top = tall ? 300 : 0;
+    mf.Left = 0;
+    mf.Width = wide ? FramedWidth : wPx * screen.twipsPerPixelX();
+    mf.Pic1.Width = wide ? mf.Width - 240 : mf.Width;
+    mf.Pic1.Left = wide ? 120 : 0;
+    if (tall)
+        DrawSkin(c);
+    if (wide)
+        DrawSkin(c);
+    const bool full = hPx >= DesignHeightPx && wPx >= DesignWidthPx;
+    c.view.XScale = full ? 1.0 : SmallScale;
+    c.view.YScale = full ? 1.0 : SmallScale;
+    if (!full)
+        smallScreenTable(c);
+    mf.imgDinglan.Move(0, 0);
+}
+
+void Form_Resize(Client& c)
+{
+    auto& conn = c.conn;
+    auto& mf = c.view.MainForm;
+    rewards::HideExchangeWindow(c);
+    if (mf.WindowState == ui::StateMinimized) {
+        chat::HideSpeakBoxes(c);
+        return;
+    }
+    mf.ZOrder(0);
+    if (conn.BossKeyDown) {
+        conn.TurnSeconds = 8;
+        conn.BossKeyDown = False;
+    }
+    mf.Chat.SetFocus();
+    MinimizeHall(c);
+    conn.TimeoutCount = 0;
+    if (conn.PropState > 0)
+        rewards::FixBuffPos(c);
+    if (conn.JuNum > 0)
+        chat::ClearSpeakBoxes(c);
+}
+
+void Form_Unload(Client& c)
+{
+    auto& conn = c.conn;
+    DetachHallLink(c);
+    if (conn.BgMusicOn)
+        c.platform.sound.stopMusic();
+    if (conn.PropState > 0)
+        rewards::ExitPropPlugin(c, 1);
+    if (conn.FuncSoundOn)
+        c.platform.sound.stopWave();
+    c.platform.process.end();
+    std::abort();   // end() never returns
+}
+
+} // namespace torvelle::connection

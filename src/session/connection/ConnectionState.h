@@ -1,0 +1,178 @@
+#pragma once
+// The state of the server connection: the two frame rings, the frames kept
+// for the handlers and for sending, the tick's job switches and the held
+// frames. One lives in every Client.
+#include "wire/FrameRing.h"
+#include "connection/HallArgs.h"
+#include "platform/Timer.h"
+#include "wire/MsgFrame.h"
+#include "platform/Flags.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace torvelle {
+struct Session;
+}
+
+namespace torvelle::connection {
+
+
+// The slots of the 50 ms tick's job table.
+enum SoftTimerSlot : int {
+    SendJob = 0, RecvJob = 1, LoginJob = 2, BlinkJob = 3,
+    LinkWatchJob = 5, TurnCountdown = 6, ReadyCountdown = 7, Stopwatch = 8,
+};
+constexpr int SoftTimerCount = 9;
+
+struct SoftTimer {
+    int16_t Flag = False;
+    int32_t Count = 0;
+};
+
+// A chat frame as the receiver decodes it, handed to the chat display.
+struct ReceivedChat {
+    MsgFrame frame;          // the whole frame (a local copy)
+    int kind = 0;            // w0 low byte: 0 text, 1/2 quick phrase, 3 emoticon
+    int number = 0;          // w3 low byte: phrase number or emoticon id
+    QString text;            // bytes 16.., mixed GBK, up to the first zero
+    QString senderName;      // bytes 217..232, single-byte, up to a zero
+    int seatBit = 0;         // byte 6, low four bits
+};
+
+constexpr int ProxyBufSize = 1024;
+
+struct ConnectionState {
+    explicit ConnectionState(TimerHost& timers)
+        : TimerBong(timers, QStringLiteral("TimerBong")), TimerKeepAlive(timers, QStringLiteral("TimerKeepAlive"))
+    {
+        TimerBong.setInterval(50);
+        TimerKeepAlive.setInterval(5000);
+    }
+
+    // The 50 ms tick that runs the jobs below, and the heartbeat (type 0x18
+    // every five seconds while seated).
+    Timer TimerBong;
+    Timer TimerKeepAlive;
+    // Received bytes and frames waiting to be written to the socket.
+    FrameRing RecvRing;
+    FrameRing SendRing;
+
+    // Token bytes taken over from received frames, stamped into every
+    // frame the client sends.
+    std::array<uint8_t, 2> SessionBytes{};
+
+    // The header of the last received frame, the last frame of a type
+    // other than 19 and 29, and the last turn prompt.
+    torvelle::MsgHead MsgHead{};
+    MsgFrame RawFrame{};
+    MsgFrame PromptFrame{};
+    // Names from the seat-name messages, by seat index.
+    std::array<QString, 3> SeatNames{};
+
+    // The login frame (type 18), or the reconnect frame made from it.
+    MsgFrame LoginFrame{};
+
+    // The text the next chat frame carries; emptied when it is sent.
+    QString ChatText;
+
+    // The jobs of the 50 ms tick.
+    std::array<SoftTimer, SoftTimerCount> SoftTimers{};
+    int16_t RecvPending = False;
+    int16_t LoginPending = False;
+
+    // Frames held back: a type-21 frame at the head of the receive ring,
+    // and the two plug-in frames that the hand start sends later.
+    int16_t Hold21 = False;
+    int16_t Hold81 = False;
+    int16_t Hold182 = False;
+    MsgFrame HoldFrame1{};
+    MsgFrame HoldFrame2{};
+
+    // True: received bytes belong to the game protocol; False: the SOCKS5
+    // handshake runs and they go to ProxyBuf.
+    int16_t LinkReady = True;
+    std::array<uint8_t, ProxyBufSize> ProxyBuf{};
+    int32_t ProxyRd = 0;
+    int32_t ProxyWr = 0;
+    // Where the handshake stands: 2 greeting, 4 authentication, 6 connect
+    // request sent and answer awaited; 0 none.
+    uint8_t ProxyStep = 0;
+
+    // The hall window's caption.
+    QString HallTitle = QStringLiteral("Vemba山庄");
+
+
+    // Not yet owned elsewhere: the option byte of the last own turn prompt
+    // and whether a hand is being played.
+    uint8_t PromptOption = 0;
+    int16_t InGame = False;
+
+    // The hall's command line as start-up read it (the credential is
+    // dropped once the login frame is built).
+    HallArgs Args;
+    int16_t WatchMode = False;
+    int16_t RobotFlag = False;
+    int16_t RobotMode = False;
+    QString LoginName;
+    // The hall window found by the last search of the link watch; 0 none.
+    int HallHwnd = 0;
+    // The subclassing of the table window is in place.
+    bool HallAttached = false;
+    int16_t g_bCanRecon = False;
+    // A hand is being played and the link stands: set by the login and the
+    // accepted reconnect, cleared when the link is lost. Clicks, claims and
+    // countdowns act only while it is set.
+    int16_t HandRunning = False;
+    int16_t Reconnecting = False;
+    int16_t ExitPending = False;
+    // Set by the quit confirmation: the picture and match downloads stop.
+    int16_t StopDownload = False;
+
+    // Start values of the shared state not yet kept by their subsystems.
+    int16_t StartBtnMode = True;
+    int16_t TurnSeconds = 8;
+    int16_t FrameBtnIdle = True;
+    int16_t AdFailed = False;
+    int16_t ChatReady = True;
+    int16_t BgMusicOn = True;
+    int16_t SysSoundOn = True;
+    int16_t FuncSoundOn = True;
+    int16_t BossKeyDown = False;
+    int16_t TimeoutCount = 0;
+    std::array<QString, 3> PrevNames{};
+    int16_t NameCount = 0;
+    int16_t ShuffleIdx = 0;
+    int16_t ShuffleOn = False;
+    int16_t ShuffleShown = False;
+    std::array<QString, 4> ShuffleText{};
+    int16_t TableReset = False;
+    int16_t HandStarted = False;
+    int16_t ReadySent = False;
+    int16_t ChatBlink = 0;
+    int16_t BlinkLeft = 0;
+    int16_t PlayerCount = 0;
+    int16_t LoadingUI = False;
+    int16_t JuNum = 0;
+    int16_t BuyCount = 0;
+    int16_t BuyPending = False;
+    int16_t HandEnded = False;
+    int16_t G_MatchType = 0;
+    int16_t PropState = 0;
+    // How often the window frame was painted (start-up paints it per test).
+    int DrawSkinCount = 0;
+    // The goods window has been loaded (not shown) by start-up.
+    bool GoodsWindowLoaded = false;
+};
+
+// Requests a job of the tick: its flag on and its counter back to 0.
+inline void ArmJob(ConnectionState& conn, int slot)
+{
+    conn.SoftTimers[static_cast<std::size_t>(slot)].Flag = True;
+    conn.SoftTimers[static_cast<std::size_t>(slot)].Count = 0;
+}
+
+} // namespace torvelle::connection

@@ -1,0 +1,35 @@
+#pragma once
+// The receiving side of the connection: bytes from the socket into the
+// receive ring, and one frame at a time out of it into MsgHead, RawFrame and
+// PromptFrame, with the seat names and the chat frames decoded on the way.
+#include "connection/ConnectionState.h"
+#include "wire/MsgFrame.h"
+
+namespace torvelle {
+struct Session;
+}
+
+namespace torvelle::connection {
+
+// The socket's arrival event: every waiting byte goes into the receive ring
+// (or, during the SOCKS5 handshake, into ProxyBuf); then the receive job is
+// armed. A byte arriving into a full ring restores the hall and ends the
+// program.
+void Winsock1_DataArrival(Session& client);
+// The socket's close event: closes the socket; the link watch notices.
+void Winsock1_Close(Session& client);
+
+// The header of a frame: byte 3 as the type, the seat's low four bits, and
+// the words signed for the settlement message (type 17), else their low
+// byte only.
+MsgHead DecodeHead(const MsgFrame& frame);
+
+// Takes one frame from the receive ring (nothing when fewer than 272 bytes
+// wait). The read position always moves by exactly 272; a fault while the
+// frame is decoded ends its decoding, the header decoded so far stays.
+void RecvFrame(Session& client);
+
+// The chat fields of a type-19 frame, seen by this client.
+ReceivedChat DecodeChatFrame(const MsgFrame& frame);
+
+} // namespace torvelle::connection

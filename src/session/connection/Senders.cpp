@@ -1,0 +1,62 @@
+#include "connection/Senders.h"
+
+#include "connection/Session.h"
+#include "wire/ClientMessages.h"
+
+namespace torvelle::connection {
+
+namespace {
+
+constexpr int PluginType = 45;
+
+} // namespace
+
+void ResetNetBuffers(Session& client)
+{
+    client.conn.RecvRing.reset();
+    client.conn.SendRing.reset();
+}
+
+bool QueueFrame(Session& client, const MsgFrame& frame)
+{
+    return client.conn.SendRing.appendFrame(frame);
+}
+
+void SendFrame(Session& client, MsgFrame frame)
+{
+    frame.setToken(client.conn.SessionBytes);
+    QueueFrame(client, frame);
+    ArmJob(client.conn, SendJob);
+}
+
+bool SendNextFrame(Session& client)
+{
+    auto& conn = client.conn;
+    if (!conn.SendRing.frameWaiting() || client.platform.socket.state() != Socket::Connected)
+        return false;
+    MsgFrame f;
+    conn.SendRing.takeFrame(f);
+    const unsigned v8 = f.word(0) >> 3;
+    const bool plugin = f.type() == PluginType;
+    if (plugin && conn.Hold81 && v8 == 0x81) {
+        conn.Hold81 = False;
+        conn.HoldFrame1 = f;
+    } else if (plugin && !conn.InGame && conn.Hold182 && v8 == 0x182) {
+        conn.Hold182 = False;
+        conn.HoldFrame2 = f;
+    } else {
+        client.platform.socket.sendData(f.toByteArray());
+    }
+    return true;
+}
+
+bool BuildLoginFrame(Session& client, const QString& userName, const QString& userPass)
+{
+    const std::optional<MsgFrame> f = wire::EncodeLogin(userName, userPass);
+    if (!f)
+        return false;
+    client.conn.LoginFrame = *f;
+    return true;
+}
+
+} // namespace torvelle::connection

@@ -1,0 +1,204 @@
+#include "dispatch/HandMessages.h"
+
+#include "connection/HallWindow.h"
+#include "connection/Senders.h"
+#include "dispatch/HandMessageDecoders.h"
+#include "play/Claims.h"
+#include "play/HandDisplays.h"
+#include "play/HandReset.h"
+#include "play/TableLayout.h"
+#include "play/TileImages.h"
+#include "table/Table.h"
+#include "view/ControlPictures.h"
+
+namespace torvelle::dispatch {
+namespace {
+
+using play::ClosePrompt;
+using play::BubblesToFront;
+
+const MsgHead& Head(Table& c) { return c.conn.MsgHead; }
+const MsgFrame& Raw(Table& c) { return c.conn.RawFrame; }
+
+void LoadPic(Table& c, int id, ui::Image& target)
+{
+    view::LoadResPic(c.platform.pictures, id, view::kPictureType, target);
+}
+
+int IdOf(const QString& text) { return text.toInt(); }
+
+void SendHeldFrame(Table& c, MsgFrame& frame, int16_t hold)
+{
+    if (frame[frameoff::Type] == 0 || hold)
+        return;
+    frame[frameoff::Seat] = c.table.Players[0].SeatBit;
+    MsgFrame copy = frame;
+    connection::SendFrame(c, copy);
+    frame[frameoff::Type] = 0;
+}
+
+// The wall animation: the stacks shown, the hall told, the shown-hand state
+// of the last hand cleared.
+void BuildWall(Table& c)
+{
+    if (c.play.hooks.BuildWall) {
+        c.play.hooks.BuildWall(c);
+        return;
+    }
+    for (auto& im : c.view.MainForm.MJ_Image)
+        im.Visible = true;
+    connection::PostToHall(c, connection::hallmsgs::NewHand);
+    TableState& t = c.table;
+    t.LiangSend = t.AnDaoTimer = t.OwnLiang = t.LiangPending = False;
+    t.LiangDone = {};
+}
+
+void ResetForHandStart(Table& c)
+{
+    auto& f = c.view.MainForm;
+    auto& conn = c.conn;
+    SendHeldFrame(c, conn.HoldFrame1, conn.Hold81);
+    SendHeldFrame(c, conn.HoldFrame2, conn.Hold182);
+    conn.Hold81 = conn.Hold21 = False;
+    c.conn.HandStarted = 1;
+    c.play.SeatChangeDue = False;
+    c.play.AinitDue = True;
+    f.PicAddScoreTip.Visible = f.ImgAddScoreTip.Visible = f.LblAddScoreTip.Visible = false;
+    f.Timer_ShowAddScore.setEnabled(false);
+    c.dispatch.TableActive = True;
+    c.conn.ExitPending = c.play.HandsShown = False;
+    c.play.ScoreShown = False;
+    if (c.conn.WatchMode) {
+        play::ClearHand(c);
+        play::InitDesk(c);
+        play::ResetGameData2(c);
+        c.conn.TableReset = True;
+    }
+    connection::ArmJob(conn, connection::BlinkJob);
+    conn.InGame = True;
+    for (int i = 0; i <= 2; ++i)
+        if (f.OK.exists(i)) f.OK(i).Visible = false;
+    c.view.AnNiuOn[2] = True;
+    c.dispatch.HandLive = True;
+    ++c.conn.JuNum;
+    play::InitDesk(c);
+    BuildWall(c);
+}
+
+void MarkBanker(Table& c, HandStart& m)
+{
+    TableState& t = c.table;
+    auto& f = c.view.MainForm;
+    for (int k = 0; k < 3; ++k) {
+        if (t.Players[static_cast<std::size_t>(k)].SeatBit != m.seat)
+            continue;
+        t.Players[static_cast<std::size_t>(k)].IsBanker = True;
+        const QString& name = c.dispatch.Users[static_cast<std::size_t>(k)].NickName;
+        f.lbZhuang.setCaption(name);
+        f.lbZhuang.FontSize = name.size() >= 11 ? 9 : 12;
+        if (c.play.hooks.ThrowDice)
+            c.play.hooks.ThrowDice(c, k, m.dice);
+        for (auto& d : m.dice)
+            if (d == 0) d = 1;
+        const int16_t front = static_cast<int16_t>(((((k + 13 - m.dice[0] - m.dice[1]) % 4) * 17 + m.dice[2] + m.dice[3]) * 2) % 84);
+        t.WallFront = static_cast<int16_t>((front + 84) % 84);
+        t.WallBack = static_cast<int16_t>((t.WallFront + 84 - 2) % 84);
+        return;
+    }
+}
+
+void ShowDoublingMarks(Table& c, const HandStart& m)
+{
+    auto& f = c.view.MainForm;
+    c.play.DiceDouble = m.diceDouble;
+    if (m.diceDouble != 0) {
+        for (auto& l : f.lbfont) l.Visible = false;
+        f.lblDifen.Left = f.imgBeishu.Left + 52 * c.view.XScale + (c.view.XScale < 1 ? 8 : 0);
+        f.lblDifen.Top = f.imgBeishu.Top;
+        f.lblDifen.setCaption(QString::number(m.dice[2] + m.dice[3]));
+        f.lblDifen.Visible = f.imgBeishu.Visible = true;
+        for (int i = 0; i < 2; ++i) {
+            const int face = std::clamp<int>(m.dice[static_cast<std::size_t>(2 + i)], 1, 6);
+            if (f.imgsezi.exists(i)) {
+                LoadPic(c, IdOf(c.view.Ids.SeziResId[static_cast<std::size_t>(face - 1)]), f.imgsezi(i));
+                f.imgsezi(i).Visible = true;
+            }
+        }
+        f.lblDifen.ZOrder(0);
+    } else {
+        f.lblDifen.Visible = f.imgBeishu.Visible = false;
+        for (auto& im : f.imgsezi) im.Visible = false;
+        for (auto& l : f.lbfont) { l.Visible = false; l.ZOrder(0); }
+    }
+    if (c.dispatch.WealthDouble != 0) {
+        c.dispatch.PropLine = f.lbwealth.caption();
+        f.Imgwealth.Visible = f.lbwealth.Visible = true;
+    } else {
+        f.Imgwealth.Visible = f.lbwealth.Visible = false;
+    }
+}
+
+} // namespace
+
+void MsgDecode_4(Table& c)
+{
+    HandStart m = DecodeHandStart(Head(c), Raw(c));
+    auto& f = c.view.MainForm;
+    ResetForHandStart(c);
+    MarkBanker(c, m);
+    ShowDoublingMarks(c, m);
+    f.img_zhuang.Visible = f.lbZhuang.Visible = true;
+    f.lbZhuang.ZOrder(0);
+    play::HideClaimBar(c);
+    BubblesToFront(c);
+}
+
+void MsgDecode_1(Table& c)
+{
+    const TileDraw m = DecodeTileDraw(Head(c));
+    TableState& t = c.table;
+    t.LastOwnDiscard = 0;
+    t.LiangSend = t.AnDaoTimer = False;
+    if (t.Players[0].sum == 0 && c.conn.PropState > 0 && c.play.hooks.ResetPropShow)
+        c.play.hooks.ResetPropShow(c);
+    c.play.NoRiverDraw = False;
+    play::PlaySound(c, c.play.SoundFile[3]);
+    if (c.conn.WatchMode) {
+        if (c.play.hooks.WatchShowDraw) c.play.hooks.WatchShowDraw(c, m.seat, 4, m.tiles);
+    } else {
+        play::MoPai(c, m.seat, 4, m.tiles);
+    }
+    c.view.MainForm.lbl_matchtime.setCaption(QString());
+    c.view.MainForm.lbl_matchtime.Visible = false;
+}
+
+void MsgDecode_5(Table& c)
+{
+    const TileDraw m = DecodeTileDraw(Head(c));
+    ClosePrompt(c);
+    c.table.LastOwnDiscard = 0;
+    c.table.LastDrawImg = -1;
+    if (c.conn.WatchMode) {
+        if (c.play.hooks.WatchShowDraw) c.play.hooks.WatchShowDraw(c, m.seat, 1, m.tiles);
+    } else {
+        play::MoPai(c, m.seat, 1, m.tiles);
+    }
+    BubblesToFront(c);
+}
+
+void MsgDecode_13(Table& c)
+{
+    if (!DecodeStartCountdown(Head(c)).start)
+        return;
+    auto& f = c.view.MainForm;
+    if (f.Picture_ani.exists(0)) {
+        f.Picture_ani(0).ZOrder(0);
+        f.Picture_ani(0).Visible = true;
+    }
+    c.view.AniOn = True;
+    f.Timer_ani.setInterval(1500);
+    f.Timer_ani.setEnabled(true);
+    f.Timer_ani.tag = QStringLiteral("0");
+}
+
+} // namespace torvelle::dispatch

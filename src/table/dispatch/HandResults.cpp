@@ -1,0 +1,102 @@
+// The end of a hand: each seat's result (type 9) and its settlement column
+// (type 17); the third settlement frame starts the result display.
+#include "dispatch/Dispatcher.h"
+#include "dispatch/Messages.h"
+#include "dispatch/TableHelpers.h"
+#include "play/Claims.h"
+#include "props/PropBridge.h"
+#include "table/Table.h"
+
+namespace torvelle::dispatch {
+
+namespace {
+
+constexpr int ChipConfirmPicture = 1652;
+constexpr int SettleFramesPerHand = 3;
+
+void armPluginHold(Table& c)
+{
+    c.conn.Hold81 = True;
+    c.conn.Hold182 = True;
+    c.conn.HoldFrame1 = MsgFrame{};
+    c.conn.HoldFrame2 = MsgFrame{};
+    c.conn.Hold21 = True;
+}
+
+void startSettlement(Table& c)
+{
+    auto& m = c.view.MainForm;
+    if (c.conn.G_MatchType >= 2)
+        c.conn.TimerKeepAlive.setEnabled(true);
+    if (c.conn.BuyPending) {
+        rewards::SendItemOrder(c, 2, 3, c.conn.BuyCount);
+        c.conn.BuyPending = False;
+        c.conn.BuyCount = 0;
+    }
+    m.Img_chip_bt.Enabled = true;
+    LoadPic(c, m.Img_chip_bt, ChipConfirmPicture);
+    m.Img_chip_bt.Tag = QStringLiteral("0");
+    if (c.play.NoChipAsk)
+        c.play.NoChipAsk = False;
+    else
+        rewards::RefreshChipText(c, false);
+    c.conn.BossKeyDown = False;
+    c.conn.TimeoutCount = 0;
+    c.dispatch.SettleFrames = 0;
+    // Without the plug-in the board is shown here once; the score wait of
+    // the tick is only for a running plug-in.
+    if (c.conn.PropState < 1) {
+        play::ShowJieSuan(c);
+        return;
+    }
+    c.play.ScoreWait = True;
+    c.rewards.PropScoreState = 1;
+    c.rewards.PrizeLines.clear();
+    c.play.PrizeGold = {};
+    c.play.ChestInfo = {};
+    if (rewards::PropMethods* p = rewards::RunningProp(c))
+        p->InitShowEnd();
+}
+
+} // namespace
+
+void MsgDecode_9(Table& c)
+{
+    const SeatResult r = DecodeSeatResult(c.conn.MsgHead, c.conn.RawFrame);
+    armPluginHold(c);
+    const int seat = RelSeat(c, r.seat);
+    c.conn.MsgHead.seat = static_cast<uint8_t>(seat);
+    auto& d = c.dispatch;
+    d.GoldCapped[seat] = r.goldCapped;
+    d.HandLive = False;
+    c.boards.Score.State(seat).Clear();
+    c.boards.Score.State(seat + 4).Clear();
+    d.GoldChange[seat] = r.goldChange;
+    auto& p = c.table.Players[seat];
+    p.TotalScore = r.totalScore;
+    p.Bonus = r.bonus;
+    p.SubTotal = r.subTotal;
+    d.ScoreFlags[seat] = r.scoreFlag ? True : False;
+    if (r.hasPctLabel)
+        d.PctLabel = r.pctLabel;
+}
+
+void MsgDecode_17(Table& c)
+{
+    const Settlement s = DecodeSettlement(c.conn.MsgHead, c.conn.RawFrame);
+    const int seat = RelSeat(c, s.seat);
+    c.conn.MsgHead.seat = static_cast<uint8_t>(seat);
+    auto& d = c.dispatch;
+    d.SettleTable[0][seat] = s.baseStake;
+    d.SettleTable[1][seat] = s.currency;
+    ++d.SettleFrames;
+    for (std::size_t i = 0; i < s.rows.size(); ++i)
+        d.SettleTable[i + 2][seat] = s.rows[i];
+    d.SettlePct = s.pct;
+    if (d.SettleFrames == SettleFramesPerHand) {
+        startSettlement(c);
+        c.tableEvents.handSettled.notify({});
+    }
+}
+
+} // namespace torvelle::dispatch

@@ -1,0 +1,65 @@
+// A watcher's table: once the three user records are kept, the seats are
+// set up around the watched user and every seat gets its labels.
+#include "dispatch/Dispatcher.h"
+#include "dispatch/TableHelpers.h"
+#include "dispatch/UserInfo.h"
+#include "table/Table.h"
+
+namespace torvelle::dispatch {
+
+void ShowSeatLabels(Table& c, int k);
+
+namespace {
+
+constexpr int Seats = 3;
+
+void seatUser(Table& c, int r, const MsgFrame& f, const UserInfo& u)
+{
+    c.table.Players[r].SeatBit = static_cast<uint8_t>(f.seat() & 15);
+    c.table.Players[r].Name = u.AccountName;
+    c.dispatch.Users[r] = u;
+}
+
+// The watched user takes seat 0, the others their seats relative to it.
+void placeWatchedTable(Table& c, const std::array<UserInfo, Seats>& t)
+{
+    const auto& kept = c.dispatch.WatchUserFrames;
+    for (int k = 0; k < Seats; ++k) {
+        if (t[k].UserId != c.dispatch.Users[0].UserId)
+            continue;
+        seatUser(c, 0, kept[k], t[k]);
+        c.view.MainForm.img_zhuang.Visible = true;
+        for (int j = 0; j < Seats; ++j)
+            if (j != k)
+                seatUser(c, RelSeat(c, kept[j].seat()), kept[j], t[j]);
+        return;
+    }
+}
+
+void showSeat(Table& c, int s)
+{
+    auto& m = c.view.MainForm;
+    const int avatar = c.view.Ids.TouResId[FaceNumber(c.dispatch.Users[s].FaceCode)].toInt();
+    const QString& nick = c.dispatch.Users[s].NickName;
+    if (m.Tou.exists(s))
+        LoadPic(c, m.Tou(s), avatar);
+    ShowSeatLabels(c, s);
+    c.boards.Score.ID(s).setCaption(nick);
+    LoadPic(c, c.boards.Score.Tou(s), avatar);
+    c.boards.Hero.ID(s).setCaption(nick);
+    LoadPic(c, c.boards.Hero.Tou(s), avatar);
+}
+
+} // namespace
+
+void RebuildSeats(Table& c)
+{
+    std::array<UserInfo, Seats> t{};
+    for (int k = 0; k < Seats; ++k)
+        ParseUserInfo(t[k], c.dispatch.WatchUserFrames[k]);
+    placeWatchedTable(c, t);
+    for (int s = 0; s < Seats; ++s)
+        showSeat(c, s);
+}
+
+} // namespace torvelle::dispatch

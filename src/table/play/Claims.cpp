@@ -1,0 +1,172 @@
+#include "play/Claims.h"
+
+#include "connection/Senders.h"
+#include "play/HandDisplays.h"
+#include "play/HandSort.h"
+#include "play/TileImages.h"
+#include "table/Table.h"
+#include "view/ControlPictures.h"
+#include "wire/ClientMessages.h"
+#include "wire/MessageType.h"
+
+#include <algorithm>
+
+
+namespace torvelle::play {
+namespace {
+
+using connection::TurnCountdown;
+
+// Every caller checks the slot first.
+TileSlot& Slot(PlayerState& p, int s) { return p.Hand[static_cast<std::size_t>(s)]; }
+
+void LoadOperationPic(Table& c, int k, int entry)
+{
+    bool ok = false;
+    const int id = c.view.Ids.OperationResId[static_cast<std::size_t>(entry)].toInt(&ok);
+    if (ok && c.view.MainForm.Operation.exists(k))
+        view::LoadResPic(c.platform.pictures, id, view::kPictureType, c.view.MainForm.Operation(k));
+}
+
+std::optional<std::vector<int16_t>> TakeShownHand(Table& c)
+{
+    auto& table = c.table;
+    if (!table.LiangSend || table.LiangPending)
+        return std::nullopt;
+    table.LiangSend = False;
+    const int count = std::clamp<int>(table.AnDaoChosenCount, 0, static_cast<int>(table.AnDaoChosen.size()));
+    std::vector<int16_t> tiles;
+    for (int i = 0; i < count; ++i)
+        tiles.push_back(table.AnDaoChosen[static_cast<std::size_t>(i)].Tile);
+    return tiles;
+}
+
+void SendHead(Table& c, int type, int w0, int w1, int w2, int w3)
+{
+    const uint8_t seat = c.table.Players[0].SeatBit;
+    const std::array<int16_t, 4> words{static_cast<int16_t>(w0), static_cast<int16_t>(w1), static_cast<int16_t>(w2),
+                                       static_cast<int16_t>(w3)};
+    if (type == TypeByte(MsgType::Discard))
+        connection::SendFrame(c, wire::EncodeDiscard(seat, c.conn.PromptOption, words));
+    else
+        connection::SendFrame(c, wire::EncodeClaim({seat, c.conn.PromptOption, words, TakeShownHand(c)}));
+}
+
+int ClaimWord(int tile) { return tile == 0 ? 0 : ((tile & 0xFFF) | TileFlagClaim); }
+
+} // namespace
+
+void HideClaimBar(Table& c)
+{
+    auto& op = c.view.MainForm.Operation;
+    for (int k = 1; k <= 5; ++k) {
+        if (!op.exists(k))
+            continue;
+        op(k).Enabled = false;
+        op(k).Visible = false;
+        LoadOperationPic(c, k, 3 * k);
+    }
+}
+
+void ClosePrompt(Table& c)
+{
+    TableState& t = c.table;
+    auto& f = c.view.MainForm;
+    t.AnDaoTimer = False;
+    t.LiangSend = False;
+    t.CanDiscard = False;
+    c.conn.SoftTimers[TurnCountdown].Flag = False;
+    c.play.CountDown = c.conn.TurnSeconds;
+    f.Time_Img.Visible = false;
+    f.Number.Visible = false;
+    HideClaimBar(c);
+    if (c.play.TipShown) {
+        c.play.TipShown = False;
+        f.img_tip.Visible = false;
+    }
+    c.play.AnDaoDialogVisible = False;
+}
+
+void BubblesToFront(Table& c)
+{
+    auto& f = c.view.MainForm;
+    for (int i = 0; i <= 1; ++i) {
+        if (f.Speak.exists(i) && f.Speak(i).Visible) f.Speak(i).ZOrder(0);
+        if (f.tsSpeak.exists(i) && f.tsSpeak(i).Visible) f.tsSpeak(i).ZOrder(0);
+    }
+}
+
+void ShowClock(Table& c, double left, double top)
+{
+    auto& f = c.view.MainForm;
+    f.Time_Img.Left = left;
+    f.Time_Img.Top = top;
+    f.Number.Left = f.Time_Img.Left + 48 * c.view.XScale;
+    f.Number.Top = f.Time_Img.Top + 5 * c.view.YScale;
+    f.Number.setCaption(QString::number(c.play.CountDown));
+    f.Number.ForeColor = 65280;
+    f.Number.Visible = true;
+    f.Time_Img.Visible = true;
+    f.Number.ZOrder(0);
+    f.Time_Img.ZOrder(0);
+}
+
+void SendClaim(Table& c, int action, const std::array<int16_t, 3>& tiles)
+{
+    SendHead(c, 7, action, ClaimWord(tiles[0]), ClaimWord(tiles[1]), ClaimWord(tiles[2]));
+}
+
+void SendPass(Table& c)
+{
+    SendHead(c, 7, action::Pass, 0, 0, 0);
+    c.play.ClaimSent = True;
+}
+
+void SendDiscard(Table& c, int tile, int notDrawn)
+{
+    SendHead(c, 2, 0, notDrawn, 0, (tile & 0xFFF) | TileFlagDiscard);
+}
+
+void SendChi(Table& c, int a, int b)
+{
+    TableState& t = c.table;
+    PlayerState& me = t.Players[0];
+    const int m = me.MeldEnd;
+    if (!ValidSlot(a) || !ValidSlot(b) || !ValidSlot(m) || m < 2)
+        return;
+    Slot(me, m - 2) = Slot(me, a);
+    Slot(me, m - 1) = Slot(me, b);
+    Slot(me, m) = {SlotChow, static_cast<TileCode>(t.LastDiscard & 0xFF), t.LastDiscardImg};
+    for (int s = m - 2; s <= m; ++s)
+        Slot(me, s).Mark = SlotChow;
+    SendClaim(c, action::Chow, {Slot(me, m - 2).Tile, Slot(me, m - 1).Tile, Slot(me, m).Tile});
+    c.play.ClaimSent = True;
+}
+
+void AutoPlayOnTimeout(Table& c)
+{
+    TableState& t = c.table;
+    PlayerState& me = t.Players[0];
+    HideClaimBar(c);
+    if (!c.play.ClaimSent)
+        SendPass(c);
+    if (!DiscardDue(me.sum))
+        return;
+    const int last = me.HandStart + me.sum - 1;
+    if (!ValidSlot(last) || me.sum <= 0)
+        return;
+    const TileSlot slot = Slot(me, last);
+    SendDiscard(c, slot.Tile, slot.Img == t.LastDrawImg ? 0 : 1);
+    t.CanDiscard = False;
+    t.LastDiscardImg = slot.Img;
+    t.LastDiscarder = 0;
+    t.LastOwnDiscard = static_cast<TileCode>(slot.Tile & 0xFF);
+    SetTileSize(c, 0, 36, 50);
+    ShowTile(c, slot.Img, TileEntry(t.LastOwnDiscard, 0));
+    CentreTile(c, slot.Img, 0, 1);
+    SetTileSize(c, 0, 48, 78);
+    me.sum = static_cast<int16_t>(me.sum - 1);
+    me.sum2 = static_cast<int16_t>(me.sum2 - 1);
+}
+
+} // namespace torvelle::play

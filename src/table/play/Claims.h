@@ -1,0 +1,45 @@
+#pragma once
+// Claims on the table: the claim display of a performed claim, the claim
+// senders, the claim bar and prompt reset, the automatic play of a timed-out
+// turn, the reveal of the hands and the settlement display.
+#include <array>
+#include <cstdint>
+
+namespace torvelle {
+struct Table;
+}
+
+namespace torvelle::play {
+
+// Disables and hides Operation(1..5), each with its disabled picture.
+void HideClaimBar(Table& c);
+// Closes the open prompt: turn clock off and hidden, claim bar hidden,
+// hint picture and triplet chooser hidden.
+void ClosePrompt(Table& c);
+// Speech bubbles Speak(0..1), then tsSpeak(0..1), brought to the front when
+// they are visible.
+void BubblesToFront(Table& c);
+// Shows the clock Time_Img at (left, top) with the seconds beside it in green.
+void ShowClock(Table& c, double left, double top);
+
+// A claim a seat performed (w0 action, seat byte, w1..w3).
+void ShowOperate(Table& c, int action, uint8_t seat, const std::array<int16_t, 3>& tiles);
+
+// Claim frames (type 7) of the own seat. Tiles are sent with the claim flag.
+void SendClaim(Table& c, int action, const std::array<int16_t, 3>& tiles);
+void SendPass(Table& c);
+// The own discard frame (type 2): w1 notDrawn, w3 the flagged tile.
+void SendDiscard(Table& c, int tile, int notDrawn);
+// The chow of hand slots a < b with the discard on the table.
+void SendChi(Table& c, int a, int b);
+
+// The own turn ran out with the hand not laid down.
+void AutoPlayOnTimeout(Table& c);
+
+// Every concealed hand revealed from the frame.
+void TanPai(Table& c, uint8_t seat);
+
+// The settlement of the finished hand and the next-hand countdown.
+void ShowJieSuan(Table& c);
+
+} // namespace torvelle::play

@@ -1,0 +1,424 @@
+#include "play/Countdowns.h"
+
+#include "wire/NumberText.h"
+#include "connection/Senders.h"
+#include "play/Claims.h"
+#include "play/HandReset.h"
+#include "play/HandSort.h"
+#include "play/TableLayout.h"
+#include "play/TileImages.h"
+#include "table/Table.h"
+#include "wire/ClientMessages.h"
+#include "view/ControlPictures.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace torvelle::play {
+namespace {
+
+using connection::ReadyCountdown;
+using connection::TurnCountdown;
+
+// The running plug-in's pump methods; null while no plug-in runs.
+PropPump* RunningPump(Table& c)
+{
+    if (c.conn.PropState <= 0 || !c.rewards.PropObj)
+        return nullptr;
+    return dynamic_cast<PropPump*>(c.rewards.PropObj.get());
+}
+
+// A second has passed since stamp (or the clock passed midnight).
+bool SecondPassed(Table& c, double& stamp)
+{
+    const double now = c.platform.clock.secondsSinceMidnight();
+    const double d = now - stamp;
+    if (d >= 1 || d < 0) {
+        stamp = now;
+        return true;
+    }
+    return false;
+}
+
+void ShowSeconds(Table& c, bool warn)
+{
+    auto& n = c.view.MainForm.Number;
+    n.setCaption(QString::number(c.play.CountDown));
+    n.ForeColor = c.play.CountDown > 5 ? 0xFF00 : 0xFF;
+    if (warn && c.play.CountDown <= 5)
+        PlaySound(c, c.play.SoundFile[6]);
+}
+
+void HideClock(Table& c)
+{
+    c.view.MainForm.Time_Img.Visible = false;
+    c.view.MainForm.Number.Visible = false;
+    c.play.CountDown = c.conn.TurnSeconds;
+}
+
+void HideChoiceButtons(Table& c)
+{
+    HideClaimBar(c);
+    for (auto& g : c.view.MainForm.Gang) { g.Enabled = false; g.Visible = false; }
+    for (auto& ch : c.view.MainForm.Chi) { ch.Enabled = false; ch.Visible = false; }
+}
+
+// The triplet chooser ends without hidden triplets: the shown hand goes out.
+void CancelAnDao(Table& c)
+{
+    c.table.AnDaoTimer = False;
+    SendClaim(c, 0, {});
+    c.table.AnDaoCount = 0;
+    HideClock(c);
+    HideClaimBar(c);
+    c.play.AnDaoDialogVisible = False;
+}
+
+// The concealed slot to discard at a laid-down time-out: the drawn tile by
+// its code, else the last concealed slot; -1 when there is none.
+int LaidDownDiscardSlot(const PlayerState& me, TileCode t)
+{
+    const int last = me.HandStart + me.sum - 1;
+    for (int j = last; j >= me.HandStart; --j)
+        if (ValidSlot(j) && me.Hand[static_cast<std::size_t>(j)].Tile == t)
+            return j;
+    return me.sum > 0 && ValidSlot(last) ? last : -1;
+}
+
+void LaidDownDiscard(Table& c)
+{
+    TableState& t = c.table;
+    PlayerState& me = t.Players[0];
+    t.CanDiscard = False;
+    SetTileSize(c, 0, 36, 50);
+    const int j = LaidDownDiscardSlot(me, t.HintTiles[0]);
+    if (j < 0)
+        return;
+    const TileCode tile = me.Hand[static_cast<std::size_t>(j)].Tile;
+    t.LastDiscardImg = me.Hand[static_cast<std::size_t>(j)].Img;
+    SendDiscard(c, tile, 0);
+    t.LastOwnDiscard = static_cast<TileCode>(tile & 255);
+    t.LastDiscarder = 0;
+    ShowTile(c, t.LastDiscardImg, TileEntry(tile, 0));
+    CentreTile(c, t.LastDiscardImg, 0, 0);
+    SetTileSize(c, 0, 48, 78);
+    for (int i = j; i <= me.HandStart + me.sum - 2 && ValidSlot(i + 1); ++i) {
+        me.Hand[static_cast<std::size_t>(i)] = me.Hand[static_cast<std::size_t>(i + 1)];
+        if (ui::Image* im = TileImage(c, me.Hand[static_cast<std::size_t>(i)].Img))
+            im->Move(me.HandLeft + i * t.TileW[0], me.HandTop, im->Width, im->Height);
+    }
+    --me.sum;
+    --me.sum2;
+    if (t.LiangDone[0] == 0)
+        SortHand(c, 0, me.sum2);
+    LowerRaisedTiles(c);
+}
+
+void LaidDownTimeout(Table& c)
+{
+    HideChoiceButtons(c);
+    if (c.play.AnDaoDialogVisible && c.table.AnDaoCount > 0)
+        CancelAnDao(c);
+    if (!c.play.ClaimSent)
+        SendPass(c);
+    if (DiscardDue(c.table.Players[0].sum))
+        LaidDownDiscard(c);
+}
+
+void OwnTimeout(Table& c)
+{
+    auto& p = c.play;
+    p.ActState = 3;
+    if (!c.conn.BossKeyDown) {
+        ++c.conn.TimeoutCount;
+        if (p.TimeoutLimit > 0 && c.conn.TimeoutCount >= p.TimeoutLimit && !c.table.LiangPending) {
+            if (PropPump* pump = RunningPump(c))
+                pump->SetKeyDown(112);
+            if (p.hooks.Pic1_KeyDown)
+                p.hooks.Pic1_KeyDown(c, 112, 0);
+        }
+    }
+    HideClock(c);
+    c.conn.SoftTimers[TurnCountdown].Flag = False;
+    if (!c.table.OwnLiang)
+        AutoPlayOnTimeout(c);
+    if (p.TipShown) {
+        p.TipShown = False;
+        c.view.MainForm.img_tip.Visible = false;
+    }
+    if (c.table.OwnLiang)
+        LaidDownTimeout(c);
+}
+
+void StartShuffle(Table& c)
+{
+    auto& f = c.view.MainForm;
+    auto& p = c.play;
+    for (auto& pl : c.table.Players)
+        pl.SeatBit = 0;
+    f.ImgShuffle.Visible = f.LblShuffle.Visible = true;
+    f.ImgShuffle.ZOrder(0);
+    f.LblShuffle.ZOrder(0);
+    f.TimerShuffle.setInterval(300);
+    f.TimerShuffle.setEnabled(true);
+    f.LblShuffle.setCaption(c.conn.ShuffleText[0]);
+    f.WebBrowser3.Navigate(p.GameAdUrl);
+    f.WebBrowser3.ZOrder(0);
+    f.WebBrowser3.Visible = true;
+    c.conn.ShuffleShown = True;
+    c.conn.ShuffleIdx = 0;
+    c.conn.ShuffleOn = False;
+}
+
+// The number a text output carries: its leading number (0 when it has
+// none) rounded to a whole number; nothing when that does not fit 16 bits.
+std::optional<int> OutputNumber(const QString& text)
+{
+    const auto v = RoundToRange(LeadingNumber(text), INT16_MIN, INT16_MAX);
+    if (!v)
+        return std::nullopt;
+    return static_cast<int>(*v);
+}
+
+void RunPropOutput(Table& c, PropOutput& o)
+{
+    auto& h = c.play.hooks;
+    const bool numbered = o.kind >= 3 && o.kind <= 5;
+    const std::optional<int> number = numbered ? OutputNumber(o.text) : std::nullopt;
+    if (numbered && !number)
+        return;
+    const int v = number.value_or(0);
+    switch (o.kind) {
+    case 0: if (!o.text.isEmpty() && h.AddPropMsgToTalk) h.AddPropMsgToTalk(c, o.text); break;
+    case 1: if (!o.text.isEmpty() && o.rect.size() == 4 && h.ShowPropText) h.ShowPropText(c, o.text, o.rect, o.params); break;
+    case 2:
+        if (o.frame.size() == FrameSize) {
+            MsgFrame f = MsgFrame::fromBytes(o.frame.data(), o.frame.size());
+            connection::SendFrame(c, f);
+        }
+        break;
+    case 3: if (v >= 1 && v <= 3 && h.Tou_Click) h.Tou_Click(c, v); break;
+    case 4: if (h.Pic1_KeyDown) h.Pic1_KeyDown(c, v, 0); break;
+    case 5: if (v >= 0 && v <= 3 && h.Tou_MouseMove) h.Tou_MouseMove(c, v); break;
+    default: break;
+    }
+}
+
+void ScoreDisplay(Table& c)
+{
+    auto& p = c.play;
+    if (c.rewards.PrizeSummary && p.hooks.ShowScoreWithPrizes)
+        p.hooks.ShowScoreWithPrizes(c);
+    else
+        ShowJieSuan(c);
+    if (PropPump* pump = RunningPump(c))
+        pump->InitShowNext(false);
+}
+
+} // namespace
+
+void RunTickStartSteps(Table& c)
+{
+    auto& h = c.play.hooks;
+    if (h.MatchTimerTick) h.MatchTimerTick(c);
+    if (h.StepRewardPopups) h.StepRewardPopups(c);
+    ++c.play.DBQS_Num;
+    if (h.StepPrizeLabelPopup) h.StepPrizeLabelPopup(c);
+}
+
+void StepTurnCountdown(Table& c)
+{
+    auto& p = c.play;
+    if (!c.conn.SoftTimers[TurnCountdown].Flag || !c.conn.HandRunning || !SecondPassed(c, p.TurnStamp))
+        return;
+    if (p.CountDown > 0) {
+        --p.CountDown;
+        ShowSeconds(c, true);
+    } else if (!p.OwnPrompt) {
+        HideClock(c);
+        c.conn.SoftTimers[TurnCountdown].Flag = False;
+    } else if (p.ActState < 2) {
+        OwnTimeout(c);
+    }
+}
+
+void StepAnDaoCountdown(Table& c)
+{
+    auto& p = c.play;
+    if (!c.table.AnDaoTimer || !c.conn.HandRunning || !SecondPassed(c, p.AnDaoStamp))
+        return;
+    if (p.CountDown > 0) {
+        --p.CountDown;
+        ShowSeconds(c, true);
+        return;
+    }
+    HideClock(c);
+    CancelAnDao(c);
+}
+
+void StepNextHandCountdown(Table& c)
+{
+    auto& p = c.play;
+    if (!c.conn.SoftTimers[ReadyCountdown].Flag || !c.conn.HandRunning || !SecondPassed(c, p.ReadyStamp))
+        return;
+    if (p.CountDown > 0) {
+        --p.CountDown;
+        ShowSeconds(c, false);
+        return;
+    }
+    c.view.MainForm.Number.Visible = c.view.MainForm.Time_Img.Visible = false;
+    if (!c.conn.TableReset) {
+        auto& bar = c.view.MainForm.AnNiu;
+        if (bar.exists(2))
+            view::LoadResPic(c.platform.pictures, c.view.Ids.AnNiuResId[6].toInt(), view::kPictureType, bar(2));
+        c.view.AnNiuOn[2] = True;
+        ClearHand(c);
+        InitDesk(c);
+        ResetGameData(c);
+        c.conn.TableReset = True;
+    }
+    if (!p.NoChipAsk) {
+        if (p.hooks.RefreshChipText) p.hooks.RefreshChipText(c, true);
+    } else {
+        p.NoChipAsk = False;
+    }
+    connection::SendFrame(c, wire::EncodeContinue(c.table.Players[0].SeatBit));
+    if (c.conn.ShuffleOn && p.SeatChangeDue)
+        StartShuffle(c);
+    c.conn.SoftTimers[ReadyCountdown].Flag = False;
+}
+
+void ExpireBubbles(Table& c)
+{
+    const uint32_t now = c.platform.clock.tickMs();
+    auto expire = [&](ui::Image& b) {
+        if (b.Visible && static_cast<int64_t>(static_cast<uint32_t>(now - b.Tag.toUInt())) > 3000)
+            b.Visible = false;
+    };
+    for (int i = 0; i <= 2; ++i) {
+        if (c.view.MainForm.Speak.exists(i)) expire(c.view.MainForm.Speak(i));
+        if (c.view.MainForm.tsSpeak.exists(i)) expire(c.view.MainForm.tsSpeak(i));
+    }
+}
+
+bool PumpPropPlugin(Table& c)
+{
+    auto& p = c.play;
+    if (!p.PropStarted)
+        return true;
+    PropPump* pump = RunningPump(c);
+    const int n = pump ? pump->CheckSendBuff() : 0;
+    for (int k = 1; k <= n; ++k) {
+        pump = RunningPump(c);
+        if (!pump)
+            return false;
+        PropOutput o = pump->GetSendBuff();
+        RunPropOutput(c, o);
+    }
+    return true;
+}
+
+bool ServeScoreWait(Table& c)
+{
+    auto& p = c.play;
+    if (!p.ScoreWait)
+        return true;
+    PropPump* pump = RunningPump(c);
+    if (pump && p.Msg46Seen) {
+        if (pump->GetScoreInfo() != 1)
+            return true;
+        p.Msg46Seen = p.ScoreWait = p.ChestOpenAll = False;
+        if (c.conn.PropState == 2) {
+            if (p.hooks.PlayBaoXiang) p.hooks.PlayBaoXiang(c);
+        } else {
+            ScoreDisplay(c);
+        }
+        return true;
+    }
+    p.ScoreWait = False;
+    ScoreDisplay(c);
+    return c.conn.PropState > 0;
+}
+
+void StepChestCountdown(Table& c)
+{
+    auto& p = c.play;
+    if (!p.ChestPicking || ++p.ChestPicked < 20)
+        return;
+    p.ChestPicked = 0;
+    --p.ChestSecs;
+    auto& lb = c.view.MainForm.LbProp;
+    if (p.ChestOpenAll) {
+        p.ChestPicking = False;
+    } else if (p.PrizeGold[0] <= 0 && p.ChestInfo[0][1].isEmpty()) {
+        lb.setCaption(QStringLiteral("请等待玩家打开宝箱") + QStringLiteral("\r\n") + QString::number(p.ChestSecs));
+        if (p.ChestSecs <= 2) {
+            p.ChestPicking = False;
+            if (p.hooks.OpenChest) p.hooks.OpenChest(c, -1);
+        }
+    } else {
+        lb.setCaption(QStringLiteral("请选择一个宝箱打开") + QStringLiteral("\r\n") + QString::number(p.ChestSecs));
+        if (p.ChestSecs <= 0) {
+            p.ChestPicking = False;
+            const int chest = Scaled(static_cast<float>(c.platform.random.rnd()) * 4.0f, 1.0);
+            if (p.hooks.OpenChest) p.hooks.OpenChest(c, chest);
+        }
+    }
+}
+
+void EndEmoticon(Table& c)
+{
+    auto& p = c.play;
+    if (p.DBQS_flag && p.DBQS_Num >= 60) {
+        for (auto& e : c.view.MainForm.ucAni_BBQS)
+            e.setPicture(ui::Picture{});
+        p.DBQS_flag = False;
+        p.DBQS_Num = 0;
+    }
+    if (p.DBQS_Num >= 60)
+        p.DBQS_Num = 0;
+}
+
+void AnimateVipBadges(Table& c)
+{
+    if (!c.dispatch.VipBadges)
+        return;
+    auto& badges = c.view.MainForm.img_vip;
+    for (int i = 0; i <= 2; ++i) {
+        if (!badges.exists(i) || !badges(i).Visible)
+            continue;
+        auto& tick = c.view.VipTick[static_cast<std::size_t>(i)];
+        if (++tick < 10)
+            continue;
+        auto& phase = c.view.VipPhase[static_cast<std::size_t>(i)];
+        phase = static_cast<int16_t>((phase + 1) % 4 + 1);
+        const int grade = c.dispatch.Users[static_cast<std::size_t>(i)].VipGrade;
+        if (grade >= 1 && grade <= 6) {
+            view::LoadResPic(c.platform.pictures, 906 + 4 * grade + phase, view::kPictureType, badges(i));
+            badges(i).ZOrder(0);
+        } else {
+            badges(i).Visible = false;
+        }
+        tick = 0;
+    }
+}
+
+void RunCountdownSteps(Table& c)
+{
+    StepTurnCountdown(c);
+    StepAnDaoCountdown(c);
+    StepNextHandCountdown(c);
+}
+
+bool RunTickEndSteps(Table& c)
+{
+    ExpireBubbles(c);
+    if (!PumpPropPlugin(c)) return false;
+    if (!ServeScoreWait(c)) return false;
+    StepChestCountdown(c);
+    EndEmoticon(c);
+    AnimateVipBadges(c);
+    return true;
+}
+
+} // namespace torvelle::play

@@ -1,0 +1,120 @@
+#pragma once
+// The state of the hand in play beside the table model: the clocks and the
+// open prompt, the claim bar's offers, the river and blink bookkeeping, the
+// next-hand and seat-change flags, the plug-in pump's state and the hooks
+// into the neighbouring windows that the hand-play code presses.
+#include "wire/MsgFrame.h"
+#include "table/TableState.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace torvelle {
+struct Table;
+}
+
+namespace torvelle::play {
+
+// One output the prop plug-in hands to the table.
+struct PropOutput {
+    int kind = -1;                 // 0 chat line, 1 text on LbProp, 2 frame, 3 whisper, 4 key, 5 card
+    QString text;
+    std::vector<int32_t> rect;     // left, top, width, height (4 entries)
+    std::vector<int32_t> params;
+    std::vector<uint8_t> frame;    // 272 bytes for kind 2
+};
+
+// The methods of the prop plug-in that the tick calls. A loaded plug-in
+// (platform/PropPlugin.h, held in the rewards state) that offers them
+// implements this interface too.
+class PropPump {
+public:
+    virtual ~PropPump() = default;
+    virtual int CheckSendBuff() = 0;
+    virtual PropOutput GetSendBuff() = 0;
+    // 1 when the score information of the hand is ready.
+    virtual int GetScoreInfo() = 0;
+    virtual void InitShowNext(bool flag) = 0;
+    virtual void SetKeyDown(int keyCode) = 0;
+};
+
+// Calls into windows and subsystems that lie outside hand play. Each is
+// optional: an unset hook does nothing.
+struct PlayHooks {
+    std::function<void(Table&, int keyCode, int shift)> Pic1_KeyDown;
+    std::function<void(Table&, int seat)> Tou_Click;
+    std::function<void(Table&, int seat)> Tou_MouseMove;
+    std::function<void(Table&, const QString&)> AddPropMsgToTalk;
+    std::function<void(Table&, const QString&, const std::vector<int32_t>&, const std::vector<int32_t>&)> ShowPropText;
+    std::function<void(Table&)> PlayBaoXiang;
+    std::function<void(Table&, int chest)> OpenChest;
+    std::function<void(Table&, bool force)> RefreshChipText;
+    std::function<void(Table&)> ShowScoreWithPrizes;
+    std::function<void(Table&)> MatchTimerTick;
+    std::function<void(Table&)> StepRewardPopups;
+    std::function<void(Table&)> StepPrizeLabelPopup;
+    std::function<void(Table&)> ResetPropShow;
+    std::function<void(Table&)> BuildWall;
+    std::function<void(Table&, int banker, std::array<int16_t, 4>& dice)> ThrowDice;
+    // The spectator renderers.
+    std::function<void(Table&, uint8_t seat, int n, const std::array<int16_t, 4>& tiles)> WatchShowDraw;
+    std::function<void(Table&, uint8_t seat, int tile, int img)> WatchShowDiscard;
+    std::function<void(Table&, int action, uint8_t seat, const std::array<int16_t, 3>& tiles)> WatchShowClaim;
+};
+
+struct PlayState {
+    // ---- clocks
+    int16_t CountDown = 0;
+    double TurnStamp = 0, AnDaoStamp = 0, ReadyStamp = 0;
+    int16_t OwnPrompt = False;
+    int16_t ActState = 0;           // 0 waiting, 1 button pressed, 2 done, 3 timed out
+    int16_t TimeoutLimit = 0;
+
+    // ---- the open prompt and the claim bar
+    std::array<int16_t, 6> OperState{};
+    int16_t ClaimFlags = 0;
+    int16_t ClaimSent = False;
+    int16_t TipShown = False;
+    std::array<int16_t, 6> ChiOptions{};
+    std::array<int16_t, 10> GangOptions{};
+    int16_t AnDaoDialogVisible = False;   // the triplet chooser is shown
+
+    // ---- the hand
+    int16_t DiceDouble = 0;
+    int16_t AinitDue = False;
+    int16_t SeatChangeDue = False;
+    int16_t HandsShown = False;
+    int16_t NoRiverDraw = False;
+    double RiverX = 0;
+    int16_t RiverY = 0;
+    int16_t ScoreShown = False;    // the one-hand result window is up
+
+    // ---- next hand
+    int16_t NoChipAsk = False;
+    QString GameAdUrl;
+
+    // ---- sounds
+    std::array<QString, 7> SoundFile{};   // 1..6
+    QString VoicePath;
+
+    // ---- plug-in, score wait, chests, emoticons
+    int16_t PropStarted = False;
+    int16_t ScoreWait = False;
+    int16_t Msg46Seen = False;
+    int16_t ChestOpenAll = False;
+    int16_t ChestPicking = False;
+    int16_t ChestPicked = 0;
+    int16_t ChestSecs = 0;
+    std::array<double, 3> PrizeGold{};
+    std::array<std::array<QString, 2>, 3> ChestInfo{};
+    int16_t DBQS_flag = False;
+    int16_t DBQS_Num = 0;
+
+    PlayHooks hooks;
+};
+
+} // namespace torvelle::play

@@ -1,0 +1,42 @@
+#pragma once
+// The state of props, prizes and jade tasks that the table reads.
+#include "props/GoodsCatalog.h"
+
+#include "platform/PropPlugin.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace torvelle::rewards {
+
+struct RewardsState {
+    // The plug-in's end-of-hand call is due at the settlement.
+    int16_t PropEndDue = 0;
+    // 1 while the plug-in handles the end of the hand, 2 after the settlement.
+    int16_t PropScoreState = 0;
+    // The prize summary replaces the settlement sheet.
+    int16_t PrizeSummary = 0;
+    // The plug-in's prize show ran in this hand.
+    int16_t PropShowDone = 0;
+    // Jade tasks listed on the panel.
+    uint8_t JadeCount = 0;
+
+    // The prop plug-in (its state is conn.PropState) and the switch that
+    // allows a user record to start it.
+    int16_t Prop_swicth = 1;
+    std::unique_ptr<PropPlugin> PropObj;
+    // The plug-in's prize results of the hand.
+    std::vector<QString> PrizeLines;
+    // The result board is due after the pop-ups (stamp in ms).
+    int16_t ScoreFormDue = 0;
+    int64_t ScoreDueTime = 0;
+    // Chip-stake refreshes asked for.
+    int32_t ChipRefreshes = 0;
+    // The site's goods catalogue and its picture download queue.
+    GoodsCatalog Goods;
+};
+
+} // namespace torvelle::rewards

@@ -1,0 +1,82 @@
+#include "props/TablePanels.h"
+
+#include "table/Table.h"
+#include "view/ControlPictures.h"
+#include "view/Scale.h"
+
+namespace torvelle::rewards {
+
+void HideJadeTask(Table& c)
+{
+    c.view.MainForm.Pic_Jadetask.Visible = false;
+    c.rewards.JadeCount = 0;
+}
+
+namespace {
+
+void loadPic(Table& c, ui::Image& img, int id)
+{
+    view::LoadResPic(c.platform.pictures, id, view::kPictureType, img);
+}
+
+// The stake strip and its order panel: places, tags and normal pictures.
+void placeStakeStrip(Table& c)
+{
+    view::MainForm& f = c.view.MainForm;
+    f.Pic_buy.Move(338, 360, 351, 295);
+    f.Pic_buy.Visible = false;
+    f.Pic_prize.Move(104, 654, 528, 33);
+    f.Pic_prize.Visible = true;
+    f.Img_chip_bt.Move(4680, 50, 705, 375);
+    for (int i = f.Lb_prize.lbound(); i <= f.Lb_prize.ubound(); ++i) {
+        if (!f.Lb_prize.exists(i))
+            continue;
+        f.Lb_prize(i).Move(350 + 150 * i, 100);
+        f.Lb_prize(i).Visible = false;
+    }
+    for (int i = 1; i <= 2; ++i)
+        if (f.img_chzhi.exists(i)) {
+            f.img_chzhi(i).Tag = QStringLiteral("0");
+            loadPic(c, f.img_chzhi(i), 777 + 3 * i);
+        }
+    const std::pair<ui::Image*, int> buttons[] = {
+        {&f.Img_buy_close_bt, 979}, {&f.Img_add_bt, 691}, {&f.Img_reduce_bt, 693},
+        {&f.Img_chip_bt, 1652}, {&f.Img_buy_bt, 1644}, {&f.Img_buy_buy_bt, 1656},
+        {&f.Img_buy_add_bt, 1648}, {&f.Img_buy_reduce_bt, 1650},
+    };
+    for (auto [img, id] : buttons) {
+        img->Tag = QStringLiteral("0");
+        loadPic(c, *img, id);
+    }
+    f.Img_buy_close_bt.Move(320, 14);
+    f.Txt_chip.Height = 225;
+    f.Txt_chip.Left = 3800;
+}
+
+} // namespace
+
+// Resets the prize-chip controls of the table window. The order panel, the
+// prize roll and the prize lists themselves come with the rest of the
+// prize-chip features; here the controls get their places and normal looks.
+void InitPrizeChipUI(Table& c)
+{
+    view::MainForm& f = c.view.MainForm;
+    placeStakeStrip(c);
+    f.Txt_buy_num.setText(QString());
+    f.Lb_buy_all.setCaption(QString());
+    f.Lb_buy_my.setCaption(QString());
+    f.Lb_mysmoke.setCaption(QString());
+    f.Txt_chip.setText(QString());
+    f.Img_chip_bt.Enabled = true;
+    f.Img_yan.Tag = QStringLiteral("0");
+    loadPic(c, f.Img_yan, 579);
+    f.Pic_chipinfo.Visible = false;
+    f.Pic_prizesort.Visible = false;
+    f.bt_prizesort.Tag = QStringLiteral("0");
+    loadPic(c, f.bt_prizesort, 581);
+    view::PlaceScaled(c.view, f.bt_prizesort, 930, 625);
+    f.bt_prizesort.Visible = true;
+    f.bt_prizesort.ZOrder(0);
+}
+
+} // namespace torvelle::rewards

@@ -1,0 +1,134 @@
+#pragma once
+// Tiles, seats and the hand in progress: the vocabulary every hand-play
+// procedure shares, and the state of the hand on the table.
+#include "platform/Flags.h"
+#include "wire/Seats.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace torvelle {
+
+// A tile is suit bit x 16 + rank; 0 = no tile or not shown.
+using TileCode = int16_t;
+
+namespace suit {
+constexpr int Honours = 1, Tiao = 2, Wan = 4, Tong = 8;
+}
+
+constexpr TileCode TileFlagClaim = 0x2000;
+constexpr TileCode TileFlagDiscard = 0x4000;
+constexpr int TileCount = 84;        // tile images MJ_Image(0..83)
+constexpr int TileEntryCount = 180;  // tile picture entries 0..179
+constexpr int HandSlots = 18;        // Hand(0..17)
+
+// The action bits of claims (w0 of a claim, the offer of a turn prompt).
+namespace action {
+constexpr int Pass = 1, Chow = 4, Pong = 8, DirectKong = 16, ConcealedKong = 32,
+              AddedKong = 64, Win = 128;
+}
+
+// What a hand slot holds.
+enum TileSlotMark : int16_t {
+    SlotEmpty = 0, SlotConcealed = 1, SlotChow = 2, SlotPong = 3,
+    SlotDirectKong = 4, SlotConcealedKong = 5, SlotAddedKong = 6,
+};
+
+struct TileSlot {
+    int16_t Mark = 0;
+    TileCode Tile = 0;
+    int16_t Img = -1;   // image index 0..83, -1 none
+    friend bool operator==(const TileSlot&, const TileSlot&) = default;
+};
+
+struct PlayerState {
+    QString Name;
+    int64_t TotalScore = 0;
+    int64_t Bonus = 0;
+    int64_t SubTotal = 0;
+    uint8_t SeatBit = 0;
+    int16_t IsBanker = 0;
+    int16_t RiverLeft = 0, RiverTop = 0;
+    int16_t RiverStartLeft = 0, RiverStartTop = 0;
+    int16_t HandLeft = 0, HandTop = 0;
+    std::array<TileSlot, HandSlots> Hand{};
+    int16_t MeldEnd = 0;
+    int16_t HandStart = 0;
+    int16_t ShowStart = 0;
+    int16_t sum = 0;
+    int16_t sum2 = 0;
+    int16_t SpecialCount = 0;
+    int16_t RedAsideCount = 0;
+    int16_t SpecialAsideCount = 0;
+};
+
+// A concealed triplet of the own hand for a shown hand.
+struct AnDaoGroup {
+    int16_t Img = 0;
+    int16_t FirstSlot = 0;
+    TileCode Tile = 0;
+    friend bool operator==(const AnDaoGroup&, const AnDaoGroup&) = default;
+};
+
+struct TableState {
+    std::array<PlayerState, 3> Players{};
+
+    int16_t SpecialTile = -1;
+    int16_t WallFront = 0;
+    int16_t WallBack = 0;
+    int16_t DrawFront = True;
+    std::array<int16_t, 4> TileW{};
+    std::array<int16_t, 4> TileH{};
+    TileCode LastDiscard = 0;
+    int16_t LastDiscardImg = -1;
+    uint8_t LastDiscarder = 0;
+    int16_t LastDrawImg = -1;
+    TileCode LastOwnDiscard = 0;
+    int16_t PrevBlinkTile = -1;
+    int16_t CanDiscard = False;
+    int16_t HuMask = 0;
+    std::array<int16_t, 24> RiverImgs{};
+    int16_t RiverCount = 0;
+    std::array<std::array<int16_t, 8>, 3> SeatImgs{};
+    std::array<std::array<TileCode, HandSlots>, 3> RevealTiles{};  // rows 1..2 used
+    int16_t HuTilePending = True;
+    std::array<double, 3> HandAmount{};
+    std::array<int16_t, 3> LiangDone{};
+    int16_t OwnLiang = False;
+    int16_t LiangPending = False;
+    int16_t LiangSend = False;
+    int16_t AnDaoTimer = False;
+    std::array<AnDaoGroup, 4> AnDaoCands{};
+    int16_t AnDaoCount = 0;
+    std::array<AnDaoGroup, 4> AnDaoChosen{};
+    int16_t AnDaoChosenCount = 0;
+    std::array<TileCode, 14> HintTiles{};
+};
+
+// The suit index (0 honours, 1 条, 2 万, 3 筒) and the rank of a tile.
+int SuitIndex(TileCode tile);
+int Rank(TileCode tile);
+// Picture entry of a tile in a view: 36 x view + 9 x suit index + rank - 1.
+int TileEntry(TileCode tile, int view);
+// Backs: standing (entry 7) and face-down lying (entry 8) of a view.
+int StandingBackEntry(int view);
+int FaceDownEntry(int view);
+// The lying view of a relative seat: 0 -> 0, 1 -> 1, 2 -> 3.
+int SeatView(int relSeat);
+// A discard is due with 2, 5, 8, 11 or 14 concealed tiles.
+bool DiscardDue(int concealed);
+
+} // namespace torvelle
+
+namespace torvelle {
+
+// The first own concealed slot (HandStart .. HandStart + sum - 1) holding
+// image img, or -1.
+int FindInMyHand(const TableState& t, int img);
+inline bool IsInMyHand(const TableState& t, int img) { return FindInMyHand(t, img) >= 0; }
+
+// The smallest multiplier greater than 0, or 0 when none is.
+int64_t MinPositive(const std::array<int64_t, 4>& wealthMul);
+
+} // namespace torvelle

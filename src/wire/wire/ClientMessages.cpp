@@ -1,0 +1,123 @@
+#include "wire/ClientMessages.h"
+
+#include "wire/Gbk.h"
+#include "wire/MessageType.h"
+
+#include <algorithm>
+
+namespace torvelle::wire {
+
+namespace {
+
+constexpr int ChatMaxChars = 100;
+constexpr int ChatNameAt = 217;
+constexpr int LoginNameAt = 16;
+constexpr int LoginNameMax = 16;
+constexpr int LoginPassAt = 32;
+constexpr int LoginFlagAt = 14;
+constexpr int ShownHandCountAt = frameoff::Body + 1;
+constexpr int ShownHandTilesAt = frameoff::Body + 4;
+
+// A value that does not fit its byte leaves the byte 0.
+uint8_t byteOrZero(int v) { return v >= 0 && v <= 255 ? static_cast<uint8_t>(v) : 0; }
+
+MsgHead head(MsgType type, uint8_t seat, uint8_t option = 0, const std::array<int16_t, 4>& words = {})
+{
+    MsgHead h;
+    h.type = TypeByte(type);
+    h.seat = seat;
+    h.b4 = option;
+    for (int i = 0; i < 4; ++i)
+        h.setWord(i, words[static_cast<std::size_t>(i)]);
+    return h;
+}
+
+// The single-byte codes of the text; false when a character has none.
+bool singleByteCodes(const QString& text, QByteArray& out)
+{
+    out = gbk::encode(text);
+    return out.size() == text.size();
+}
+
+} // namespace
+
+MsgFrame EncodeHead(const MsgHead& head)
+{
+    MsgFrame f;
+    f[frameoff::TypeHigh] = head.type >= 0 ? static_cast<uint8_t>(head.type >> 8) : 0;
+    f[frameoff::Type] = static_cast<uint8_t>(head.type & 0xFF);
+    f[frameoff::B2] = head.b2;
+    f[frameoff::Seat] = head.seat;
+    f[frameoff::B4] = head.b4;
+    for (int i = 0; i < 4; ++i)
+        f.setWord(i, head.word(i));
+    return f;
+}
+
+MsgFrame EncodeClaim(const ClaimOut& m)
+{
+    MsgFrame f = EncodeHead(head(MsgType::Claim, m.seat, m.option, m.words));
+    if (!m.shownHand)
+        return f;
+    const auto& tiles = *m.shownHand;
+    f[frameoff::Body] = 1;
+    f[ShownHandCountAt] = byteOrZero(static_cast<int>(tiles.size()));
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+        f[ShownHandTilesAt + i] = byteOrZero(tiles[i]);
+    return f;
+}
+
+MsgFrame EncodeDiscard(uint8_t seat, uint8_t option, const std::array<int16_t, 4>& words)
+{
+    return EncodeHead(head(MsgType::Discard, seat, option, words));
+}
+
+MsgFrame EncodeContinue(uint8_t seat) { return EncodeHead(head(MsgType::TableStatus, seat, 0, {0, 0, 0, 1})); }
+
+MsgFrame EncodeStandUp(uint8_t seat) { return EncodeHead(head(MsgType::TableStatus, seat)); }
+
+MsgFrame EncodeHeartbeat(uint8_t seat) { return EncodeHead(head(MsgType::Heartbeat, seat)); }
+
+QString ChatCut(const QString& text)
+{
+    if (text.size() <= ChatMaxChars)
+        return text;
+    const bool splitPair = text.at(ChatMaxChars - 1).isHighSurrogate();
+    return text.left(splitPair ? ChatMaxChars - 1 : ChatMaxChars);
+}
+
+std::optional<MsgFrame> EncodeChat(const ChatOut& m)
+{
+    if (m.text.isEmpty())
+        return std::nullopt;
+    MsgFrame f = EncodeHead(head(MsgType::Chat, m.seat, 0, {m.kind, 0, 0, m.number}));
+    FrameWriter(f, frameoff::Body).gbk(ChatCut(m.text));
+    if (m.kind >= 1 && m.kind <= 3)
+        FrameWriter(f, ChatNameAt).bytes(gbk::encode(m.ownName).left(frameoff::BodyEnd - ChatNameAt));
+    return f;
+}
+
+std::optional<MsgFrame> EncodeLogin(const QString& userName, const QString& userPass)
+{
+    QByteArray name, pass;
+    if (!singleByteCodes(userName, name) || !singleByteCodes(userPass, pass))
+        return std::nullopt;
+    if (name.size() > LoginNameMax || pass.size() > frameoff::BodyEnd - LoginPassAt)
+        return std::nullopt;
+    MsgFrame f;
+    f[frameoff::Type] = TypeByte(MsgType::Login);
+    f[LoginFlagAt] = 1;
+    FrameWriter(f, LoginNameAt).bytes(name);
+    FrameWriter(f, LoginPassAt).bytes(pass);
+    return f;
+}
+
+MsgFrame EncodeReconnect(MsgFrame login, const std::array<uint8_t, 2>& token, const std::array<uint8_t, 4>& id)
+{
+    login[frameoff::Type] = TypeByte(MsgType::Reconnect);
+    login.setToken(token);
+    std::copy(id.begin(), id.end(), login.bytes.begin() + frameoff::ReconnectId);
+    return login;
+}
+
+} // namespace torvelle::wire

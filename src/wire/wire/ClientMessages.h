@@ -1,0 +1,61 @@
+#pragma once
+// The frames the client sends, one encoder each. An encoder writes the
+// whole frame but the token bytes, which the sender stamps in.
+#include "wire/MsgFrame.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace torvelle::wire {
+
+// A frame of only a header: type, seat bit, option byte and the four words.
+MsgFrame EncodeHead(const MsgHead& head);
+
+// The own claim, pass or shown hand (type 7) with the prompt's option byte.
+// A declared shown hand carries the tiles of the triplets kept face down.
+struct ClaimOut {
+    uint8_t seat = 0;
+    uint8_t option = 0;
+    std::array<int16_t, 4> words{};
+    std::optional<std::vector<int16_t>> shownHand;
+};
+MsgFrame EncodeClaim(const ClaimOut& m);
+
+// The own discard (type 2) with the prompt's option byte.
+MsgFrame EncodeDiscard(uint8_t seat, uint8_t option, const std::array<int16_t, 4>& words);
+
+// Ready for the next hand (type 16, w3 = 1) and standing up (type 16).
+MsgFrame EncodeContinue(uint8_t seat);
+MsgFrame EncodeStandUp(uint8_t seat);
+
+// The heartbeat (type 24) of a seated client.
+MsgFrame EncodeHeartbeat(uint8_t seat);
+
+// A chat line (type 19): the text (at most 100 characters) from byte 16;
+// for kinds 1-3 (quick phrases, emoticons) the own account name from byte
+// 217. Nothing for an empty text.
+struct ChatOut {
+    uint8_t seat = 0;
+    int16_t kind = 0;     // w0
+    int16_t number = 0;   // w3
+    QString text;
+    QString ownName;
+};
+std::optional<MsgFrame> EncodeChat(const ChatOut& m);
+// The text a chat frame carries: the first 100 characters, never cutting a
+// surrogate pair.
+QString ChatCut(const QString& text);
+
+// The login (type 18) of an account; nothing when a character does not fit
+// one byte, the name is longer than 16 bytes or the credential runs past the
+// body.
+std::optional<MsgFrame> EncodeLogin(const QString& userName, const QString& userPass);
+
+// The reconnect frame made from the login frame: type 28, the token bytes
+// and the four bytes of the reconnect id; nothing else changes.
+MsgFrame EncodeReconnect(MsgFrame login, const std::array<uint8_t, 2>& token, const std::array<uint8_t, 4>& id);
+
+} // namespace torvelle::wire

@@ -1,0 +1,195 @@
+#include "wire/IniFile.h"
+
+#include "platform/Process.h"
+#include "wire/Gbk.h"
+
+#include <QFile>
+#include <QStringList>
+#include <optional>
+
+namespace torvelle {
+namespace {
+
+constexpr int MaxValueBytes = 1023;
+
+struct Line {
+    enum Kind { Other, Section, Entry } kind = Other;
+    QString name;   // section name or key, trimmed
+    QString value;  // raw value text after '=' (entries)
+    QString text;   // the line as it stands
+};
+
+Line parseLine(const QString& text)
+{
+    Line line;
+    line.text = text;
+    QString t = text.trimmed();
+    if (t.startsWith('[')) {
+        int close = t.indexOf(']');
+        line.kind = Line::Section;
+        line.name = (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed();
+    } else if (!t.isEmpty() && !t.startsWith(';')) {
+        int eq = t.indexOf('=');
+        if (eq > 0) {
+            line.kind = Line::Entry;
+            line.name = t.left(eq).trimmed();
+            line.value = t.mid(eq + 1);
+        }
+    }
+    return line;
+}
+
+QList<Line> readLines(const QString& path)
+{
+    QList<Line> lines;
+    QFile f(nativePath(path));
+    if (!f.open(QIODevice::ReadOnly))
+        return lines;
+    const QString text = gbk::decode(f.readAll());
+    QStringList raw = text.split('\n');
+    if (!raw.isEmpty() && raw.last().isEmpty())
+        raw.removeLast();
+    for (QString r : raw) {
+        if (r.endsWith('\r'))
+            r.chop(1);
+        lines.append(parseLine(r));
+    }
+    return lines;
+}
+
+void writeLines(const QString& path, const QList<Line>& lines)
+{
+    QString text;
+    for (const Line& l : lines)
+        text += l.text + QStringLiteral("\r\n");
+    QFile f(nativePath(path));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(gbk::encode(text));
+}
+
+bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// Index of the section's header line, or -1.
+int findSection(const QList<Line>& lines, const QString& section)
+{
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].kind == Line::Section && same(lines[i].name, section))
+            return i;
+    return -1;
+}
+
+// One past the section's last line.
+int sectionEnd(const QList<Line>& lines, int header)
+{
+    int i = header + 1;
+    while (i < lines.size() && lines[i].kind != Line::Section)
+        ++i;
+    return i;
+}
+
+std::optional<int> findKey(const QList<Line>& lines, int header, const QString& key)
+{
+    int end = sectionEnd(lines, header);
+    for (int i = header + 1; i < end; ++i)
+        if (lines[i].kind == Line::Entry && same(lines[i].name, key))
+            return i;
+    return std::nullopt;
+}
+
+// The stored value the way the profile functions hand it out: trimmed, one
+// pair of surrounding quotes removed.
+QString unquote(QString v)
+{
+    v = v.trimmed();
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.mid(1, v.size() - 2);
+    return v;
+}
+
+// At most maxBytes bytes of GBK; a double-byte character is never split.
+QString cutBytes(const QString& s, int maxBytes)
+{
+    QByteArray bytes = gbk::encode(s);
+    if (bytes.size() <= maxBytes)
+        return s;
+    int n = 0;
+    while (n < maxBytes) {
+        int step = static_cast<uint8_t>(bytes[n]) >= 0x80 ? 2 : 1;
+        if (n + step > maxBytes)
+            break;
+        n += step;
+    }
+    return gbk::decode(bytes.left(n));
+}
+
+} // namespace
+
+QString IniFile::JoinPath(QString folder, QString file)
+{
+    while (folder.endsWith('\\'))
+        folder.chop(1);
+    while (file.startsWith('\\'))
+        file.remove(0, 1);
+    return folder + '\\' + file;
+}
+
+QString IniFile::GetIniKey(const QString& section, const QString& key) const
+{
+    const QList<Line> lines = readLines(path_);
+    int header = findSection(lines, section);
+    if (header < 0)
+        return {};
+    auto at = findKey(lines, header, key);
+    if (!at)
+        return {};
+    // The buffer is trimmed as a whole: leading spaces go, but spaces at the
+    // end of a quoted value sit before the terminating zero and stay.
+    QString value = cutBytes(unquote(lines[*at].value), MaxValueBytes);
+    int lead = 0;
+    while (lead < value.size() && value[lead] == ' ')
+        ++lead;
+    value.remove(0, lead);
+    value.remove(QChar(0));
+    return value;
+}
+
+void IniFile::WriteIniKey(const QString& section, const QString& key, const QString& value)
+{
+    QList<Line> lines = readLines(path_);
+    Line entry = parseLine(key + '=' + value);
+    entry.text = key + '=' + value;
+    int header = findSection(lines, section);
+    if (header < 0) {
+        lines.append(parseLine('[' + section + ']'));
+        lines.append(entry);
+    } else if (auto at = findKey(lines, header, key)) {
+        lines[*at] = entry;
+    } else {
+        lines.insert(sectionEnd(lines, header), entry);
+    }
+    writeLines(path_, lines);
+}
+
+void IniFile::DelIniKey(const QString& section, const QString& key)
+{
+    QList<Line> lines = readLines(path_);
+    int header = findSection(lines, section);
+    if (header < 0)
+        return;
+    if (auto at = findKey(lines, header, key)) {
+        lines.removeAt(*at);
+        writeLines(path_, lines);
+    }
+}
+
+void IniFile::DelIniSec(const QString& section)
+{
+    QList<Line> lines = readLines(path_);
+    int header = findSection(lines, section);
+    if (header < 0)
+        return;
+    lines.remove(header, sectionEnd(lines, header) - header);
+    writeLines(path_, lines);
+}
+
+} // namespace torvelle

@@ -1,0 +1,44 @@
+#pragma once
+// The message types of the game protocol (byte 3 of a frame), both ways.
+#include <cstdint>
+
+namespace torvelle {
+
+enum class MsgType : uint8_t {
+    Deal = 1,             // four tiles for one seat
+    Discard = 2,          // a seat's discard; the own discard (client)
+    SeatName = 3,         // a seat's name, in pieces
+    HandStart = 4,        // banker, dice, wall break
+    Draw = 5,             // one tile for one seat
+    TurnPrompt = 6,       // what a seat may do now
+    Claim = 7,            // a claim performed; the own claim or pass (client)
+    SeatResult = 9,       // a seat's result of the hand
+    ShowHandAccepted = 10, // shown hand accepted, no triplets kept
+    ShowHandList = 11,    // shown hand accepted with a list
+    FaceUpWallTile = 12,
+    StartCountdown = 13,  // the 3-2-1 pictures
+    ShowHands = 15,       // every hand revealed
+    TableStatus = 16,     // table status; continue and stand-up (client)
+    Settlement = 17,      // three frames per hand
+    Login = 18,           // the login (client) and its reply
+    Chat = 19,
+    UserInfo = 20,
+    Departure = 21,
+    ExitNotice = 22,
+    Ready = 23,
+    Heartbeat = 24,       // client
+    Reconnect = 28,       // client
+    ReconnectReply = 29,
+    Snapshot = 40,        // the table after a reconnection, three frames
+    Plugin44 = 44,
+    Plugin45 = 45,        // prop plug-in messages, both ways
+    Plugin46 = 46,
+    RoomStandings = 47,
+    MatchFirst = 71,      // tournament messages 71..99
+    MatchLast = 99,
+    Plugin100 = 100,
+};
+
+constexpr uint8_t TypeByte(MsgType t) { return static_cast<uint8_t>(t); }
+
+} // namespace torvelle
