@@ -22,7 +22,6 @@ TEST_F(ChatTest, ALineFromTheOwnSeatSetsNoBlink)
     receive({.seat = 2, .text = QStringLiteral("Al说道: hi")});
     EXPECT_EQ(history(), QStringList{QStringLiteral("你说道: hi")});
     EXPECT_EQ(c.conn.ChatBlink, 0);
-    EXPECT_EQ(c.conn.MsgHead.seat, 0);
 }
 
 TEST(OwnNameAsYou, ReplacesTheTaggedNameAndTheFirstPlainName)

@@ -39,11 +39,10 @@ TEST_F(WiredClientTest, StartUpBuildsTheTableAndConnectsTheSubsystems)
 {
     EXPECT_TRUE(mf().MJ_Image.exists(0));
     EXPECT_TRUE(mf().MJ_Image.exists(83));
-    EXPECT_TRUE(conn.Hooks.MsgDecode);
-    EXPECT_TRUE(conn.Hooks.ConnectViaProxy);
-    EXPECT_TRUE(conn.OnProxyReply);
-    EXPECT_TRUE(conn.ChatDisplay);
-    EXPECT_TRUE(conn.Hooks.LoadReconnectWindow);
+    EXPECT_FALSE(c.events.chatReceived.empty());
+    EXPECT_FALSE(c.events.reconnectNeeded.empty());
+    EXPECT_FALSE(c.events.linkState.empty());
+    EXPECT_FALSE(c.tableEvents.matchFrame.empty());
 }
 
 // The hall asks for a login while the last hand is still on the table: the

@@ -18,9 +18,18 @@ protected:
     void SetUp() override
     {
         ASSERT_FALSE(start());
-        conn.Hooks.InitDesk = [this](Client&) { order << "InitDesk"; };
         w.hall().clearOutgoing();
         w.socket().clearSent();
+        disturbWall();
+    }
+    // A wall tile moved away, so that laying the table anew shows.
+    void disturbWall() { mf().MJ_Image(0).Move(-1, -1); }
+    // The table was laid anew since the wall was last disturbed.
+    bool deskLaid()
+    {
+        const bool laid = mf().MJ_Image(0).Left != -1;
+        disturbWall();
+        return laid;
     }
     void connectSeat()
     {
@@ -28,7 +37,6 @@ protected:
         c.table.Players[0].SeatBit = 2;
         conn.LoginPending = False;
     }
-    QStringList order;
 };
 
 } // namespace
@@ -60,7 +68,7 @@ TEST_F(HallTest, LeaveQuestionDuringLoginOrHandOnlyAnswers)
     EXPECT_EQ(hallMessages(), (QList<uint32_t>{0x466, 0x465}));
     EXPECT_TRUE(w.socket().sent().isEmpty());
     EXPECT_EQ(w.socket().state(), Socket::Connected);
-    EXPECT_TRUE(order.isEmpty());
+    EXPECT_FALSE(deskLaid());
 }
 
 TEST_F(HallTest, LeaveWhenFreeStandsUpResetsAndAnswersFree)
@@ -75,16 +83,16 @@ TEST_F(HallTest, LeaveWhenFreeStandsUpResetsAndAnswersFree)
     EXPECT_EQ(MsgFrame::fromByteArray(w.socket().sent()[0]), standUp);
     EXPECT_EQ(w.socket().state(), Socket::Closed);
     EXPECT_EQ(mf().WindowState, ui::StateMinimized);
-    EXPECT_EQ(order, QStringList{"InitDesk"});
     EXPECT_EQ(hallMessages(), QList<uint32_t>{0x400});
-    EXPECT_FALSE(mf().TimerBong.enabled());
+    EXPECT_FALSE(conn.TimerBong.enabled());
+    EXPECT_TRUE(deskLaid());
 
     // Disconnected: no frame, still the reset and the answer.
     w.socket().clearSent();
     w.hall().clearOutgoing();
     w.hall().receive(0x303);
     EXPECT_TRUE(w.socket().sent().isEmpty());
-    EXPECT_EQ(order, (QStringList{"InitDesk", "InitDesk"}));
+    EXPECT_TRUE(deskLaid());
     EXPECT_EQ(hallMessages(), QList<uint32_t>{0x400});
 }
 
@@ -98,7 +106,7 @@ TEST_F(HallTest, FreeLeavesEvenDuringAHandAndAnswersNobody)
     EXPECT_FALSE(conn.InGame);
     EXPECT_FALSE(conn.LoginPending);
     EXPECT_EQ(w.socket().state(), Socket::Closed);
-    EXPECT_TRUE(order.isEmpty());
+    EXPECT_FALSE(deskLaid());
     EXPECT_TRUE(w.hall().outgoing().isEmpty());
 }
 
@@ -115,7 +123,7 @@ TEST_F(HallTest, ConnectRequestStartsAFreshDirectLogin)
     EXPECT_EQ(w.socket().closes(), 1);
     EXPECT_EQ(w.socket().connects().last(), std::make_pair(QString("127.0.0.1"), 8000));
     EXPECT_EQ(conn.LoginFrame[3], 18);
-    EXPECT_TRUE(mf().TimerBong.enabled());
+    EXPECT_TRUE(conn.TimerBong.enabled());
     EXPECT_TRUE(conn.SoftTimers[LoginJob].Flag);
     EXPECT_FALSE(mf().Time_Img.Visible);
     EXPECT_FALSE(mf().Number.Visible);
@@ -168,7 +176,7 @@ TEST_F(HallTest, KeepAliveSendsAHeartbeatEveryFiveSeconds)
     conn.SessionBytes = {0x11, 0x22};
     ASSERT_FALSE(run(400));
     w.socket().clearSent();
-    mf().TimerKeepAlive.setEnabled(true);
+    conn.TimerKeepAlive.setEnabled(true);
     ASSERT_FALSE(run(10000 + 50));
     ASSERT_EQ(w.socket().sent().size(), 2);
     MsgFrame beat = MsgFrame::fromByteArray(w.socket().sent()[0]);
@@ -176,7 +184,7 @@ TEST_F(HallTest, KeepAliveSendsAHeartbeatEveryFiveSeconds)
     EXPECT_EQ(beat.seat(), 2);
     EXPECT_EQ(slice(beat, 8, 8), QByteArray(8, '\0'));
     EXPECT_EQ(slice(beat, 260, 2), bytesOf({0x11, 0x22}));
-    mf().TimerKeepAlive.setEnabled(false);
+    conn.TimerKeepAlive.setEnabled(false);
     ASSERT_FALSE(run(10000));
     EXPECT_EQ(w.socket().sent().size(), 2);
 }

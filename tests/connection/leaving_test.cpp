@@ -16,14 +16,9 @@ namespace {
 
 class LeavingTest : public StartTest {
 protected:
-    int exchangeHidden = 0;
-
     LeavingTest()
     {
         PutPlainPictures(w.pictures());
-        conn.Hooks.InitSeatControls = [](Client& cl) { view::InitSeatControls(cl); };
-        conn.Hooks.InitTableControls = [](Client& cl) { view::InitTableControls(cl); };
-        conn.Hooks.HideExchangeWindow = [this](Client&) { ++exchangeHidden; };
     }
 
     // Seated at bit 2 in a running hand, the link up.
@@ -89,8 +84,8 @@ protected:
         EXPECT_EQ(mf().AnNiu(2).picture().resourceId, c.view.Ids.AnNiuResId[4].toInt());
         for (const auto& t : conn.SoftTimers)
             EXPECT_FALSE(t.Flag);
-        EXPECT_FALSE(mf().TimerBong.enabled());
-        EXPECT_FALSE(mf().TimerKeepAlive.enabled());
+        EXPECT_FALSE(conn.TimerBong.enabled());
+        EXPECT_FALSE(conn.TimerKeepAlive.enabled());
         EXPECT_FALSE(mf().lbwealth.Visible);
         EXPECT_EQ(mf().WindowState, ui::StateMinimized);
         EXPECT_EQ(w.socket().state(), Socket::Closed);
@@ -114,7 +109,6 @@ TEST_F(LeavingTest, ConfirmingDuringAHandStandsUpOnceAndReturnsToTheHall)
     EXPECT_GE(w.clock().monotonicMs() - t0, 400);
     EXPECT_LT(w.clock().monotonicMs() - t0, 800);
     EXPECT_EQ(conn.StopDownload, True);
-    EXPECT_GE(exchangeHidden, 1);
     EXPECT_FALSE(c.frmExit.isLoaded());
     EXPECT_EQ(conn.g_bCanRecon, False);
     EXPECT_TRUE(hallMessages().contains(hallmsg::SysCommand));

@@ -3,6 +3,7 @@
 #include "loopback_fixture.h"
 
 #include "connection/Senders.h"
+#include "wire/ClientMessages.h"
 
 using namespace torvelle;
 using namespace torvelle::testing;
@@ -12,7 +13,6 @@ namespace {
 class LoopbackTest : public LoopbackServerTest {
 protected:
     QTcpSocket* peer = nullptr;
-    QList<int> dispatched;
 
     int listen() { return LoopbackServerTest::listen(24000, 97); }
     // Until done() or 5 s.
@@ -30,7 +30,6 @@ TEST_F(LoopbackTest, LogsInExchangesFramesAndSeesTheLinkDropped)
 {
     const int port = listen();
     ASSERT_NE(port, 0);
-    client.conn.Hooks.MsgDecode = [&](Client&, MsgHead& h) { dispatched.append(h.type); };
     w.process().setCommandLine(line({{4, QString::number(port)}}));
     ASSERT_NO_THROW(connection::Form_Load(client));
     ASSERT_TRUE(tickUntil([&] { return server.hasPendingConnections(); }));
@@ -46,15 +45,15 @@ TEST_F(LoopbackTest, LogsInExchangesFramesAndSeesTheLinkDropped)
     login[33] = 'w';
     EXPECT_EQ(readFrame(), login.toByteArray());
 
-    // Server to client: two frames, dispatched in order on the tick.
-    peer->write(F({.type = 31}).toByteArray() + F({.type = 32, .seat = 2}).toByteArray());
-    ASSERT_TRUE(tickUntil([&] { return dispatched.size() == 2; }));
-    EXPECT_EQ(dispatched, (QList<int>{31, 32}));
+    // Server to client: two seat-name pieces, taken in order on the tick.
+    peer->write(F({.type = 3, .seat = 1, .body = {{16, 'a'}, {17, 'b'}}}).toByteArray()
+                + F({.type = 3, .seat = 1, .body = {{16, 'c'}, {17, 'd'}}}).toByteArray());
+    ASSERT_TRUE(tickUntil([&] { return client.conn.SeatNames[0].size() == 4; }));
+    EXPECT_EQ(client.conn.SeatNames[0], QStringLiteral("abcd"));
 
     // Client to server through the send ring.
     client.conn.SessionBytes = {0x5A, 0xA5};
-    MsgHead discard{.type = 2, .seat = 2, .w3 = 0x4013};
-    connection::SendMsg(client, discard);
+    connection::SendFrame(client, wire::EncodeDiscard(2, 0, {0, 0, 0, 0x4013}));
     const MsgFrame out = MsgFrame::fromByteArray(readFrame());
     EXPECT_EQ(out.type(), 2);
     EXPECT_EQ(out.word(3), 0x4013);

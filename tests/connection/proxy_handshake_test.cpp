@@ -1,10 +1,13 @@
 // The SOCKS5 handshake over the test world's socket: the requests byte by
 // byte, the replies whole or split, the refusals and the reply buffer's end.
+#include "app/StartUp.h"
 #include "connection/HallWindow.h"
 #include "connection/NetErrors.h"
 #include "connection/Proxy.h"
 #include "connection/Senders.h"
 #include "frames_fixture.h"
+#include "view/TableControls.h"
+#include "window/HallMessages.h"
 
 namespace torvelle::testing {
 namespace {
@@ -30,8 +33,7 @@ protected:
         ASSERT_TRUE(connection::BuildLoginFrame(c, QStringLiteral("alice"), QStringLiteral("pw")));
         conn.SessionBytes = {0x12, 0x34};   // must not reach the login frame
         w.hall().setPresent(Hall);
-        connection::WireSocketEvents(c);
-        connection::WireProxy(c);
+        connection::WireConnection(c);
     }
 
     // The proxy accepts the connection while the client waits for it.
@@ -222,6 +224,8 @@ TEST_F(ProxyTest, TheThousandTwentyFourthReplyByteRestoresTheHallAndEnds)
 
 TEST_F(ProxyTest, TheHallsConnectRequestWhileConnectedClosesTheSocketBeforeTheGreeting)
 {
+    view::InitSeatControls(c);
+    view::InitTableControls(c);
     w.socket().setState(Socket::Connected);
     connection::AttachHallLink(c);
     w.post([this] { w.socket().accept(); });

@@ -95,7 +95,6 @@ protected:
         a.ServerPort = static_cast<int16_t>(game.serverPort());
         ASSERT_TRUE(connection::BuildLoginFrame(c, QStringLiteral("alice"), QStringLiteral("pw")));
         connection::WireSocketEvents(c);
-        connection::WireProxy(c);
     }
     void TearDown() override { socket.close(); }
 

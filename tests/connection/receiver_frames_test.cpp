@@ -64,10 +64,7 @@ TEST_F(ReceiverTest, AFullRingWithTheHallGoneEndsWithoutAMessage)
 TEST_F(ReceiverTest, DuringTheProxyHandshakeBytesGoToTheReplyBuffer)
 {
     conn.LinkReady = False;
-    int replies = 0;
-    conn.OnProxyReply = [&](Client&) { ++replies; };
     w.socket().deliver(bytesOf({0x05, 0x02}));
-    EXPECT_EQ(replies, 1);
     EXPECT_EQ(conn.ProxyWr, 2);
     EXPECT_EQ(conn.ProxyBuf[1], 0x02);
     EXPECT_TRUE(conn.RecvRing.empty());
@@ -152,16 +149,16 @@ protected:
         c.table.Players[0].Name = "me";
         c.table.Players[1].Name = "bob";
         c.table.Players[2].Name = "cat";
-        conn.ChatDisplay = [this](Client&, const ReceivedChat& chat) { shown.append(chat); };
-        conn.PluginChatFrame = [this](Client&, MsgFrame& f) { plugin.append(f); };
+        c.events.chatReceived.listen([this](const ReceivedChat& chat) { display(chat); });
+        c.events.pluginChat.listen([this](const PluginChatFrame& e) { plugin.append(e.frame); });
     }
     QList<ReceivedChat> shown;
     QList<MsgFrame> plugin;
+    std::function<void(const ReceivedChat&)> display = [this](const ReceivedChat& chat) { shown.append(chat); };
 };
 
-TEST_F(ChatReceiveTest, ChatFrameIsDecodedAndItsSeatBecomesTheRelativeSeat)
+TEST_F(ChatReceiveTest, ChatFrameIsDecodedAndToldToTheLayersAbove)
 {
-    // Seat bit 4 seen from seat bit 1 is the seat on the left.
     const MsgFrame f = F({.type = 19, .seat = 4, .w = {1, 0, 97, 3},
                           .body = {{16, 0xD6}, {17, 0xD0}, {18, 0x41}, {19, 0}, {20, 0x42},
                                    {217, 'b'}, {218, 'o'}, {219, 'b'}}});
@@ -172,18 +169,9 @@ TEST_F(ChatReceiveTest, ChatFrameIsDecodedAndItsSeatBecomesTheRelativeSeat)
     EXPECT_EQ(chat.kind, 1);
     EXPECT_EQ(chat.number, 3);
     EXPECT_EQ(chat.senderName, "bob");
-    EXPECT_EQ(chat.sender, 1);
-    EXPECT_EQ(chat.rel, 1);
+    EXPECT_EQ(chat.seatBit, 4);
     EXPECT_EQ(chat.frame, f);
-    EXPECT_EQ(conn.MsgHead.seat, 1);
-}
-
-TEST_F(ChatReceiveTest, UnknownSenderCountsAsThePlayer)
-{
-    receive(F({.type = 19, .seat = 2, .body = {{217, 'z'}}}));
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown.front().sender, 0);
-    EXPECT_EQ(shown.front().rel, 2);
+    EXPECT_EQ(conn.MsgHead.seat, 4);
 }
 
 TEST_F(ChatReceiveTest, PluginMarkedFramesGoOnlyToThePlugin)
@@ -194,15 +182,11 @@ TEST_F(ChatReceiveTest, PluginMarkedFramesGoOnlyToThePlugin)
     }
     EXPECT_EQ(plugin.size(), 2);
     EXPECT_TRUE(shown.isEmpty());
-
-    conn.PluginChatFrame = nullptr;   // no plug-in: dropped without a trace
-    receive(F({.type = 19, .body = {{238, 0x01}, {239, 0x10}}}));
-    EXPECT_TRUE(shown.isEmpty());
 }
 
 TEST_F(ChatReceiveTest, AFailingChatDisplayEndsOnlyThatFrame)
 {
-    conn.ChatDisplay = [](Client&, const ReceivedChat&) { throw std::runtime_error("list gone"); };
+    display = [](const ReceivedChat&) { throw std::runtime_error("list gone"); };
     receive(F({.type = 19, .seat = 4, .w = {0, 0, 0, 5}}));
     EXPECT_EQ(conn.MsgHead.type, 19);
     EXPECT_EQ(conn.MsgHead.w3, 5);
@@ -213,7 +197,7 @@ TEST_F(ChatReceiveTest, AFailingChatDisplayEndsOnlyThatFrame)
 
 TEST_F(ChatReceiveTest, EndingTheProgramInsideTheChatDisplayIsNotSwallowed)
 {
-    conn.ChatDisplay = [this](Client&, const ReceivedChat&) { w.process().end(); };
+    display = [this](const ReceivedChat&) { w.process().end(); };
     arrive(F({.type = 19, .seat = 4}));
     EXPECT_THROW(RecvFrame(c), fake::ProgramEnded);
 }

@@ -56,9 +56,6 @@ TEST_F(ReconnectE2ETest, TheClientComesBackAndTheSnapshotRebuildsTheTable)
 {
     const int port = listen();
     ASSERT_NE(port, 0);
-    dispatch::WireDispatcher(client);
-    client.conn.Hooks.InitTableControls = [](Client& cl) { view::InitTableControls(cl); };
-    client.conn.Hooks.InitSeatControls = [](Client& cl) { view::InitSeatControls(cl); };
     w.process().setCommandLine(line({{4, QString::number(port)}}));
     ASSERT_NO_THROW(connection::Form_Load(client));
     QTcpSocket* peer = nextPeer();

@@ -124,7 +124,7 @@ TEST_F(ReconnectTest, GivesUpAfter2001Attempts)
 {
     loggedIn();
     loseLink();
-    mf().TimerBong.setEnabled(false);   // only the controller runs
+    conn.TimerBong.setEnabled(false);   // only the controller runs
     const int before = connects();
     ASSERT_FALSE(run(4000 + 2000 * 3000 - 100));
     EXPECT_EQ(connects(), before + 2000);
@@ -146,7 +146,7 @@ TEST_F(ReconnectTest, OtherConnectionModesOnlyCloseTheSocket)
     loggedIn();
     conn.Args.ProxyType = 3;
     loseLink();
-    mf().TimerBong.setEnabled(false);
+    conn.TimerBong.setEnabled(false);
     const int before = connects(), closes = w.socket().closes();
     ASSERT_FALSE(run(7000));
     EXPECT_EQ(connects(), before);
@@ -157,35 +157,33 @@ TEST_F(ReconnectTest, OtherConnectionModesOnlyCloseTheSocket)
 TEST_F(ReconnectTest, GivingUpWhileDisconnectedReturnsToTheHall)
 {
     loggedIn();
-    view::InitTableControls(c);
     loseLink();
     w.hall().clearOutgoing();
     connection::pbCancel_Click(c);
     EXPECT_EQ(ReconnectWindow(c), nullptr);
     EXPECT_EQ(mf().WindowState, ui::StateMinimized);
     EXPECT_TRUE(hallMessages().contains(hallmsg::SysCommand));
-    EXPECT_FALSE(mf().TimerBong.enabled());
+    EXPECT_FALSE(conn.TimerBong.enabled());
     EXPECT_EQ(c.table.Players[0].SeatBit, 0);
     EXPECT_EQ(c.table.Players[1].MeldEnd, 4);   // the per-hand reset ran
 }
 
 TEST_F(ReconnectTest, APartialFrameIsDroppedSoTheReconnectFrameGoesOut)
 {
-    QList<int> dispatched;
-    conn.Hooks.MsgDecode = [&](Client&, MsgHead& h) { dispatched.append(h.type); };
     loggedIn();
     // A whole frame and the first 100 bytes of the next, then the loss.
-    w.socket().deliver(F({.type = 33}).toByteArray() + F({.type = 34}).toByteArray().left(100));
+    w.socket().deliver(F({.type = 3, .seat = 1, .body = {{16, 'x'}}}).toByteArray()
+                       + F({.type = 3, .seat = 1, .body = {{16, 'y'}}}).toByteArray().left(100));
     w.socket().peerClose();
     w.socket().setState(Socket::Closed);
-    mf().TimerBong.setEnabled(false);
+    conn.TimerBong.setEnabled(false);
     connection::LoadReconnectWindow(c);
     ASSERT_FALSE(run(4000));
     EXPECT_EQ(conn.RecvRing.waiting() % FrameSize, 0);
-    mf().TimerBong.setEnabled(true);
+    conn.TimerBong.setEnabled(true);
     w.socket().accept();
     ASSERT_FALSE(run(400));
-    EXPECT_EQ(dispatched, QList<int>{33});
+    EXPECT_EQ(conn.SeatNames[0], QStringLiteral("x"));
     ASSERT_FALSE(w.socket().sent().isEmpty());
     EXPECT_EQ(MsgFrame::fromByteArray(w.socket().sent().last()).type(), 28);
 }

@@ -1,6 +1,9 @@
-// SendMsg and SendRawFrame: the bytes of the queued frames.
+// The frames the client sends: the encoders' bytes, the own claims' option
+// byte and shown-hand list, and the token stamped when a frame is queued.
 #include "connection/Senders.h"
 #include "frames_fixture.h"
+#include "play/Claims.h"
+#include "wire/ClientMessages.h"
 
 namespace torvelle::testing {
 namespace {
@@ -15,15 +18,23 @@ protected:
         c.table.Players[0].Name = "alice";
         c.table.Players[0].SeatBit = 2;
     }
-    MsgFrame send(MsgHead head)
+    MsgFrame send(const MsgHead& head)
     {
-        SendMsg(c, head);
+        SendFrame(c, wire::EncodeHead(head));
         return onlySentFrame();
     }
     MsgFrame chat(const QString& text, int kind)
     {
-        conn.ChatText = text;
-        return send({.type = 19, .seat = 2, .w0 = static_cast<int16_t>(kind)});
+        const auto f = wire::EncodeChat({.seat = 2, .kind = static_cast<int16_t>(kind), .text = text, .ownName = "alice"});
+        EXPECT_TRUE(f.has_value());
+        SendFrame(c, f.value_or(MsgFrame{}));
+        return onlySentFrame();
+    }
+    // The own claim with the given action and no tiles.
+    MsgFrame claim(int action)
+    {
+        play::SendClaim(c, action, {});
+        return onlySentFrame();
     }
 };
 
@@ -39,7 +50,7 @@ TEST_F(SendersTest, HeaderWordsAreBigEndianTwosComplementAndTheTokenIsStamped)
     EXPECT_EQ(conn.SoftTimers[SendJob].Count, 0);
 }
 
-TEST_F(SendersTest, ChatTextIsCutTo100CharactersAndEmptiedAfterTheSend)
+TEST_F(SendersTest, ChatTextIsCutTo100CharactersAndNamesTheSenderForPhrasesAndEmoticons)
 {
     struct Case { QString text; int kind; QByteArray textBytes; bool name; };
     const QString han100 = QString(100, QChar(0x4E2D));   // 中 = D6 D0
@@ -65,18 +76,12 @@ TEST_F(SendersTest, ChatTextIsCutTo100CharactersAndEmptiedAfterTheSend)
         const QByteArray name = k.name ? bytesOf({0x61, 0x6C, 0x69, 0x63, 0x65}) : QByteArray(5, '\0');
         EXPECT_EQ(all.mid(217, 5), name);
         EXPECT_EQ(all.mid(222, 38), QByteArray(38, '\0'));
-        EXPECT_EQ(conn.ChatText, "");
     }
 }
 
-TEST_F(SendersTest, EmptyChatQueuesNothingAndLeavesTheSendJobAlone)
+TEST_F(SendersTest, EmptyChatMakesNoFrame)
 {
-    conn.SoftTimers[SendJob] = {False, 3};
-    MsgHead head{.type = 19, .seat = 2, .w0 = 1};
-    SendMsg(c, head);
-    EXPECT_TRUE(conn.SendRing.empty());
-    EXPECT_EQ(conn.SoftTimers[SendJob].Flag, False);
-    EXPECT_EQ(conn.SoftTimers[SendJob].Count, 3);
+    EXPECT_FALSE(wire::EncodeChat({.seat = 2, .kind = 1, .ownName = "alice"}).has_value());
 }
 
 TEST_F(SendersTest, ClaimCarriesTheShowHandListOnceTheDeclarationIsDue)
@@ -86,7 +91,7 @@ TEST_F(SendersTest, ClaimCarriesTheShowHandListOnceTheDeclarationIsDue)
     c.table.AnDaoChosenCount = 2;
     c.table.AnDaoChosen[0].Tile = 0x13;
     c.table.AnDaoChosen[1].Tile = 0x27;
-    const MsgFrame f = send({.type = 7, .seat = 2, .w0 = 128});
+    const MsgFrame f = claim(128);
     EXPECT_EQ(slice(f, 16, 7), bytesOf({0x01, 0x02, 0x00, 0x00, 0x13, 0x27, 0x00}));
     EXPECT_EQ(c.table.LiangSend, False);
 }
@@ -97,7 +102,7 @@ TEST_F(SendersTest, ClaimWaitsWithTheListWhileTheDeclarationIsPending)
     c.table.LiangPending = True;
     c.table.AnDaoChosenCount = 1;
     c.table.AnDaoChosen[0].Tile = 0x13;
-    const MsgFrame f = send({.type = 7, .seat = 2, .w0 = 1});
+    const MsgFrame f = claim(1);
     EXPECT_EQ(f.toByteArray().mid(16, 244), QByteArray(244, '\0'));
     EXPECT_EQ(c.table.LiangSend, True);
 }
@@ -109,26 +114,27 @@ TEST_F(SendersTest, ShowHandValuesThatDoNotFitAByteLeaveItZero)
     for (auto& g : c.table.AnDaoChosen)
         g.Tile = 0x19;
     c.table.AnDaoChosen[2].Tile = 0x119;
-    const MsgFrame f = send({.type = 7, .seat = 2});
+    const MsgFrame f = claim(0);
     EXPECT_EQ(slice(f, 16, 9), bytesOf({0x01, 0x05, 0, 0, 0x19, 0x19, 0x00, 0x19, 0x00}));
 }
 
 TEST_F(SendersTest, DiscardAndClaimCarryThePromptOption)
 {
     conn.PromptOption = 0x21;
-    for (int16_t type : {2, 7, 16}) {
-        SCOPED_TRACE(type);
-        const MsgFrame f = send({.type = type, .seat = 2, .b4 = 9});
-        EXPECT_EQ(f[7], type == 16 ? 9 : 0x21);
-    }
+    EXPECT_EQ(claim(1)[7], 0x21);
+    play::SendDiscard(c, 0x13, 0);
+    EXPECT_EQ(onlySentFrame()[7], 0x21);
+    SendFrame(c, wire::EncodeContinue(2));
+    EXPECT_EQ(onlySentFrame()[7], 0);
 }
 
-TEST_F(SendersTest, RawFrameGetsTheTokenInTheCallersArrayAndIsQueuedAsIs)
+TEST_F(SendersTest, APassedOnFrameGetsTheTokenAndIsQueuedAsIs)
 {
     MsgFrame raw = F({.type = 45, .seat = 2, .w = {0x0408}, .body = {{100, 0xEE}, {260, 1}, {261, 2}}});
     conn.SoftTimers[SendJob] = {False, 9};
-    SendRawFrame(c, raw);
-    EXPECT_EQ(slice(raw, 260, 2), bytesOf({0x5A, 0xA5}));
+    SendFrame(c, raw);
+    raw[260] = 0x5A;
+    raw[261] = 0xA5;
     EXPECT_EQ(onlySentFrame(), raw);
     EXPECT_EQ(conn.SoftTimers[SendJob].Flag, True);
     EXPECT_EQ(conn.SoftTimers[SendJob].Count, 0);

@@ -2,6 +2,7 @@
 // plug-in frames, and the login frame.
 #include "connection/Senders.h"
 #include "frames_fixture.h"
+#include "wire/ClientMessages.h"
 
 namespace torvelle::testing {
 namespace {
@@ -15,7 +16,7 @@ protected:
     {
         for (int i = 0; i < n; ++i) {
             MsgHead h{.type = 24, .seat = 1, .w3 = static_cast<int16_t>(i)};
-            SendMsg(c, h);
+            SendFrame(c, wire::EncodeHead(h));
         }
     }
     // Writes every queued frame to the (connected) socket.
@@ -40,9 +41,9 @@ TEST_F(SendQueueTest, A512thWaitingFrameIsRefusedAndTheQueuedOnesLeaveIntact)
     ASSERT_EQ(conn.SendRing.waiting(), 138992);
 
     MsgHead extra{.type = 24, .seat = 1, .w3 = 999};
-    SendMsg(c, extra);
+    SendFrame(c, wire::EncodeHead(extra));
     MsgFrame raw = F({.type = 45});
-    SendRawFrame(c, raw);
+    SendFrame(c, raw);
     EXPECT_EQ(conn.SendRing.waiting(), 138992);
 
     const QList<MsgFrame> out = flush();
@@ -55,7 +56,7 @@ TEST_F(SendQueueTest, WithFiveHundredTenWaitingANewFrameIsAccepted)
 {
     queueNumbered(510);
     MsgHead extra{.type = 24, .seat = 1, .w3 = 999};
-    SendMsg(c, extra);
+    SendFrame(c, wire::EncodeHead(extra));
     EXPECT_EQ(conn.SendRing.waiting(), 511 * 272);
     const QList<MsgFrame> out = flush();
     ASSERT_EQ(out.size(), 511);
@@ -88,8 +89,8 @@ TEST_F(SendQueueTest, FirstArmedPluginFrameOfEachRangeIsHeldTheNextIsWritten)
         w.socket().clearSent();
         MsgFrame first = F({.type = 45, .w = {k.w0}, .body = {{16, 1}}});
         MsgFrame second = F({.type = 45, .w = {k.w0}, .body = {{16, 2}}});
-        SendRawFrame(c, first);
-        SendRawFrame(c, second);
+        SendFrame(c, first);
+        SendFrame(c, second);
         const QList<MsgFrame> out = flush();
         EXPECT_EQ(conn.HoldFrame1, k.held == 1 ? first : MsgFrame{});
         EXPECT_EQ(conn.HoldFrame2, k.held == 2 ? first : MsgFrame{});
@@ -102,7 +103,7 @@ TEST_F(SendQueueTest, HoldsApplyOnlyToPluginFrames)
 {
     conn.Hold81 = True;
     MsgFrame other = F({.type = 44, .w = {0x0408}});
-    SendRawFrame(c, other);
+    SendFrame(c, other);
     EXPECT_EQ(flush(), QList<MsgFrame>{other});
     EXPECT_EQ(conn.Hold81, True);
 }

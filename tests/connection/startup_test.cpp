@@ -16,7 +16,7 @@ TEST_F(StartTest, CommonLineConnectsDirectlyWithTheStartValues)
     EXPECT_EQ(conn.Args.HallDir, hallDir.path());
     EXPECT_EQ(conn.HallTitle, kHall);
     EXPECT_EQ(mf().Sysmsg(0).items(), QStringList{"正在连接服务器..."});
-    EXPECT_TRUE(mf().TimerBong.enabled());
+    EXPECT_TRUE(conn.TimerBong.enabled());
     EXPECT_TRUE(conn.SoftTimers[LoginJob].Flag);
     EXPECT_EQ(conn.SoftTimers[LoginJob].Count, 0);
     EXPECT_EQ(conn.LoginName, "alice");
@@ -191,19 +191,19 @@ TEST_F(StartTest, ConnectionModes)
     ASSERT_FALSE(start(line({{6, "3"}})));
     EXPECT_EQ(mf().Sysmsg(0).List(0), "正在连接服务器...");
     EXPECT_TRUE(w.socket().connects().isEmpty());
-    EXPECT_FALSE(mf().TimerBong.enabled());
+    EXPECT_FALSE(conn.TimerBong.enabled());
     EXPECT_TRUE(mf().Visible);
 
     fake::FakeWorld world;
     world.hall().setPresent(kHall);
     Client proxied(world.platform());
-    int proxyStarts = 0;
-    proxied.conn.Hooks.ConnectViaProxy = [&](Client&) { ++proxyStarts; };
     world.process().setCommandLine(line({{6, "5"}}));
+    world.post([&world] { world.socket().accept(); });
     ASSERT_NO_THROW(connection::Form_Load(proxied));
-    EXPECT_EQ(proxyStarts, 1);
+    EXPECT_EQ(world.socket().connects().size(), 1);
+    ASSERT_EQ(world.socket().sent().size(), 1);   // the proxy's greeting
+    EXPECT_EQ(world.socket().sent()[0], QByteArray::fromHex("05020002"));
     EXPECT_FALSE(proxied.conn.SoftTimers[LoginJob].Flag);
-    EXPECT_TRUE(world.socket().connects().isEmpty());
 }
 
 TEST_F(StartTest, SpectatorLineIsReadWithTheWatchedUser)

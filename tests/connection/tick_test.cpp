@@ -3,6 +3,7 @@
 #include "startup_fixture.h"
 
 #include "connection/Senders.h"
+#include "wire/ClientMessages.h"
 
 #include <QBuffer>
 #include <stdexcept>
@@ -36,13 +37,26 @@ protected:
         w.socket().clearSent();
         w.hall().clearOutgoing();
     }
-    // Dispatched frame types with the time of their dispatch.
-    QList<std::pair<int, int64_t>> dispatched;
-    void recordDispatch()
+    // A received frame whose token bytes name its type: the dispatcher
+    // adopts the token of every frame it handles, so the token shows which
+    // frame was dispatched last.
+    static QByteArray marked(int type, int seat = 0)
     {
-        conn.Hooks.MsgDecode = [this](Client&, MsgHead& h) {
-            dispatched.append({h.type, w.clock().monotonicMs()});
-        };
+        return F({.type = type, .seat = seat, .body = {{260, type}}}).toByteArray();
+    }
+    // Dispatched frame types with the time of their dispatch, seen tick by
+    // tick through the adopted token.
+    QList<std::pair<int, int64_t>> dispatched;
+    bool runRecording(int ms)
+    {
+        for (int t = 0; t < ms; t += 50) {
+            const auto before = conn.SessionBytes;
+            if (run(50))
+                return true;
+            if (conn.SessionBytes != before)
+                dispatched.append({conn.SessionBytes[0], w.clock().monotonicMs()});
+        }
+        return false;
     }
 };
 
@@ -72,8 +86,8 @@ TEST_F(TickTest, QueuedFramesLeaveOnePerTick)
 {
     startLoggedIn();
     MsgHead a{.type = 2}, b{.type = 7};
-    SendMsg(c, a);
-    SendMsg(c, b);
+    SendFrame(c, wire::EncodeHead(a));
+    SendFrame(c, wire::EncodeHead(b));
     ASSERT_FALSE(run(50));
     EXPECT_EQ(w.socket().sent().size(), 1);
     ASSERT_FALSE(run(50));
@@ -85,14 +99,14 @@ TEST_F(TickTest, FrameQueuedWhileConnectingLeavesAfterTheConnection)
 {
     ASSERT_FALSE(start());
     MsgHead early{.type = 24};
-    SendMsg(c, early);
+    SendFrame(c, wire::EncodeHead(early));
     ASSERT_FALSE(run(50));
     EXPECT_FALSE(conn.SoftTimers[SendJob].Flag);
     w.socket().accept();
     ASSERT_FALSE(run(400));   // the login goes out directly, not through the ring
     w.socket().clearSent();
     MsgHead late{.type = 2};
-    SendMsg(c, late);
+    SendFrame(c, wire::EncodeHead(late));
     ASSERT_FALSE(run(100));
     ASSERT_EQ(w.socket().sent().size(), 2);
     EXPECT_EQ(MsgFrame::fromByteArray(w.socket().sent()[0]).type(), 24);
@@ -102,14 +116,13 @@ TEST_F(TickTest, FrameQueuedWhileConnectingLeavesAfterTheConnection)
 TEST_F(TickTest, ReceivedBurstIsDispatchedOnePerTick)
 {
     startLoggedIn();
-    recordDispatch();
     QByteArray burst;
     for (int t : {31, 32, 33, 34})
-        burst += F({.type = t}).toByteArray();
+        burst += marked(t);
     burst.truncate(1000);
     const int64_t t0 = w.clock().monotonicMs();
     w.socket().deliver(burst);
-    ASSERT_FALSE(run(300));
+    ASSERT_FALSE(runRecording(300));
     ASSERT_EQ(dispatched.size(), 3);
     EXPECT_EQ(dispatched[0], std::make_pair(31, t0 + 100));
     EXPECT_EQ(dispatched[1], std::make_pair(32, t0 + 150));
@@ -121,15 +134,14 @@ TEST_F(TickTest, ReceivedBurstIsDispatchedOnePerTick)
 TEST_F(TickTest, HeldDepartureBlocksTheRingAndStartsTheKeepAlive)
 {
     startLoggedIn();
-    recordDispatch();
     c.table.Players[0].SeatBit = 2;
     conn.Hold21 = True;
-    w.socket().deliver(F({.type = 21, .seat = 4}).toByteArray() + F({.type = 5}).toByteArray());
-    ASSERT_FALSE(run(500));
+    w.socket().deliver(marked(21, 4) + marked(5));
+    ASSERT_FALSE(runRecording(500));
     EXPECT_TRUE(dispatched.isEmpty());
-    EXPECT_TRUE(mf().TimerKeepAlive.enabled());
+    EXPECT_TRUE(conn.TimerKeepAlive.enabled());
     conn.Hold21 = False;
-    ASSERT_FALSE(run(150));
+    ASSERT_FALSE(runRecording(150));
     ASSERT_EQ(dispatched.size(), 2);
     EXPECT_EQ(dispatched[0].first, 21);
     EXPECT_EQ(dispatched[1].first, 5);
@@ -144,7 +156,7 @@ TEST_F(TickTest, HeldPluginFramesAreKeptInsteadOfSent)
     MsgFrame second = F({.type = 45, .w = {0x040F}});
     MsgFrame third = F({.type = 45, .w = {0x0C17}});
     for (MsgFrame* f : {&first, &second, &third})
-        SendRawFrame(c, *f);
+        SendFrame(c, *f);
     ASSERT_FALSE(run(200));
     EXPECT_EQ(conn.HoldFrame1, first);
     EXPECT_EQ(conn.HoldFrame2, third);
@@ -156,14 +168,14 @@ TEST_F(TickTest, FailureInsideTheDispatcherIsContained)
 {
     startLoggedIn();
     int calls = 0;
-    conn.Hooks.MsgDecode = [&](Client&, MsgHead&) {
+    c.tableEvents.matchFrame.listen([&](const MatchFrameReceived&) {
         if (++calls == 1)
             throw std::runtime_error("handler failed");
-    };
-    w.socket().deliver(F({.type = 31}).toByteArray() + F({.type = 32}).toByteArray());
+    });
+    w.socket().deliver(F({.type = 72}).toByteArray() + F({.type = 73}).toByteArray());
     ASSERT_FALSE(run(100));
     EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(mf().TimerBong.enabled());
+    EXPECT_TRUE(conn.TimerBong.enabled());
     EXPECT_EQ(conn.RecvRing.readPos(), 272);
     EXPECT_EQ(conn.SoftTimers[RecvJob].Count, 1);   // the backlog is still served
     ASSERT_FALSE(run(50));
@@ -202,7 +214,7 @@ TEST_F(TickTest, LinkWatch)
     EXPECT_TRUE(conn.SoftTimers[LinkWatchJob].Flag);
 
     int reconnectWindows = 0;
-    conn.Hooks.LoadReconnectWindow = [&](Client&) { ++reconnectWindows; };
+    c.events.reconnectNeeded.listen([&](const connection::ReconnectNeeded&) { ++reconnectWindows; });
     conn.g_bCanRecon = True;
     conn.HandRunning = True;
     ASSERT_FALSE(run(50));
@@ -218,11 +230,10 @@ TEST_F(TickTest, LinkWatch)
 TEST_F(TickTest, HeldOwnDepartureLeavesTheKeepAliveOff)
 {
     startLoggedIn();
-    recordDispatch();
     c.table.Players[0].SeatBit = 2;
     conn.Hold21 = True;
-    w.socket().deliver(F({.type = 21, .seat = 2}).toByteArray());
-    ASSERT_FALSE(run(500));
+    w.socket().deliver(marked(21, 2));
+    ASSERT_FALSE(runRecording(500));
     EXPECT_TRUE(dispatched.isEmpty());
-    EXPECT_FALSE(mf().TimerKeepAlive.enabled());
+    EXPECT_FALSE(conn.TimerKeepAlive.enabled());
 }

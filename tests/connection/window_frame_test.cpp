@@ -3,10 +3,22 @@
 
 #include "chat/ChatReception.h"
 #include "chat/ChatWindows.h"
+#include "support/RecordingProp.h"
 #include "window/WindowFrame.h"
 
 using namespace torvelle;
 using namespace torvelle::testing;
+
+namespace {
+
+// A running plug-in that tells the test when it is shut.
+struct NotingProp : RecordingProp {
+    explicit NotingProp(std::function<void(int)> f) : onExit(std::move(f)) {}
+    std::function<void(int)> onExit;
+    void InitExit(int flag) override { onExit(flag); }
+};
+
+} // namespace
 using namespace torvelle::connection;
 
 TEST(SkinSlices, CutAndStretchedForTheFramedWindow)
@@ -55,16 +67,9 @@ TEST_F(StartTest, UnframedWindowKeepsTheDesignCaptionBar)
 TEST_F(StartTest, MinimiseAndRestore)
 {
     ASSERT_FALSE(start());
-    QStringList calls;
-    conn.Hooks.HideExchangeWindow = [&](Client&) { calls << "exchange hidden"; };
-    conn.Hooks.HideSpeechBubbles = [&](Client&) { calls << "bubbles hidden"; };
-    conn.Hooks.ShowSpeechBubblesClear = [&](Client&) { calls << "bubbles clear"; };
-    conn.Hooks.FixBuffPos = [&](Client&) { calls << "FixBuffPos"; };
     mf().WindowState = ui::StateMinimized;
     Form_Resize(c);
-    EXPECT_EQ(calls, (QStringList{"exchange hidden", "bubbles hidden"}));
 
-    calls.clear();
     w.hall().clearOutgoing();
     conn.BossKeyDown = True;
     conn.TurnSeconds = 0;
@@ -73,7 +78,6 @@ TEST_F(StartTest, MinimiseAndRestore)
     conn.JuNum = 1;
     mf().WindowState = ui::StateNormal;
     Form_Resize(c);
-    EXPECT_EQ(calls, (QStringList{"exchange hidden", "FixBuffPos", "bubbles clear"}));
     EXPECT_EQ(conn.TurnSeconds, 8);
     EXPECT_FALSE(conn.BossKeyDown);
     EXPECT_EQ(conn.TimeoutCount, 0);
@@ -85,12 +89,12 @@ TEST_F(StartTest, MinimiseAndRestore)
 TEST_F(StartTest, UnloadStopsEverythingInOrderAndEnds)
 {
     ASSERT_FALSE(start());
-    int exits = 0;
-    conn.Hooks.ExitPropPlugin = [&](Client&, int flag) { EXPECT_EQ(flag, 1); ++exits; };
+    QStringList exits;
+    c.rewards.PropObj = std::make_unique<NotingProp>([&](int flag) { exits << QString::number(flag); });
     conn.PropState = 1;
     w.sound().clear();
     EXPECT_THROW(Form_Unload(c), fake::ProgramEnded);
-    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(exits, QStringList{"1"});
     ASSERT_EQ(w.sound().calls().size(), 2);
     EXPECT_EQ(w.sound().calls()[0].op, "stopMusic");
     EXPECT_EQ(w.sound().calls()[1].op, "stopWave");
@@ -101,10 +105,10 @@ TEST_F(StartTest, UnloadStopsOnlyWhatRunsInTheGivenOrder)
 {
     struct Case { bool music, sound; int propState; QStringList calls; };
     const Case cases[] = {
-        {true, true, 1, {"detach", "stopMusic", "ExitPropPlugin(1)", "stopWave"}},
+        {true, true, 1, {"detach", "stopMusic", "InitExit 1", "stopWave"}},
         {false, true, 0, {"detach", "stopWave"}},
         {true, false, 0, {"detach", "stopMusic"}},
-        {false, false, 2, {"detach", "ExitPropPlugin(1)"}},
+        {false, false, 2, {"detach", "InitExit 1"}},
     };
     for (const Case& k : cases) {
         fake::FakeWorld world;
@@ -119,10 +123,10 @@ TEST_F(StartTest, UnloadStopsOnlyWhatRunsInTheGivenOrder)
             world.sound().clear();
         };
         world.sound().clear();
-        client.conn.Hooks.ExitPropPlugin = [&](Client&, int flag) {
+        client.rewards.PropObj = std::make_unique<NotingProp>([&](int flag) {
             noteSounds();
-            calls << QStringLiteral("ExitPropPlugin(%1)").arg(flag);
-        };
+            calls << QStringLiteral("InitExit %1").arg(flag);
+        });
         client.conn.BgMusicOn = k.music ? True : False;
         client.conn.FuncSoundOn = k.sound ? True : False;
         client.conn.PropState = static_cast<int16_t>(k.propState);

@@ -4,9 +4,11 @@
 #include "connection/Receiver.h"
 #include "dispatch/Dispatcher.h"
 #include "fake/FakeWorld.h"
+#include "match/MatchMessages.h"
 #include "props/PropMethods.h"
 #include "client/Client.h"
 #include "support/PlainPictures.h"
+#include "support/RecordingProp.h"
 #include "view/Pictures.h"
 #include "view/TableControls.h"
 
@@ -41,26 +43,6 @@ inline void PutText(MsgFrame& f, int at, const QByteArray& bytes)
         f[static_cast<std::size_t>(at + i)] = static_cast<uint8_t>(bytes[i]);
 }
 
-// A running prop plug-in that records what the table tells it.
-struct RecordingProp : PropPlugin, rewards::PropMethods {
-    QStringList calls;
-    bool acceptUsers = true;
-    void Rec_MSG(MsgFrame& f) override { calls << QStringLiteral("Rec_MSG %1").arg(f.type()); }
-    void rec_state(int kind, bool flag, int seat) override
-    {
-        calls << QStringLiteral("rec_state %1 %2 %3").arg(kind).arg(flag).arg(seat);
-    }
-    void ClearUser(int seat) override { calls << QStringLiteral("ClearUser %1").arg(seat); }
-    bool SetUserinfo(const rewards::PropUser& u) override
-    {
-        calls << QStringLiteral("SetUserinfo ") + u.accountName;
-        return acceptUsers;
-    }
-    void Ainit(const QString& file) override { calls << QStringLiteral("Ainit ") + file; }
-    void InitShowEnd() override { calls << QStringLiteral("InitShowEnd"); }
-    void InitExit(int flag) override { calls << QStringLiteral("InitExit %1").arg(flag); }
-};
-
 class DispatchTest : public ::testing::Test {
 protected:
     fake::FakeWorld w;
@@ -78,6 +60,7 @@ protected:
             if (!m.img_vip.exists(i)) m.img_vip.Load(i);
         for (int i = 0; i < 3; ++i)
             if (!m.Picture_ani.exists(i)) m.Picture_ani.Load(i);
+        match::WireMatch(c);
     }
 
     RecordingProp& runProp()

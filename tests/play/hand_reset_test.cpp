@@ -41,7 +41,7 @@ struct Reset : ::testing::Test {
         c.view.MainForm.Pic_Jadetask.Visible = true;
         c.view.MainForm.MJ_Image(7).Visible = true;
     }
-    void reset(void (*resetData)(Client&))
+    void reset(void (*resetData)(Table&))
     {
         ClearHand(t->c);
         InitDesk(t->c);

@@ -91,7 +91,7 @@ TEST_P(BossKeyAfterTimeouts, PressesF1BeforeTheAutomaticPlay)
     PumpingProp* prop = k.plugin ? &runPump() : nullptr;
     c.play.TimeoutLimit = int16_t(k.limit);
     c.conn.BossKeyDown = k.bossKeyDown ? True : False;
-    c.play.hooks.Pic1_KeyDown = [&](Client&, int key, int shift) {
+    c.play.hooks.Pic1_KeyDown = [&](Table&, int key, int shift) {
         // Nothing of this time-out was sent yet.
         log << QStringLiteral("Pic1_KeyDown %1 %2 queued %3").arg(key).arg(shift).arg(c.conn.SendRing.waiting() / FrameSize);
     };
@@ -236,10 +236,10 @@ TEST_F(TickSteps, PumpRunsTheOutputsInTheirOrder)
                     Output(2, {}, std::vector<uint8_t>(out.bytes.begin(), out.bytes.end())),
                     Text(4, "113")};
     QStringList log;
-    c.play.hooks.AddPropMsgToTalk = [&](Client&, const QString& s) {
+    c.play.hooks.AddPropMsgToTalk = [&](Table&, const QString& s) {
         log << "talk " + s + QStringLiteral(" queued %1").arg(c.conn.SendRing.waiting() / FrameSize);
     };
-    c.play.hooks.Pic1_KeyDown = [&](Client&, int key, int) {
+    c.play.hooks.Pic1_KeyDown = [&](Table&, int key, int) {
         log << QStringLiteral("key %1 queued %2").arg(key).arg(c.conn.SendRing.waiting() / FrameSize);
     };
     EXPECT_TRUE(play::PumpPropPlugin(c));
@@ -260,9 +260,9 @@ TEST_P(PumpNumbers, ReadTheLeadingNumberAndDropWhatDoesNotFit)
     PumpingProp& prop = runPump();
     prop.outputs = {Text(k.kind, QString::fromUtf8(k.text))};
     QList<int> got;
-    c.play.hooks.Tou_Click = [&](Client&, int v) { got << v; };
-    c.play.hooks.Pic1_KeyDown = [&](Client&, int v, int) { got << v; };
-    c.play.hooks.Tou_MouseMove = [&](Client&, int v) { got << v; };
+    c.play.hooks.Tou_Click = [&](Table&, int v) { got << v; };
+    c.play.hooks.Pic1_KeyDown = [&](Table&, int v, int) { got << v; };
+    c.play.hooks.Tou_MouseMove = [&](Table&, int v) { got << v; };
     play::PumpPropPlugin(c);
     EXPECT_EQ(got, k.expected == Dropped ? QList<int>{} : QList<int>{k.expected});
 }
@@ -280,7 +280,7 @@ TEST_F(TickSteps, PluginStoppingDuringThePumpEndsTheTick)
     prop.outputs = {Text(0, "a"), Text(0, "b"), Text(0, "c")};
     prop.onGet = [&] { c.conn.PropState = 0; };
     int talks = 0;
-    c.play.hooks.AddPropMsgToTalk = [&](Client&, const QString&) { ++talks; };
+    c.play.hooks.AddPropMsgToTalk = [&](Table&, const QString&) { ++talks; };
     c.play.ChestPicking = True;
     c.play.ChestPicked = 5;
     app::TimerBong_Timer(c);
@@ -307,7 +307,7 @@ TEST_P(ChestChoice, CountsDownAndOpens)
     if (k.ownChest) p.PrizeGold[0] = 100;
     w.random().script({k.rnd});
     QList<int> opened;
-    p.hooks.OpenChest = [&](Client&, int chest) { opened << chest; };
+    p.hooks.OpenChest = [&](Table&, int chest) { opened << chest; };
     QStringList captions;
     for (int tick = 1; tick <= 120; ++tick) {
         play::StepChestCountdown(c);

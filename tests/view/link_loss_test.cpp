@@ -15,7 +15,6 @@ protected:
     void loseLink()
     {
         c.conn.g_bCanRecon = True;
-        c.conn.Hooks.LoadReconnectWindow = [](Client&) {};
         w.socket().setState(Socket::Closed);
         connection::RunLinkWatchJob(c);
     }

@@ -7,14 +7,12 @@
 #include "props/PropBridge.h"
 #include "props/TablePanels.h"
 #include "window/Leaving.h"
-#include "window/Reconnect.h"
 
 namespace torvelle::connection {
 
 namespace {
 
-// The running plug-in is told when the link comes up or drops; the lost
-// link loads the reconnect controller.
+// The running plug-in is told when the link comes up or drops.
 void listenToLink(Client& c)
 {
     c.events.linkState.listen([&c](const LinkStateChanged& e) {
@@ -22,14 +20,6 @@ void listenToLink(Client& c)
             return;
         if (rewards::PropMethods* prop = rewards::RunningProp(c))
             prop->rec_state(3, e.connected, -1);
-    });
-    c.events.reconnectNeeded.listen([&c](const ReconnectNeeded&) { LoadReconnectWindow(c); });
-    c.events.proxyLinked.listen([&c](const ProxyLinked&) {
-        auto& ticker = c.view.MainForm.Sysmsg;
-        if (!ticker.exists(0))
-            return;
-        ticker(0).Clear();
-        ticker(0).AddItem(QStringLiteral("连接代理服务器成功！"));
     });
 }
 

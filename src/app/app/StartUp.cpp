@@ -222,6 +222,14 @@ void startUp(Client& c)
 void WireConnection(Client& c)
 {
     WireSocketEvents(c);
+    c.events.reconnectNeeded.listen([&c](const ReconnectNeeded&) { LoadReconnectWindow(c); });
+    c.events.proxyLinked.listen([&c](const ProxyLinked&) {
+        auto& ticker = c.view.MainForm.Sysmsg;
+        if (!ticker.exists(0))
+            return;
+        ticker(0).Clear();
+        ticker(0).AddItem(QStringLiteral("连接代理服务器成功！"));
+    });
     c.conn.TimerBong.onTimer = [&c] { app::TimerBong_Timer(c); };
     c.conn.TimerKeepAlive.onTimer = [&c] { TimerKeepAlive_Timer(c, c.table.Players[0].SeatBit); };
     WireLeaving(c);

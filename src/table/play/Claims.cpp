@@ -28,17 +28,18 @@ void LoadOperationPic(Table& c, int k, int entry)
         view::LoadResPic(c.platform.pictures, id, view::kPictureType, c.view.MainForm.Operation(k));
 }
 
-std::optional<std::vector<int16_t>> TakeShownHand(Table& c)
+// The shown hand's hidden triplets, once the declaration is to go out.
+std::optional<wire::ShownHandOut> TakeShownHand(Table& c)
 {
     auto& table = c.table;
     if (!table.LiangSend || table.LiangPending)
         return std::nullopt;
     table.LiangSend = False;
-    const int count = std::clamp<int>(table.AnDaoChosenCount, 0, static_cast<int>(table.AnDaoChosen.size()));
-    std::vector<int16_t> tiles;
-    for (int i = 0; i < count; ++i)
-        tiles.push_back(table.AnDaoChosen[static_cast<std::size_t>(i)].Tile);
-    return tiles;
+    wire::ShownHandOut out{table.AnDaoChosenCount, {}};
+    const int listed = std::clamp<int>(out.count, 0, static_cast<int>(table.AnDaoChosen.size()));
+    for (int i = 0; i < listed; ++i)
+        out.tiles.push_back(table.AnDaoChosen[static_cast<std::size_t>(i)].Tile);
+    return out;
 }
 
 void SendHead(Table& c, int type, int w0, int w1, int w2, int w3)

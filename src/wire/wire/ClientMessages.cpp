@@ -17,6 +17,7 @@ constexpr int LoginPassAt = 32;
 constexpr int LoginFlagAt = 14;
 constexpr int ShownHandCountAt = frameoff::Body + 1;
 constexpr int ShownHandTilesAt = frameoff::Body + 4;
+constexpr std::size_t MaxShownTriplets = 4;
 
 // A value that does not fit its byte leaves the byte 0.
 uint8_t byteOrZero(int v) { return v >= 0 && v <= 255 ? static_cast<uint8_t>(v) : 0; }
@@ -59,10 +60,10 @@ MsgFrame EncodeClaim(const ClaimOut& m)
     MsgFrame f = EncodeHead(head(MsgType::Claim, m.seat, m.option, m.words));
     if (!m.shownHand)
         return f;
-    const auto& tiles = *m.shownHand;
+    const auto& tiles = m.shownHand->tiles;
     f[frameoff::Body] = 1;
-    f[ShownHandCountAt] = byteOrZero(static_cast<int>(tiles.size()));
-    for (std::size_t i = 0; i < tiles.size(); ++i)
+    f[ShownHandCountAt] = byteOrZero(m.shownHand->count);
+    for (std::size_t i = 0; i < tiles.size() && i < MaxShownTriplets; ++i)
         f[ShownHandTilesAt + i] = byteOrZero(tiles[i]);
     return f;
 }

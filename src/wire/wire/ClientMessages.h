@@ -14,13 +14,20 @@ namespace torvelle::wire {
 // A frame of only a header: type, seat bit, option byte and the four words.
 MsgFrame EncodeHead(const MsgHead& head);
 
+// The triplets kept face down in a declared shown hand: their count as the
+// player chose it, and the tile of each (at most four are written).
+struct ShownHandOut {
+    int count = 0;
+    std::vector<int16_t> tiles;
+};
+
 // The own claim, pass or shown hand (type 7) with the prompt's option byte.
-// A declared shown hand carries the tiles of the triplets kept face down.
+// A declared shown hand carries its hidden triplets.
 struct ClaimOut {
     uint8_t seat = 0;
     uint8_t option = 0;
     std::array<int16_t, 4> words{};
-    std::optional<std::vector<int16_t>> shownHand;
+    std::optional<ShownHandOut> shownHand;
 };
 MsgFrame EncodeClaim(const ClaimOut& m);
 
