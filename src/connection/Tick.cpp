@@ -1,6 +1,7 @@
 #include "connection/Tick.h"
 
 #include "connection/HallWindow.h"
+#include "connection/Proxy.h"
 #include "connection/Receiver.h"
 #include "connection/Senders.h"
 #include "play/Countdowns.h"
@@ -89,6 +90,12 @@ void setChatButton(Client& c, int entry)
 
 void RunSendJob(Client& c)
 {
+    // The frames wait for the end of a proxy handshake, and the job stays on
+    // to send them once the link is ready.
+    if (ProxyHandshakeRunning(c)) {
+        slot(c, SendJob).Count = 0;
+        return;
+    }
     if (!SendNextFrame(c))
         slot(c, SendJob).Flag = False;
     slot(c, SendJob).Count = 0;
@@ -196,6 +203,7 @@ void TimerBong_Timer(Client& c)
         slot(c, LoginJob).Count = 0;
     runCounted(c, BlinkJob, 8, [&] { RunBlinkJob(c); });
     contained([&] { play::RunCountdownSteps(c); });
+    contained([&] { CheckProxyReplyTime(c); });
     runCounted(c, LinkWatchJob, 1, [&] { RunLinkWatchJob(c); });
     contained([&] { return play::RunTickEndSteps(c); });
 }
