@@ -101,6 +101,57 @@ TEST_F(StartTest, RefusalsShowTheirBoxAndEnd)
     }
 }
 
+// A catalogue start-up cannot take shows the configuration box: a file that
+// cannot be read ends at once, a defective entry ends through the error path
+// with the hall restored.
+TEST_F(StartTest, BadCataloguesShowTheConfigurationBox)
+{
+    const QByteArray head = "<root><download res=\"r\"/>";
+    const auto items = [&](int n, const QByteArray& entries) {
+        return head + "<item n=\"" + QByteArray::number(n) + "\">" + entries + "</item></root>";
+    };
+    const auto entry = [](int k, const QByteArray& sid) {
+        return "<i" + QByteArray::number(k) + " id=\"7\" na=\"x\" des=\"d\" un=\"u\" sid1=\"" + sid +
+               "\" qlt=\"1\" exchange=\"0\" price3=\"10\"/>";
+    };
+    struct Case {
+        const char* name;
+        QByteArray xml;
+        bool restoresHall;
+    };
+    const QList<Case> cases = {
+        {"too big", head + "<!--" + QByteArray(4 * 1024 * 1024, 'x') + "--></root>", false},
+        {"too deep", head + QByteArray("<a>").repeated(64) + QByteArray("</a>").repeated(64) + "</root>", false},
+        {"missing item", items(3, entry(1, "") + entry(3, "")), true},
+        {"missing attribute", items(1, "<i1 id=\"7\" na=\"x\" des=\"d\" un=\"u\" sid1=\"\"/>"), true},
+        {"no price of this site", items(1, entry(1, "").replace("price3", "price1")), true},
+        {"picture not loadable", items(1, entry(1, "broken")), true},
+    };
+    QDir().mkpath(hallDir.path() + "/res");
+    QFile broken(hallDir.path() + "/res/broken.gif");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    for (const Case& k : cases) {
+        fake::FakeWorld world;
+        world.hall().setPresent(kHall);
+        Client client(world.platform());
+        world.process().setCommandLine(line({{12, kHall}}));
+        writeCatalog(k.xml);
+        EXPECT_THROW(connection::Form_Load(client), fake::ProgramEnded) << k.name;
+        ASSERT_EQ(world.boxes().shown().size(), 1) << k.name;
+        EXPECT_EQ(world.boxes().shown()[0].text, "请检查Vemba大厅配置文件！") << k.name;
+        EXPECT_EQ(world.boxes().shown()[0].title, "警告") << k.name;
+        const auto& toHall = world.hall().outgoing();
+        EXPECT_EQ(toHall.size(), k.restoresHall ? 1 : 0) << k.name;
+        if (k.restoresHall && !toHall.isEmpty()) {
+            EXPECT_EQ(toHall[0].message, hallmsg::SysCommand) << k.name;
+            EXPECT_EQ(toHall[0].wParam, hallmsg::ScRestore) << k.name;
+        }
+        EXPECT_TRUE(world.socket().connects().isEmpty()) << k.name;
+    }
+}
+
 // Invalid input goes the start-up error path: no box, the hall restored,
 // the end, no connection.
 TEST_F(StartTest, InvalidFieldsEndThroughTheErrorPathSilently)

@@ -111,3 +111,79 @@ TEST_F(GoodsTest, MalformedEntriesAreReadFailures)
     EXPECT_TRUE(read());
     EXPECT_EQ(goods.AllGoodsNum, 0);
 }
+
+namespace {
+
+// A file of exactly `size` bytes: a catalogue padded with a comment.
+QByteArray paddedTo(qsizetype size)
+{
+    const QByteArray head = "<root><download res=\"r\"/><!--";
+    const QByteArray tail = "--></root>";
+    return head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
+}
+
+// A catalogue whose deepest element lies `depth` levels down, the root
+// counted as the first.
+QByteArray nestedTo(int depth)
+{
+    const int inner = depth - 1;
+    return "<root><download res=\"r\"/>" + QByteArray("<a>").repeated(inner) + QByteArray("</a>").repeated(inner) +
+           "</root>";
+}
+
+} // namespace
+
+TEST_F(GoodsTest, FilesBeyondTheSizeAndDepthBoundsOrBrokenAfterTheRootAreRefused)
+{
+    const qsizetype limit = 4 * 1024 * 1024;
+    const QList<std::pair<QByteArray, bool>> cases = {
+        {paddedTo(limit), true},
+        {paddedTo(limit + 1), false},
+        {nestedTo(64), true},
+        {nestedTo(65), false},
+        {nestedTo(100000), false},
+        {"<root><download res=\"r\"/></root><second/>", false},
+        {"<root><download res=\"r\"/><item n=\"1\">" + item(1, "") + "</item>", false},   // root not closed
+    };
+    for (const auto& [body, readable] : cases) {
+        write(body);
+        EXPECT_EQ(read(), readable) << body.size() << " bytes: " << body.left(60).constData();
+    }
+}
+
+// Only the first element of a name counts, and only where the catalogue
+// looks for it; the order of the numbered items does not matter.
+TEST_F(GoodsTest, TheFirstElementOfEachNameIsTakenWhereverItStands)
+{
+    write("<root><download res=\"a/\"/><download res=\"b/\"/>"
+          "<item n=\"2\"><x><i1 id=\"9\"/></x>" +
+          item(2, "") + item(1, "") + "<i1 id=\"1\"/></item><item n=\"0\"/>"
+                                      "<quality n=\"1\"><q1 id=\"3\" color=\"4\" des=\"g\"/><q1/></quality></root>");
+    ASSERT_TRUE(read());
+    EXPECT_EQ(goods.GoodsPicBaseUrl, "a/");
+    ASSERT_EQ(goods.AllGoodsNum, 2);
+    EXPECT_EQ(goods.AllGoods[1].id, 101);
+    EXPECT_EQ(goods.AllGoods[2].id, 102);
+    EXPECT_EQ(goods.GoodsQualities[1].id, 3);
+    EXPECT_EQ(goods.GoodsPicJobs[1].Index, 1);   // jobs in catalogue order
+
+    write("<root><download res=\"r\"/><item n=\"2\">" + item(1, "") + "<x>" + item(2, "") + "</x></item></root>");
+    EXPECT_THROW(read(), CatalogReadError);   // i2 is not a child of "item"
+}
+
+TEST_F(GoodsTest, TheLargestCatalogueLoads)
+{
+    const int n = 32767;
+    QByteArray body = "<root><download res=\"http://p/\"/><item n=\"" + QByteArray::number(n) + "\">";
+    for (int k = 1; k <= n; ++k)
+        body += item(k, "s" + QByteArray::number(k));
+    write(body + "</item></root>");
+    ASSERT_TRUE(read());
+    ASSERT_EQ(goods.AllGoodsNum, n);
+    EXPECT_EQ(goods.AllGoods[1].id, 101);
+    EXPECT_EQ(goods.AllGoods[n].id, 100 + n);
+    EXPECT_EQ(goods.AllGoods[n].price, 5);
+    ASSERT_EQ(goods.GoodsPicJobCount, n);
+    EXPECT_EQ(goods.GoodsPicJobs[n].Url, "http://p/s32767.gif");
+    EXPECT_EQ(goods.GoodsPicJobs[n].Index, n);
+}

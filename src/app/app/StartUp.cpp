@@ -127,13 +127,22 @@ void readCommandLine(Client& c, const QString& line)
     rewards::ShowMainFormByMatchType(c);
 }
 
+const QString ConfigCheck = QStringLiteral("请检查Vemba大厅配置文件！");
+
 // Step 10: the goods catalogue; false when start-up must stop with the box.
+// A defective entry gets the same box before it ends start-up through the
+// error path.
 bool readGoods(Client& c, const QString& line)
 {
     ReadSiteFields(line, c.conn.Args);
     auto& goods = c.rewards.Goods;
     rewards::InitGoodsPicPaths(goods, c.conn.Args.HallDir, c.conn.Args.SiteNo);
-    return rewards::GetAllGoods(goods, c.conn.Args.SiteNo);
+    try {
+        return rewards::GetAllGoods(goods, c.conn.Args.SiteNo);
+    } catch (const rewards::CatalogReadError&) {
+        c.platform.boxes.show(ConfigCheck, MessageBoxes::OkOnly, Warning);
+        throw;
+    }
 }
 
 void loginFrameAndConnect(Client& c)
@@ -199,7 +208,7 @@ void startUp(Client& c)
         refuse(c, QStringLiteral("本游戏需从游戏大厅中启动！"));
     readCommandLine(c, line);
     if (!readGoods(c, line))
-        refuse(c, QStringLiteral("请检查Vemba大厅配置文件！"));
+        refuse(c, ConfigCheck);
     rewards::LoadGoodsWindow(c);
     auto& ticker = c.view.MainForm.Sysmsg(0);
     ticker.Clear();

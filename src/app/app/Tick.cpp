@@ -2,6 +2,7 @@
 
 #include "client/Client.h"
 #include "connection/Jobs.h"
+#include "connection/Proxy.h"
 #include "dispatch/Dispatcher.h"
 #include "play/Blink.h"
 #include "play/Countdowns.h"
@@ -71,6 +72,7 @@ void TimerBong_Timer(Client& c)
         slot(c, LoginJob).Count = 0;
     runCounted(c, BlinkJob, 8, [&] { play::RunBlinkJob(c); });
     contained([&] { play::RunCountdownSteps(c); });
+    contained([&] { CheckProxyReplyTime(c); });
     runCounted(c, LinkWatchJob, 1, [&] { RunLinkWatchJob(c); });
     contained([&] { return play::RunTickEndSteps(c); });
 }

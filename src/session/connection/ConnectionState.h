@@ -101,6 +101,8 @@ struct ConnectionState {
     // Where the handshake stands: 2 greeting, 4 authentication, 6 connect
     // request sent and answer awaited; 0 none.
     uint8_t ProxyStep = 0;
+    // When the request of that step went out (monotonic ms).
+    int64_t ProxySentAt = 0;
 
     // The hall window's caption.
     QString HallTitle = QStringLiteral("Vemba山庄");

@@ -1,6 +1,7 @@
 #include "connection/Jobs.h"
 
 #include "connection/HallWindow.h"
+#include "connection/Proxy.h"
 #include "connection/Receiver.h"
 #include "connection/Senders.h"
 #include "connection/Session.h"
@@ -29,6 +30,12 @@ void holdDeparture(Session& c, uint8_t ownSeat)
 
 void RunSendJob(Session& c)
 {
+    // The frames wait for the end of a proxy handshake, and the job stays on
+    // to send them once the link is ready.
+    if (ProxyHandshakeRunning(c)) {
+        slot(c, SendJob).Count = 0;
+        return;
+    }
     if (!SendNextFrame(c))
         slot(c, SendJob).Flag = False;
     slot(c, SendJob).Count = 0;

@@ -135,6 +135,7 @@ void SendProxyStep(Session& c, uint8_t& step)
         return;
     step = static_cast<uint8_t>(step + 1);
     ResetProxyState(c);
+    c.conn.ProxySentAt = c.platform.clock.monotonicMs();
     c.platform.socket.sendData(request);
 }
 
@@ -197,6 +198,7 @@ void ConnectViaProxy(Session& c)
     auto& socket = c.platform.socket;
     ResetNetBuffers(c);
     conn.LinkReady = False;
+    conn.ProxyStep = None;   // no reply awaited while the proxy is reached
     // A socket still open (the hall's connect request) would carry the
     // greeting to the game server.
     if (socket.state() != Socket::Closed)
@@ -206,12 +208,25 @@ void ConnectViaProxy(Session& c)
         c.platform.loop.pumpEvents();
     conn.LoginPending = True;
     if (socket.state() == Socket::Connected) {
-        conn.ProxyStep = None;
         ResetProxyState(c);
         conn.ProxyStep = Greeting;
         SendProxyStep(c, conn.ProxyStep);
     }
     ArmJob(conn, LinkWatchJob);
+    c.conn.TimerBong.setEnabled(true);
+}
+
+bool ProxyHandshakeRunning(const Session& c)
+{
+    return !c.conn.LinkReady && c.platform.socket.state() == Socket::Connected;
+}
+
+void CheckProxyReplyTime(Session& c)
+{
+    const auto& conn = c.conn;
+    const bool awaiting = conn.ProxyStep == GreetingSent || conn.ProxyStep == AuthSent || conn.ProxyStep == ConnectSent;
+    if (awaiting && ProxyHandshakeRunning(c) && c.platform.clock.monotonicMs() - conn.ProxySentAt >= ProxyReplyMs)
+        c.platform.socket.close();
 }
 
 } // namespace torvelle::connection

@@ -25,9 +25,19 @@ constexpr uint8_t ConnectSent = 6;
 
 // Connects the socket to the proxy (closing it first when it is not closed),
 // waits for the connection while handling events, and sends the greeting.
-// Arms the link watch. When the socket falls back to closed or to an error
-// while it is awaited, no greeting is sent.
+// Arms the link watch and runs the tick, so that a handshake that fails
+// leaves the link watch to end the program or reconnect. When the socket
+// falls back to closed or to an error while it is awaited, no greeting is
+// sent.
 void ConnectViaProxy(Session& c);
+
+// Run by the tick: a reply to a handshake request that is not complete
+// within ProxyReplyMs closes the socket, as a refusal does but without a box.
+void CheckProxyReplyTime(Session& c);
+inline constexpr int64_t ProxyReplyMs = 10000;
+
+// The socket carries the handshake, not yet the game protocol.
+bool ProxyHandshakeRunning(const Session& c);
 
 // Builds the request for step 1, 3 or 5, empties the reply buffer, sends the
 // request and advances the step to 2, 4 or 6. Other steps send nothing.

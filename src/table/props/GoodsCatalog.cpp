@@ -4,9 +4,10 @@
 #include "platform/Process.h"
 
 #include <QDir>
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QXmlStreamReader>
 #include <limits>
 
 namespace torvelle::rewards {
@@ -15,51 +16,128 @@ namespace {
 
 constexpr int TypeMismatch = 13;
 constexpr int Overflow = 6;
+constexpr int ObjectMissing = 91;
+constexpr int NotAPicture = 481;
 
-QDomElement child(const QDomElement& parent, const QString& name)
+// The catalogue is small; a file beyond these bounds is taken as unreadable.
+constexpr qint64 MaxCatalogBytes = 4 * 1024 * 1024;
+constexpr int MaxDepth = 64;   // the root element is at depth 1
+
+using Attributes = QXmlStreamAttributes;
+
+// One of the root's first "download", "quality" and "item" children; for the
+// last two, the first child element of each name under it.
+struct Section {
+    bool present = false;
+    Attributes attributes;
+    QHash<QString, Attributes> children;
+};
+
+// What the catalogue takes from the file, gathered in one pass over it.
+struct CatalogFile {
+    Section download;
+    Section quality;
+    Section item;
+
+    // The section a child of the root opens: only the first of each name.
+    Section* open(QStringView name)
+    {
+        Section* s = name == u"download" ? &download
+                   : name == u"quality"  ? &quality
+                   : name == u"item"     ? &item
+                                         : nullptr;
+        return s && !s->present ? s : nullptr;
+    }
+};
+
+void enterElement(const QXmlStreamReader& xml, int depth, CatalogFile& file, Section*& section)
 {
-    return parent.firstChildElement(name);
+    if (depth == 2) {
+        section = file.open(xml.qualifiedName());
+        if (section) {
+            section->present = true;
+            section->attributes = xml.attributes();
+        }
+    } else if (depth == 3 && section && section != &file.download) {
+        const QString name = xml.qualifiedName().toString();
+        if (!section->children.contains(name))
+            section->children.insert(name, xml.attributes());
+    }
+}
+
+// False when the file is missing, too big, nested too deep or not a
+// well-formed document with a root element.
+bool readCatalogFile(const QString& path, CatalogFile& file)
+{
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = f.read(MaxCatalogBytes + 1);
+    if (data.size() > MaxCatalogBytes)
+        return false;
+    QXmlStreamReader xml(data);
+    xml.setNamespaceProcessing(false);
+    int depth = 0;
+    Section* section = nullptr;
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (++depth > MaxDepth)
+                return false;
+            enterElement(xml, depth, file, section);
+        } else if (token == QXmlStreamReader::EndElement && --depth < 2) {
+            section = nullptr;
+        }
+    }
+    return !xml.hasError();
 }
 
 // The attribute's text; a missing attribute is a read failure.
-QString text(const QDomElement& e, const QString& name)
+QString text(const Attributes& a, const QString& name)
 {
-    if (!e.hasAttribute(name))
+    if (!a.hasAttribute(name))
         throw CatalogReadError{TypeMismatch};
-    return e.attribute(name);
+    return a.value(name).toString();
 }
 
-int64_t number(const QDomElement& e, const QString& name, int64_t lo, int64_t hi)
+int64_t number(const Attributes& a, const QString& name, int64_t lo, int64_t hi)
 {
-    const auto v = RoundToRange(LeadingNumber(text(e, name)), lo, hi);
+    const auto v = RoundToRange(LeadingNumber(text(a, name)), lo, hi);
     if (!v)
         throw CatalogReadError{Overflow};
     return *v;
 }
 
-int32_t number32(const QDomElement& e, const QString& name)
+int32_t number32(const Attributes& a, const QString& name)
 {
-    return static_cast<int32_t>(number(e, name, std::numeric_limits<int32_t>::min(),
+    return static_cast<int32_t>(number(a, name, std::numeric_limits<int32_t>::min(),
                                        std::numeric_limits<int32_t>::max()));
 }
 
-int16_t number16(const QDomElement& e, const QString& name)
+int16_t number16(const Attributes& a, const QString& name)
 {
-    return static_cast<int16_t>(number(e, name, -32768, 32767));
+    return static_cast<int16_t>(number(a, name, -32768, 32767));
 }
 
-void readQualities(GoodsCatalog& goods, const QDomElement& quality)
+// The numbered child ("q1", "i7"), null when the section has none.
+const Attributes* numbered(const Section& s, char letter, int i)
 {
-    const int n = number16(quality, "n");
+    const auto it = s.children.constFind(QLatin1Char(letter) + QString::number(i));
+    return it == s.children.cend() ? nullptr : &it.value();
+}
+
+void readQualities(GoodsCatalog& goods, const Section& quality)
+{
+    const int n = number16(quality.attributes, "n");
     goods.GoodsQualities.assign(static_cast<std::size_t>(std::max(n, 0)) + 1, GoodsQuality{});
     for (int i = 1; i <= n; ++i) {
-        const QDomElement q = child(quality, "q" + QString::number(i));
-        if (q.isNull())
+        const Attributes* q = numbered(quality, 'q', i);
+        if (!q)
             continue;
         auto& entry = goods.GoodsQualities[static_cast<std::size_t>(i)];
-        entry.id = number32(q, "id");
-        entry.color = number32(q, "color");
-        entry.des = text(q, "des");
+        entry.id = number32(*q, "id");
+        entry.color = number32(*q, "color");
+        entry.des = text(*q, "des");
     }
 }
 
@@ -84,14 +162,15 @@ void loadPicture(GoodsCatalog& goods, GoodsItem& item, int index)
         return;
     }
     if (!item.Pic.image.load(path))
-        throw CatalogReadError{481};   // not a picture
+        throw CatalogReadError{NotAPicture};
     item.PicLoaded = -1;
 }
 
-void readItem(GoodsCatalog& goods, const QDomElement& e, int index, int siteNo)
+void readItem(GoodsCatalog& goods, const Attributes* found, int index, int siteNo)
 {
-    if (e.isNull())
-        throw CatalogReadError{91};
+    if (!found)
+        throw CatalogReadError{ObjectMissing};
+    const Attributes& e = *found;
     GoodsItem& item = goods.AllGoods[static_cast<std::size_t>(index)];
     item.id = number32(e, "id");
     item.na = text(e, "na");
@@ -108,13 +187,13 @@ void readItem(GoodsCatalog& goods, const QDomElement& e, int index, int siteNo)
     item.price = number32(e, "price" + QString::number(siteNo));
 }
 
-void readItems(GoodsCatalog& goods, const QDomElement& items, int siteNo)
+void readItems(GoodsCatalog& goods, const Section& items, int siteNo)
 {
-    const int n = number16(items, "n");
+    const int n = number16(items.attributes, "n");
     goods.AllGoodsNum = static_cast<int16_t>(std::max(n, 0));
     goods.AllGoods.assign(static_cast<std::size_t>(goods.AllGoodsNum) + 1, GoodsItem{});
     for (int i = 1; i <= n; ++i)
-        readItem(goods, child(items, "i" + QString::number(i)), i, siteNo);
+        readItem(goods, numbered(items, 'i', i), i, siteNo);
 }
 
 } // namespace
@@ -136,26 +215,17 @@ bool GetAllGoods(GoodsCatalog& goods, int siteNo)
 {
     goods.AllGoodsNum = 0;
     goods.AllGoods.assign(1, GoodsItem{});
-    QFile file(nativePath(goods.GoodsCatalogPath));
-    if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
+    CatalogFile file;
+    if (!readCatalogFile(nativePath(goods.GoodsCatalogPath), file))
         return false;
-    QDomDocument doc;
-    if (!doc.setContent(&file))
-        return false;
-    const QDomElement root = doc.documentElement();
-    if (root.isNull())
-        return false;
-    const QDomElement download = child(root, "download");
-    if (!download.isNull())
-        goods.GoodsPicBaseUrl = text(download, "res").trimmed();
+    if (file.download.present)
+        goods.GoodsPicBaseUrl = text(file.download.attributes, "res").trimmed();
     if (goods.GoodsPicBaseUrl.isEmpty())
         return false;
-    const QDomElement quality = child(root, "quality");
-    if (!quality.isNull())
-        readQualities(goods, quality);
-    const QDomElement items = child(root, "item");
-    if (!items.isNull())
-        readItems(goods, items, siteNo);
+    if (file.quality.present)
+        readQualities(goods, file.quality);
+    if (file.item.present)
+        readItems(goods, file.item, siteNo);
     return true;
 }
 

@@ -58,8 +58,9 @@ struct GoodsCatalog {
     int16_t GoodsPicState = 0;
 };
 
-// A read failure of the catalogue that start-up treats like its other
-// run-time errors (no message, the hall restored, the end).
+// A read failure of the catalogue (a missing entry or attribute, a number
+// that does not fit, a picture that cannot be loaded) or of the picture
+// folder; start-up ends on it with the hall restored.
 struct CatalogReadError {
     int number = 13;
 };
@@ -68,8 +69,10 @@ struct CatalogReadError {
 // the picture folder when missing and empties the job queue. Throws
 // CatalogReadError when the folder cannot be created.
 void InitGoodsPicPaths(GoodsCatalog& goods, const QString& hallDir, int siteNo);
-// Reads the catalogue. False when the file is missing, has no root element
-// or names no picture base; throws CatalogReadError on a malformed entry.
+// Reads the catalogue in one pass over the file. False when the file is
+// missing, larger than 4 MiB, nested deeper than 64 elements, not
+// well-formed, or names no picture base; throws CatalogReadError on a
+// malformed entry.
 bool GetAllGoods(GoodsCatalog& goods, int siteNo);
 
 // The first entry with the item id; 0 when none.
