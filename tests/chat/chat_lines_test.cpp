@@ -13,7 +13,7 @@ TEST_F(ChatTest, ALineFromTheLeftSeatGoesToHistoryAndTickerAndBlinks)
     receive({.seat = 1, .text = QStringLiteral("Bob说道: hi Al")});
     EXPECT_EQ(history(), QStringList{QStringLiteral("Bob说道: hi 你")});
     EXPECT_EQ(ticker(), (QStringList{QStringLiteral("Bob说道: hi 你"), QStringLiteral("-")}));
-    EXPECT_EQ(c.conn.ChatBlink, 8);
+    EXPECT_EQ(c.play.ChatBlink, 8);
     EXPECT_EQ(c.conn.MsgHead.seat, 1);
 }
 
@@ -21,7 +21,7 @@ TEST_F(ChatTest, ALineFromTheOwnSeatSetsNoBlink)
 {
     receive({.seat = 2, .text = QStringLiteral("Al说道: hi")});
     EXPECT_EQ(history(), QStringList{QStringLiteral("你说道: hi")});
-    EXPECT_EQ(c.conn.ChatBlink, 0);
+    EXPECT_EQ(c.play.ChatBlink, 0);
 }
 
 TEST(OwnNameAsYou, ReplacesTheTaggedNameAndTheFirstPlainName)
@@ -121,7 +121,7 @@ TEST_F(ChatTest, PluginFramesReachThePluginOnlyAndNeverTheDisplays)
     EXPECT_EQ(got[1][239], 0x04);
     EXPECT_TRUE(history().isEmpty());
     EXPECT_EQ(ticker(), (QStringList{"-", "-"}));
-    EXPECT_EQ(c.conn.ChatBlink, 0);
+    EXPECT_EQ(c.play.ChatBlink, 0);
 }
 
 TEST_F(ChatTest, SystemLinesSkipBlanksAndLeaveTheCallersTextCut)

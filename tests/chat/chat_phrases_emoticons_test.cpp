@@ -58,7 +58,7 @@ TEST_F(PhraseTest, APhraseShowsABubbleAndPlaysTheSpeakersVoiceAndAddsTheLine)
     EXPECT_EQ(voices(), (QList<fake::FakeSound::Call>{
                             {"playVoice", QStringLiteral("C:\\vemba\\voice\\v27101300103.wav"), 1}}));
     EXPECT_EQ(history(), QStringList{QStringLiteral("Bob说道: 快点吧")});
-    EXPECT_EQ(c.conn.ChatBlink, 8);
+    EXPECT_EQ(c.play.ChatBlink, 8);
 }
 
 TEST_F(PhraseTest, ListTwoPhrasesUseTheirOwnClipSuffix)
@@ -99,7 +99,7 @@ TEST_F(PhraseTest, NoBubbleOrVoiceWhenHiddenBeforeAHandOrForAMissingPhrase)
 
 TEST_F(PhraseTest, SoundsOffShowsTheBubbleSilently)
 {
-    c.conn.FuncSoundOn = False;
+    c.play.FuncSoundOn = False;
     receive({.seat = 1, .kind = 1, .number = 3, .text = QStringLiteral("x"), .sender = "bob"});
     EXPECT_NE(c.chat.SpeakBoxes[1], nullptr);
     EXPECT_TRUE(voices().isEmpty());
@@ -139,7 +139,7 @@ TEST_F(PhraseTest, WithoutASeatAPhraseFocusesTheChatBoxAndShowsTheBubble)
     EXPECT_TRUE(c.chat.SpeakBoxes[1]->Visible);
     EXPECT_EQ(c.view.MainForm.ActiveControl, &c.view.MainForm.Chat);
     EXPECT_EQ(history(), QStringList{"x"});
-    EXPECT_EQ(c.conn.ChatBlink, 0);
+    EXPECT_EQ(c.play.ChatBlink, 0);
 }
 
 class EmoticonTest : public ChatTest {
@@ -170,7 +170,7 @@ TEST_F(EmoticonTest, PlacesThePlayersAndAnimatesTheGifAtTheSendersSeat)
     EXPECT_FALSE(c.view.MainForm.ucAni_BBQS(2).picture().isNull());
     EXPECT_EQ(c.play.DBQS_flag, True);
     EXPECT_EQ(c.play.DBQS_Num, 0);
-    EXPECT_EQ(c.conn.ChatBlink, 8);
+    EXPECT_EQ(c.play.ChatBlink, 8);
     EXPECT_TRUE(history().isEmpty());
 
     w.advance(100);
@@ -200,7 +200,7 @@ TEST_F(EmoticonTest, AnIdOutsideTheEighteenPlacesButAnimatesNothing)
         EXPECT_EQ(places()[2], QRectF(752, 262, 65, 65));
         EXPECT_TRUE(c.chat.Emoticons[2].bytes().isEmpty());
         EXPECT_EQ(c.play.DBQS_flag, False);
-        EXPECT_EQ(c.conn.ChatBlink, 0);
+        EXPECT_EQ(c.play.ChatBlink, 0);
     }
 }
 

@@ -34,7 +34,7 @@ protected:
         p[1].Name = "bob";
         conn.InGame = True;
         conn.g_bCanRecon = True;
-        conn.JuNum = 3;
+        c.dispatch.JuNum = 3;
         for (auto& u : c.dispatch.Users) {
             u.AccountName = "acct";
             u.UserId = 77;
@@ -80,7 +80,7 @@ protected:
             EXPECT_TRUE(mf().Tou(k).picture().isNull());
         }
         EXPECT_EQ(c.chat.Talk->Text1.ListCount(), 0);
-        EXPECT_EQ(conn.JuNum, 0);
+        EXPECT_EQ(c.dispatch.JuNum, 0);
         EXPECT_EQ(mf().AnNiu(2).picture().resourceId, c.view.Ids.AnNiuResId[4].toInt());
         for (const auto& t : conn.SoftTimers)
             EXPECT_FALSE(t.Flag);
@@ -157,7 +157,7 @@ TEST_F(LeavingTest, TheWarningShowsOnlyToAPlayerInAHand)
     for (const Case& k : cases) {
         conn.InGame = k.inGame;
         conn.WatchMode = k.watch;
-        conn.ShuffleShown = k.shuffle;
+        c.play.ShuffleShown = k.shuffle;
         c.frmExit.Show();
         EXPECT_TRUE(c.frmExit.Label1.Visible);
         EXPECT_FALSE(c.frmExit.Label3.Visible);

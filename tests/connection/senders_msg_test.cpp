@@ -120,7 +120,7 @@ TEST_F(SendersTest, ShowHandValuesThatDoNotFitAByteLeaveItZero)
 
 TEST_F(SendersTest, DiscardAndClaimCarryThePromptOption)
 {
-    conn.PromptOption = 0x21;
+    c.play.PromptOption = 0x21;
     EXPECT_EQ(claim(1)[7], 0x21);
     play::SendDiscard(c, 0x13, 0);
     EXPECT_EQ(onlySentFrame()[7], 0x21);

@@ -23,18 +23,18 @@ TEST_F(StartTest, CommonLineConnectsDirectlyWithTheStartValues)
     EXPECT_EQ(c.table.Players[0].Name, "alice");
     EXPECT_EQ(mf().Location.caption(), "Room");
     EXPECT_FALSE(mf().WebBrowser3.Visible);
-    EXPECT_TRUE(conn.GoodsWindowLoaded);
+    EXPECT_TRUE(c.rewards.GoodsWindowLoaded);
     EXPECT_TRUE(mf().Visible);
     EXPECT_TRUE(conn.Args.UserPass.isEmpty());   // the credential is dropped
     EXPECT_EQ(w.hall().attachedTitle(), kHall);
     // Start values.
-    EXPECT_EQ(conn.TurnSeconds, 8);
+    EXPECT_EQ(c.play.TurnSeconds, 8);
     EXPECT_EQ(c.table.LastDiscardImg, -1);
     EXPECT_EQ(c.table.PrevBlinkTile, -1);
-    EXPECT_EQ(conn.ShuffleText[0], "正在随机换座中..");
-    EXPECT_EQ(conn.ShuffleText[3], "正在随机换座中.....");
+    EXPECT_EQ(c.play.ShuffleText[0], "正在随机换座中..");
+    EXPECT_EQ(c.play.ShuffleText[3], "正在随机换座中.....");
     EXPECT_EQ(c.table.Players[0].SeatBit, 0);
-    EXPECT_EQ(conn.G_MatchType, 1);
+    EXPECT_EQ(c.dispatch.G_MatchType, 1);
 }
 
 TEST_F(StartTest, LoginFrameOfTheCommonLine)
@@ -59,7 +59,7 @@ TEST_F(StartTest, RobotFieldTakesCaptionTurnTimeAndHallTitle)
         world.process().setCommandLine(line({{11, flag}, {12, "MyHall"}, {13, "Bot-1"}}));
         ASSERT_NO_THROW(connection::Form_Load(client)) << flag.toStdString();
         EXPECT_EQ(client.view.MainForm.Caption, "Bot-1");
-        EXPECT_EQ(client.conn.TurnSeconds, 2);
+        EXPECT_EQ(client.play.TurnSeconds, 2);
         EXPECT_TRUE(client.conn.RobotMode);
         EXPECT_EQ(client.conn.HallTitle, "MyHall");
     }
@@ -210,7 +210,7 @@ TEST_F(StartTest, ScreensFitTheWindowAndChooseTheScale)
         EXPECT_EQ(f.Pic1.Height, k.pic1Height) << k.w;
         EXPECT_EQ(client.view.XScale, k.scale) << k.w;
         EXPECT_EQ(client.view.YScale, k.scale) << k.w;
-        EXPECT_EQ(client.conn.DrawSkinCount, k.skins) << k.w;
+        EXPECT_EQ(client.view.DrawSkinCount, k.skins) << k.w;
     }
 }
 

@@ -192,8 +192,8 @@ TEST_F(TickTest, BlinkOfTheLastDiscardAndTheChatButton)
     auto& tile = mf().MJ_Image(0);
     tile.Visible = true;
     c.table.LastDiscardImg = 0;
-    conn.BlinkLeft = 3;
-    conn.ChatBlink = 8;
+    c.play.BlinkLeft = 3;
+    c.play.ChatBlink = 8;
     ArmJob(conn, BlinkJob);
     QList<bool> seen;
     QList<int> chat;

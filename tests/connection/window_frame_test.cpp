@@ -59,7 +59,7 @@ TEST_F(StartTest, UnframedWindowKeepsTheDesignCaptionBar)
 {
     view::MainForm design(w.platform().timers);
     ASSERT_FALSE(start());
-    EXPECT_EQ(conn.DrawSkinCount, 0);
+    EXPECT_EQ(c.view.DrawSkinCount, 0);
     EXPECT_EQ(mf().Imgclose(0).Left, design.Imgclose(0).Left);
     EXPECT_EQ(mf().LbMove.Width, design.LbMove.Width);
 }
@@ -71,16 +71,16 @@ TEST_F(StartTest, MinimiseAndRestore)
     Form_Resize(c);
 
     w.hall().clearOutgoing();
-    conn.BossKeyDown = True;
-    conn.TurnSeconds = 0;
-    conn.TimeoutCount = 3;
-    conn.PropState = 1;
-    conn.JuNum = 1;
+    c.play.BossKeyDown = True;
+    c.play.TurnSeconds = 0;
+    c.play.TimeoutCount = 3;
+    c.rewards.PropState = 1;
+    c.dispatch.JuNum = 1;
     mf().WindowState = ui::StateNormal;
     Form_Resize(c);
-    EXPECT_EQ(conn.TurnSeconds, 8);
-    EXPECT_FALSE(conn.BossKeyDown);
-    EXPECT_EQ(conn.TimeoutCount, 0);
+    EXPECT_EQ(c.play.TurnSeconds, 8);
+    EXPECT_FALSE(c.play.BossKeyDown);
+    EXPECT_EQ(c.play.TimeoutCount, 0);
     ASSERT_EQ(w.hall().outgoing().size(), 1);
     EXPECT_EQ(w.hall().outgoing()[0].wParam, hallmsg::ScMinimize);
     EXPECT_EQ(mf().ActiveControl, &mf().Chat);
@@ -91,7 +91,7 @@ TEST_F(StartTest, UnloadStopsEverythingInOrderAndEnds)
     ASSERT_FALSE(start());
     QStringList exits;
     c.rewards.PropObj = std::make_unique<NotingProp>([&](int flag) { exits << QString::number(flag); });
-    conn.PropState = 1;
+    c.rewards.PropState = 1;
     w.sound().clear();
     EXPECT_THROW(Form_Unload(c), fake::ProgramEnded);
     EXPECT_EQ(exits, QStringList{"1"});
@@ -127,9 +127,9 @@ TEST_F(StartTest, UnloadStopsOnlyWhatRunsInTheGivenOrder)
             noteSounds();
             calls << QStringLiteral("InitExit %1").arg(flag);
         });
-        client.conn.BgMusicOn = k.music ? True : False;
-        client.conn.FuncSoundOn = k.sound ? True : False;
-        client.conn.PropState = static_cast<int16_t>(k.propState);
+        client.play.BgMusicOn = k.music ? True : False;
+        client.play.FuncSoundOn = k.sound ? True : False;
+        client.rewards.PropState = static_cast<int16_t>(k.propState);
         const qsizetype attachments = world.hall().attachments().size();
         EXPECT_THROW(Form_Unload(client), fake::ProgramEnded);
         ASSERT_EQ(world.hall().attachments().size(), attachments + 1);
@@ -157,7 +157,7 @@ TEST_F(StartTest, MinimiseHidesTheBubblesAndRestoreLeavesThemTransparentOnTop)
         EXPECT_FALSE(c.chat.SpeakBoxes[static_cast<std::size_t>(seat)]->Visible) << seat;
 
     for (int16_t hands : {0, 1}) {
-        conn.JuNum = hands;
+        c.dispatch.JuNum = hands;
         mf().WindowState = ui::StateNormal;
         Form_Resize(c);
         for (int seat : {1, 2}) {

@@ -15,7 +15,7 @@ protected:
         c.dispatch.Users[2].NickName = "Carol";
         for (int i = 0; i < 3; ++i)
             m.Nid(i).setCaption("n");
-        c.conn.PlayerCount = 2;
+        c.dispatch.PlayerCount = 2;
         w.clock().setTimeOfDay(QTime(9, 5, 7));
     }
     MsgFrame status(int w3, int seat, int w1 = 0, std::initializer_list<std::pair<int, int>> body = {})
@@ -70,7 +70,7 @@ TEST_F(DeparturesTest, WaitingAfterAHandPlacesTheClockAndArmsTheSeatChange)
     feed(status(0, 0, 1));
     EXPECT_EQ(c.dispatch.HandEndPending, False);
     EXPECT_EQ(c.play.SeatChangeDue, True);
-    EXPECT_EQ(c.conn.ShuffleOn, True);
+    EXPECT_EQ(c.play.ShuffleOn, True);
     const auto& v = c.view;
     EXPECT_EQ(m.Time_Img.Left, 500 - view::ScaleX(v, 50));
     EXPECT_EQ(m.Time_Img.Top, 100 + view::ScaleY(v, 150));
@@ -92,15 +92,15 @@ TEST_F(DeparturesTest, WaitingAfterAHandPlacesTheClockAndArmsTheSeatChange)
 TEST_F(DeparturesTest, TableFormedMarksTheBanker)
 {
     MsgFrame f = status(2, 2, 0, {{268, 0x80}, {269, 0x01}});
-    c.conn.NameCount = 2;
+    c.dispatch.NameCount = 2;
     feed(f);
     EXPECT_EQ(c.table.Players[0].IsBanker, True);
     EXPECT_EQ(m.lbZhuang.FontSize, 12);
     EXPECT_EQ(c.dispatch.ReconnectId, (std::array<uint8_t, 4>{0x80, 0x01, 0, 0}));
-    EXPECT_EQ(c.conn.PrevNames[1], L1("bob"));
-    EXPECT_EQ(c.conn.PrevNames[2], L1("carol"));
+    EXPECT_EQ(c.dispatch.PrevNames[1], L1("bob"));
+    EXPECT_EQ(c.dispatch.PrevNames[2], L1("carol"));
     EXPECT_EQ(c.dispatch.HandEndPending, True);
-    EXPECT_EQ(c.conn.NameCount, 0);
+    EXPECT_EQ(c.dispatch.NameCount, 0);
 
     c.dispatch.Users[1].NickName = "ABCDEFGHIJK";
     feed(status(2, 1));
@@ -117,7 +117,7 @@ TEST_F(DeparturesTest, OtherPlayerLeftEndsTheHand)
     // The time is read after the 2 s wait.
     EXPECT_EQ(m.Sysmsg(0).List(0), QStringLiteral("Carol退出了游戏！ 9:5:9"));
     expectCleared(2);
-    EXPECT_EQ(c.conn.PlayerCount, 1);
+    EXPECT_EQ(c.dispatch.PlayerCount, 1);
     EXPECT_TRUE(c.boards.Hero.Visible);
     EXPECT_EQ(c.dispatch.TableActive, False);
 }
@@ -142,7 +142,7 @@ TEST_F(DeparturesTest, UserLeaveClearsTheSeatAndStartsTheReadyCountdown)
         c.dispatch.Users[1].NickName = "Bob";
         m.Sysmsg(1).AddItem("old");
         c.dispatch.HandEndPending = k.pending ? True : False;
-        c.conn.BossKeyDown = k.boss ? True : False;
+        c.play.BossKeyDown = k.boss ? True : False;
         c.play.CountDown = 0;
         m.Number.Visible = false;
         c.conn.TimerKeepAlive.setEnabled(false);

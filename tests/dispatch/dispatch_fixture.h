@@ -68,7 +68,7 @@ protected:
         auto p = std::make_unique<RecordingProp>();
         RecordingProp& r = *p;
         c.rewards.PropObj = std::move(p);
-        c.conn.PropState = 1;
+        c.rewards.PropState = 1;
         return r;
     }
 

@@ -17,7 +17,7 @@ TEST_F(DispatchTest, AcceptedLoginStartsTheTable)
     EXPECT_EQ(m.Sysmsg(0).List(0), QStringLiteral("连接服务器成功！"));
     EXPECT_TRUE(m.Sysmsg(1).List(0).startsWith(QStringLiteral("欢迎进入Torvelle-Sarvik ")));
     EXPECT_EQ(w.hall().outgoing().back().message, 0x303u);
-    EXPECT_EQ(c.conn.TurnSeconds, 15);
+    EXPECT_EQ(c.play.TurnSeconds, 15);
     EXPECT_EQ(c.play.TimeoutLimit, 3);
     EXPECT_EQ(c.conn.g_bCanRecon, True);
     EXPECT_EQ(c.conn.HandRunning, True);
@@ -70,14 +70,14 @@ TEST_F(DispatchTest, RefusedReconnectShowsBoxAndEnds)
 
 TEST_F(DispatchTest, AcceptedLoginResetsTheHandCountAndRaisesTheAdPanel)
 {
-    c.conn.JuNum = 4;
+    c.dispatch.JuNum = 4;
     m.WebBrowser2.Visible = false;
     m.WebBrowser2.ZOrder(1);
     const auto& order = m.WebBrowser2.parent().controls();
     const auto at = [&](const ui::Control& x) { return std::find(order.begin(), order.end(), &x) - order.begin(); };
     ASSERT_LT(at(m.WebBrowser2), at(m.WebBrowser1));
     feed(F(18, 0, 0, {3, 0x1F, 0, 1}));
-    EXPECT_EQ(c.conn.JuNum, 0);
+    EXPECT_EQ(c.dispatch.JuNum, 0);
     EXPECT_TRUE(m.WebBrowser2.Visible);
     EXPECT_GT(at(m.WebBrowser2), at(m.WebBrowser1));
 }
@@ -109,7 +109,7 @@ TEST_F(DispatchTest, LoginReplyTurnLengthAdUrlAndAdPage)
         PutText(f, 16, k.url);
         f[116] = 'x';   // past the URL field
         feed(f);
-        EXPECT_EQ(c.conn.TurnSeconds, k.turn);
+        EXPECT_EQ(c.play.TurnSeconds, k.turn);
         EXPECT_EQ(c.dispatch.AdUrl, QString::fromLatin1(k.url));
         const QString url = k.url.isEmpty() ? QStringLiteral("http://old") : QString::fromLatin1(k.url);
         EXPECT_EQ(m.WebBrowser1.LocationURL(), url);
@@ -151,13 +151,13 @@ TEST_F(DispatchTest, PluginFramesReachOnlyARunningPlugin)
 {
     RecordingProp& prop = runProp();
     const int types[] = {44, 45, 46, 71, 100, 8, 255};
-    c.conn.PropState = 0;
+    c.rewards.PropState = 0;
     for (int t : types)
         feed(F(t));
     EXPECT_TRUE(prop.calls.isEmpty());
     EXPECT_EQ(c.play.Msg46Seen, False);
 
-    c.conn.PropState = 1;
+    c.rewards.PropState = 1;
     for (int t : types)
         feed(F(t));
     feed(F(47));
@@ -178,11 +178,11 @@ struct FailingProp : RecordingProp {
 TEST_F(DispatchTest, AFaultInsideABranchAbandonsOnlyThatBranch)
 {
     c.rewards.PropObj = std::make_unique<FailingProp>();
-    c.conn.PropState = 1;
+    c.rewards.PropState = 1;
     EXPECT_NO_THROW(feed(F(44, 0, 0, {}, {{260, 0x31}, {261, 0x32}})));
     EXPECT_EQ(c.conn.SessionBytes, (std::array<uint8_t, 2>{0x31, 0x32}));   // the prologue ran
     feed(F(18, 0, 0, {3, 0x1F, 0, 1}));   // the next frame is dispatched as usual
-    EXPECT_EQ(c.conn.TurnSeconds, 15);
+    EXPECT_EQ(c.play.TurnSeconds, 15);
 }
 
 } // namespace

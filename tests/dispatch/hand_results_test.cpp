@@ -93,8 +93,8 @@ TEST_F(ResultsTest, SettlementFillsTheSeatColumn)
 
 TEST_F(ResultsTest, ThirdSettlementShowsTheBoardOnceWithoutPlugin)
 {
-    c.conn.BossKeyDown = True;
-    c.conn.TimeoutCount = 3;
+    c.play.BossKeyDown = True;
+    c.play.TimeoutCount = 3;
     c.conn.Hold21 = True;
     m.Img_chip_bt.Enabled = false;
     settle(1);
@@ -108,8 +108,8 @@ TEST_F(ResultsTest, ThirdSettlementShowsTheBoardOnceWithoutPlugin)
     EXPECT_TRUE(m.Img_chip_bt.Enabled);
     EXPECT_EQ(pictureOf(m.Img_chip_bt), 1652);
     EXPECT_EQ(m.Img_chip_bt.Tag, L1("0"));
-    EXPECT_EQ(c.conn.BossKeyDown, False);
-    EXPECT_EQ(c.conn.TimeoutCount, 0);
+    EXPECT_EQ(c.play.BossKeyDown, False);
+    EXPECT_EQ(c.play.TimeoutCount, 0);
     EXPECT_EQ(c.rewards.ChipRefreshes, 1);
 
     // The tick's score wait must not show it a second time.
@@ -125,8 +125,8 @@ TEST_F(ResultsTest, ThirdSettlementShowsTheBoardOnceWithoutPlugin)
 
 TEST_F(ResultsTest, ThirdSettlementPlacesTheOrderAndSkipsTheChipAsk)
 {
-    c.conn.BuyPending = True;
-    c.conn.BuyCount = 2;
+    c.rewards.BuyPending = True;
+    c.rewards.BuyCount = 2;
     c.play.NoChipAsk = True;
     queued();
     settleHand();
@@ -136,8 +136,8 @@ TEST_F(ResultsTest, ThirdSettlementPlacesTheOrderAndSkipsTheChipAsk)
     EXPECT_EQ(sent[0][16], 2);
     EXPECT_EQ(FrameReader(sent[0], 17).le32(), 3u);
     EXPECT_EQ(FrameReader(sent[0], 21).le32(), 2u);
-    EXPECT_EQ(c.conn.BuyPending, False);
-    EXPECT_EQ(c.conn.BuyCount, 0);
+    EXPECT_EQ(c.rewards.BuyPending, False);
+    EXPECT_EQ(c.rewards.BuyCount, 0);
     EXPECT_EQ(c.play.NoChipAsk, False);
     EXPECT_EQ(c.rewards.ChipRefreshes, 0);
     EXPECT_FALSE(c.conn.TimerKeepAlive.enabled());
@@ -146,7 +146,7 @@ TEST_F(ResultsTest, ThirdSettlementPlacesTheOrderAndSkipsTheChipAsk)
 TEST_F(ResultsTest, ThirdSettlementWithPluginWaitsForItsScores)
 {
     RecordingProp& prop = runProp();
-    c.conn.G_MatchType = 2;
+    c.dispatch.G_MatchType = 2;
     c.rewards.PrizeLines = {"a"};
     c.play.PrizeGold = {1, 2, 3};
     c.play.ChestInfo[0][0] = "x";

@@ -112,7 +112,7 @@ TEST_F(SeatingTest, UserRecordFillsTheSeatOnTheRight)
     EXPECT_EQ(pictureOf(m.img_vip(2)), 914);
     EXPECT_EQ(c.view.VipPhase[2], 1);
     EXPECT_EQ(m.Cash(2).caption(), QStringLiteral("1234金币"));
-    EXPECT_EQ(c.conn.PropState, -1);
+    EXPECT_EQ(c.rewards.PropState, -1);
     EXPECT_EQ(c.boards.Hero.ID(2).caption(), L1("Carol"));
     EXPECT_EQ(c.dispatch.HistNames[2].Name, L1("Carol"));
     EXPECT_EQ(c.dispatch.HistNames[2].PicIndex, L1("12"));
@@ -124,14 +124,14 @@ TEST_F(SeatingTest, UserRecordFillsTheSeatOnTheRight)
 TEST_F(SeatingTest, UserRecordInARunningHandLeavesTheTable)
 {
     seatTable();
-    c.conn.HandStarted = 1;
-    c.conn.PlayerCount = 3;
+    c.dispatch.HandStarted = 1;
+    c.dispatch.PlayerCount = 3;
     m.OK(1).Visible = true;
     m.OK(2).Visible = true;
     c.table.Players[1].MeldEnd = 9;
     m.AnNiu(2).setPicture({});
     feed(userFrame(4, "Carol", "carol"));
-    EXPECT_EQ(c.conn.TableReset, False);
+    EXPECT_EQ(c.dispatch.TableReset, False);
     EXPECT_TRUE(m.AnNiu(2).picture().isNull());
     EXPECT_EQ(c.table.Players[1].MeldEnd, 9);
     EXPECT_EQ(m.Nid(2).caption(), QStringLiteral("[] Carol"));   // the steps after it still ran
@@ -152,18 +152,18 @@ TEST_F(SeatingTest, SecondNewcomerBringsTheTableUp)
     ui::Form::setObserver(&log);
     m.WindowState = ui::StateMinimized;
     feed(userFrame(0, "Bob", "bob"));
-    EXPECT_EQ(c.conn.PlayerCount, 1);
+    EXPECT_EQ(c.dispatch.PlayerCount, 1);
     EXPECT_EQ(m.WindowState, ui::StateMinimized);
     feed(userFrame(0, "Carol", "carol"));
     ui::Form::setObserver(nullptr);
-    EXPECT_EQ(c.conn.PlayerCount, 2);
+    EXPECT_EQ(c.dispatch.PlayerCount, 2);
     EXPECT_EQ(c.table.Players[1].Name, L1("bob"));
     EXPECT_EQ(c.table.Players[2].Name, L1("carol"));
     EXPECT_EQ(m.WindowState, ui::StateNormal);
     EXPECT_TRUE(log.raised.contains(m.name()));
     ASSERT_FALSE(w.hall().outgoing().isEmpty());
     EXPECT_EQ(w.hall().outgoing().back().wParam, hallmsg::ScMinimize);
-    EXPECT_EQ(c.conn.TableReset, True);
+    EXPECT_EQ(c.dispatch.TableReset, True);
     EXPECT_EQ(m.Sysmsg(0).List(0), QStringLiteral("游戏将在15秒内开始"));
 }
 
@@ -177,14 +177,14 @@ TEST_F(SeatingTest, ReadyMarksAndTheResetForTheNextHand)
     EXPECT_FALSE(m.OK(2).Visible);
     feed(nameFrame(23, 1, "bob", 1));
     EXPECT_TRUE(m.OK(1).Visible);
-    EXPECT_EQ(c.conn.TableReset, False);
+    EXPECT_EQ(c.dispatch.TableReset, False);
 
-    c.conn.HandStarted = 1;
+    c.dispatch.HandStarted = 1;
     m.OK(2).Visible = true;
     m.AnNiu(2).setPicture({});
     feed(nameFrame(23, 1, "nobody", 0));
     EXPECT_EQ(pictureOf(m.AnNiu(2)), c.view.Ids.AnNiuResId[6].toInt());
-    EXPECT_EQ(c.conn.TableReset, True);
+    EXPECT_EQ(c.dispatch.TableReset, True);
 }
 
 TEST_F(SeatingTest, VoiceDrawAfterTheTableIsSeated)

@@ -33,7 +33,7 @@ TEST_F(PlayTest, HandStartShowsDoublingMarksAndCountsTheHand)
     EXPECT_TRUE(f.lblDifen.Visible);
     EXPECT_EQ(f.imgsezi(0).picture().resourceId, c.view.Ids.SeziResId[1].toInt());
     EXPECT_EQ(f.imgsezi(1).picture().resourceId, c.view.Ids.SeziResId[4].toInt());
-    EXPECT_EQ(c.conn.JuNum, 1);
+    EXPECT_EQ(c.dispatch.JuNum, 1);
     EXPECT_TRUE(c.conn.SoftTimers[connection::BlinkJob].Flag);
     EXPECT_EQ(t.Players[0].IsBanker, True);
     for (int k = 1; k <= 5; ++k) {
@@ -44,7 +44,7 @@ TEST_F(PlayTest, HandStartShowsDoublingMarksAndCountsTheHand)
     EXPECT_FALSE(f.lblDifen.Visible);
     EXPECT_FALSE(f.imgBeishu.Visible);
     EXPECT_FALSE(f.imgsezi(0).Visible);
-    EXPECT_EQ(c.conn.JuNum, 2);
+    EXPECT_EQ(c.dispatch.JuNum, 2);
 }
 
 TEST_F(PlayTest, HandStartSendsHeldFramesOnlyWhenFree)
@@ -115,7 +115,7 @@ TEST_F(PlayTest, LeftSeatDiscardGoesIntoItsRiverWithThePause)
     EXPECT_EQ(img(30).Height, 35);
     EXPECT_EQ(t.Players[1].RiverTop, 303);
     EXPECT_EQ(t.Players[1].RiverLeft, 309);
-    EXPECT_EQ(c.conn.BlinkLeft, 3);
+    EXPECT_EQ(c.play.BlinkLeft, 3);
     EXPECT_EQ(c.play.RiverX, 314);
     EXPECT_EQ(c.play.RiverY, 285);
 }

@@ -87,7 +87,7 @@ TEST_F(ScriptedHand, PlaysFromTheHandStartToTheLastClaimPrompt)
     // from 34 and 37; the banker's fourteenth tile turns the hand down,
     // pauses a second and sorts it, and completes the deal.
     deal();
-    EXPECT_EQ(c.conn.JuNum, 1);
+    EXPECT_EQ(c.dispatch.JuNum, 1);
     EXPECT_TRUE(me.IsBanker);
     EXPECT_EQ(f.lbZhuang.caption(), "alice");
     EXPECT_EQ(f.lblDifen.caption(), "7");
@@ -115,7 +115,7 @@ TEST_F(ScriptedHand, PlaysFromTheHandStartToTheLastClaimPrompt)
     expectFrame(sent[0], 7, 1, {1, 0, 0, 0});
     expectFrame(sent[1], 2, 1, {0, 0, 0, 0x4017});
     EXPECT_EQ(c.play.ActState, 3);
-    EXPECT_EQ(c.conn.TimeoutCount, 1);
+    EXPECT_EQ(c.play.TimeoutCount, 1);
     expectCentre(37, Lying(0x17), 36, 50, false);
     EXPECT_EQ(img(37).Left, (1024 - 48) / 2);
     EXPECT_EQ(img(37).Top, (768 - 78) / 2);
@@ -179,7 +179,7 @@ TEST_F(ScriptedHand, PlaysFromTheHandStartToTheLastClaimPrompt)
     receive({.type = 5, .seat = Bob});
     EXPECT_EQ(t.RiverCount, 1);
     EXPECT_EQ(t.RiverImgs[0], 20);
-    EXPECT_EQ(c.conn.BlinkLeft, 3);
+    EXPECT_EQ(c.play.BlinkLeft, 3);
     receive({.type = 2, .seat = Bob, .w = {0, 0, 0, 0x25}});
     expectCentre(40, Lying(0x25, 1), 48, 35, true);
     EXPECT_EQ(bob.sum, 13);
@@ -212,7 +212,7 @@ TEST_F(ScriptedHand, PlaysFromTheHandStartToTheLastClaimPrompt)
     sent = sentFrames();
     ASSERT_EQ(sent.size(), 1);
     expectFrame(sent[0], 7, 6, {1, 0, 0, 0});
-    EXPECT_EQ(c.conn.TimeoutCount, 2);
+    EXPECT_EQ(c.play.TimeoutCount, 2);
     EXPECT_EQ(me.sum, 7);
     receive({.type = 5, .seat = Bob});
     EXPECT_EQ(t.RiverCount, 2);
@@ -279,7 +279,7 @@ TEST_F(ScriptedHand, WinsRevealsSettlesAndContinues)
     EXPECT_EQ(t.HandAmount, (std::array<double, 3>{2000, -1000, -1000}));
     EXPECT_EQ(c.dispatch.SessionTotal[0], 2000);
     EXPECT_FALSE(c.conn.Hold21);
-    EXPECT_FALSE(c.conn.TableReset);
+    EXPECT_FALSE(c.dispatch.TableReset);
     EXPECT_EQ(f.Sysmsg(0).List(0), "请点击【继续】按钮继续游戏！");
     EXPECT_EQ(c.play.CountDown, 15);
     EXPECT_EQ(f.Number.caption(), "15");
@@ -300,7 +300,7 @@ TEST_F(ScriptedHand, WinsRevealsSettlesAndContinues)
     EXPECT_EQ(sent[0][6], Own);
     EXPECT_EQ(sent[0][14], 0x00);
     EXPECT_EQ(sent[0][15], 0x01);
-    EXPECT_TRUE(c.conn.TableReset);
+    EXPECT_TRUE(c.dispatch.TableReset);
     EXPECT_FALSE(f.Number.Visible);
     EXPECT_FALSE(c.conn.SoftTimers[connection::ReadyCountdown].Flag);
     EXPECT_EQ(t.Players[0].sum, 0);

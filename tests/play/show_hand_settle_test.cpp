@@ -166,7 +166,7 @@ TEST_F(PlayTest, SettlementAddsTheAmountsAndStartsTheNextHandCountdown)
     EXPECT_EQ(c.play.CountDown, 15);
     EXPECT_EQ(f.Number.caption(), "15");
     EXPECT_TRUE(c.conn.SoftTimers[connection::ReadyCountdown].Flag);
-    EXPECT_FALSE(c.conn.TableReset);
+    EXPECT_FALSE(c.dispatch.TableReset);
 }
 
 } // namespace

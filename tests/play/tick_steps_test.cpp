@@ -55,7 +55,7 @@ protected:
         auto p = std::make_unique<PumpingProp>();
         PumpingProp& r = *p;
         c.rewards.PropObj = std::move(p);
-        c.conn.PropState = 1;
+        c.rewards.PropState = 1;
         c.play.PropStarted = True;
         return r;
     }
@@ -90,7 +90,7 @@ TEST_P(BossKeyAfterTimeouts, PressesF1BeforeTheAutomaticPlay)
     QStringList log;
     PumpingProp* prop = k.plugin ? &runPump() : nullptr;
     c.play.TimeoutLimit = int16_t(k.limit);
-    c.conn.BossKeyDown = k.bossKeyDown ? True : False;
+    c.play.BossKeyDown = k.bossKeyDown ? True : False;
     c.play.hooks.Pic1_KeyDown = [&](Table&, int key, int shift) {
         // Nothing of this time-out was sent yet.
         log << QStringLiteral("Pic1_KeyDown %1 %2 queued %3").arg(key).arg(shift).arg(c.conn.SendRing.waiting() / FrameSize);
@@ -104,7 +104,7 @@ TEST_P(BossKeyAfterTimeouts, PressesF1BeforeTheAutomaticPlay)
             if (prop) prop->calls.clear();
         }
     }
-    EXPECT_EQ(c.conn.TimeoutCount, k.countAfterThree);
+    EXPECT_EQ(c.play.TimeoutCount, k.countAfterThree);
     QStringList keys = prop ? prop->calls : QStringList{};
     keys += log;
     EXPECT_EQ(keys, k.keysAtThird);
@@ -125,7 +125,7 @@ TEST_F(TickSteps, LaidDownTimeoutDiscardsTheDrawnHintTile)
     t.OwnLiang = True;
     t.LiangDone[0] = 1;
     t.HintTiles[0] = 0x29;
-    c.conn.PromptOption = 5;
+    c.play.PromptOption = 5;
     ownTimeout();
 
     const auto sent = sentFrames();
@@ -164,10 +164,10 @@ TEST_P(SeatChangeAtNextHand, StartsOnlyWhenArmedAndDue)
     const ShuffleCase k = GetParam();
     const bool starts = k.on && k.due;
     for (int i = 0; i < 4; ++i)
-        c.conn.ShuffleText[std::size_t(i)] = QStringLiteral("正在随机换座中") + QString(i + 2, '.');
+        c.play.ShuffleText[std::size_t(i)] = QStringLiteral("正在随机换座中") + QString(i + 2, '.');
     f.ImgShuffle.Visible = f.LblShuffle.Visible = false;   // as after start-up
     c.play.GameAdUrl = QStringLiteral("http://ad.example/table");
-    c.conn.ShuffleOn = k.on ? True : False;
+    c.play.ShuffleOn = k.on ? True : False;
     c.play.SeatChangeDue = k.due ? True : False;
     c.play.CountDown = 0;
     connection::ArmJob(c.conn, connection::ReadyCountdown);
@@ -179,8 +179,8 @@ TEST_P(SeatChangeAtNextHand, StartsOnlyWhenArmedAndDue)
     EXPECT_EQ(f.ImgShuffle.Visible, starts);
     EXPECT_EQ(f.LblShuffle.Visible, starts);
     EXPECT_EQ(f.TimerShuffle.running(), starts);
-    EXPECT_EQ(bool(c.conn.ShuffleShown), starts);
-    EXPECT_EQ(bool(c.conn.ShuffleOn), k.on && !starts);
+    EXPECT_EQ(bool(c.play.ShuffleShown), starts);
+    EXPECT_EQ(bool(c.play.ShuffleOn), k.on && !starts);
     if (!starts) return;
     for (int s = 0; s < 3; ++s)
         EXPECT_EQ(t.Players[std::size_t(s)].SeatBit, 0);
@@ -278,7 +278,7 @@ TEST_F(TickSteps, PluginStoppingDuringThePumpEndsTheTick)
     PumpingProp& prop = runPump();
     prop.announced = 3;
     prop.outputs = {Text(0, "a"), Text(0, "b"), Text(0, "c")};
-    prop.onGet = [&] { c.conn.PropState = 0; };
+    prop.onGet = [&] { c.rewards.PropState = 0; };
     int talks = 0;
     c.play.hooks.AddPropMsgToTalk = [&](Table&, const QString&) { ++talks; };
     c.play.ChestPicking = True;

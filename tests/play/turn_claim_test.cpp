@@ -12,7 +12,7 @@ TEST_F(PlayTest, OwnPromptLightsTheOfferedClaims)
 {
     f.Imgwealth.Move(600, 100);
     receive({.type = 6, .seat = Own, .b4 = 9, .w = {0x99}, .body = {{100, 15}}});
-    EXPECT_EQ(c.conn.PromptOption, 9);
+    EXPECT_EQ(c.play.PromptOption, 9);
     const std::array<std::pair<int, int>, 4> offered{{{5, 16}, {1, 4}, {2, 7}, {4, 13}}};
     for (auto [k, pic] : offered) {
         EXPECT_TRUE(f.Operation(k).Enabled) << k;
@@ -115,7 +115,7 @@ TEST_F(PlayTest, LaidDownTimeoutFallsBackToTheLastSlot)
     t.OwnLiang = True;
     t.LiangDone[0] = 1;
     t.HintTiles[0] = 0x29;   // in no slot
-    c.conn.PromptOption = 5;
+    c.play.PromptOption = 5;
     c.play.OwnPrompt = True;
     c.play.CountDown = 0;
     connection::ArmJob(c.conn, connection::TurnCountdown);
@@ -134,7 +134,7 @@ TEST_F(PlayTest, LaidDownTimeoutFallsBackToTheLastSlot)
     EXPECT_EQ(t.Players[0].sum, 13);
     EXPECT_EQ(t.TileW[0], 48);
     EXPECT_EQ(c.play.ActState, 3);
-    EXPECT_EQ(c.conn.TimeoutCount, 1);
+    EXPECT_EQ(c.play.TimeoutCount, 1);
 }
 
 TEST_F(PlayTest, OwnTimeoutPlaysAutomaticallyAndOthersOnlyHideTheClock)
@@ -161,7 +161,7 @@ TEST_F(PlayTest, OwnTimeoutPlaysAutomaticallyAndOthersOnlyHideTheClock)
     EXPECT_EQ(sent[0].word(0), 1);
     EXPECT_EQ(sent[1].word(3), 0x4022);
     EXPECT_EQ(keys, 1);
-    EXPECT_EQ(c.play.CountDown, c.conn.TurnSeconds);
+    EXPECT_EQ(c.play.CountDown, c.play.TurnSeconds);
 }
 
 TEST_F(PlayTest, NextHandCountdownSendsOneContinue)
@@ -175,7 +175,7 @@ TEST_F(PlayTest, NextHandCountdownSendsOneContinue)
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0][3], 16);
     EXPECT_EQ(sent[0].word(3), 1);
-    EXPECT_TRUE(c.conn.TableReset);
+    EXPECT_TRUE(c.dispatch.TableReset);
 }
 
 TEST_F(PlayTest, BubblesExpireAfterThreeSeconds)

@@ -114,7 +114,7 @@ TEST_F(ClaimBar, ChowChoiceSendsTheClickedPair)
     EXPECT_TRUE(sentFrames().isEmpty());
     for (int k = 0; k < 6; ++k)
         EXPECT_TRUE(f.Chi(k).Visible) << k;
-    EXPECT_EQ(c.play.CountDown, c.conn.TurnSeconds / 2);
+    EXPECT_EQ(c.play.CountDown, c.play.TurnSeconds / 2);
     clickOn(f.Chi(3));
     const auto out = sentFrames();
     ASSERT_EQ(out.size(), 1);

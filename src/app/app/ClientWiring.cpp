@@ -16,7 +16,7 @@ namespace {
 void listenToLink(Client& c)
 {
     c.events.linkState.listen([&c](const LinkStateChanged& e) {
-        if (c.conn.PropState <= 0)
+        if (c.rewards.PropState <= 0)
             return;
         if (rewards::PropMethods* prop = rewards::RunningProp(c))
             prop->rec_state(3, e.connected, -1);

@@ -31,28 +31,28 @@ void startValues(Client& c)
     auto& conn = c.conn;
     auto& mf = c.view.MainForm;
     ResetNetBuffers(c);
-    conn.StartBtnMode = True;
+    c.dispatch.StartBtnMode = True;
     conn.RobotMode = False;
-    conn.TurnSeconds = 8;
+    c.play.TurnSeconds = 8;
     conn.Hold21 = False;
     mf.WebBrowser3.Visible = false;
-    conn.FrameBtnIdle = True;
+    c.view.FrameBtnIdle = True;
     FitToScreen(c);
-    conn.AdFailed = False;
+    c.view.AdFailed = False;
     for (auto& t : conn.SoftTimers)
         t.Flag = False;
     conn.SoftTimers[LinkWatchJob].Count = 0;
     conn.SoftTimers[Stopwatch].Count = 0;
-    conn.ChatReady = True;
+    c.view.ChatReady = True;
     conn.LoginPending = False;
-    conn.BgMusicOn = conn.SysSoundOn = conn.FuncSoundOn = True;
+    c.play.BgMusicOn = c.play.SysSoundOn = c.play.FuncSoundOn = True;
 }
 
 void startSound(Client& c)
 {
     auto& sound = c.platform.sound;
     if (!sound.openDevice()) {
-        c.conn.FuncSoundOn = False;
+        c.play.FuncSoundOn = False;
         return;
     }
     sound.stopWave();
@@ -64,39 +64,39 @@ void shuffleAndTableValues(Client& c)
     auto& conn = c.conn;
     auto& mf = c.view.MainForm;
     conn.g_bCanRecon = False;
-    conn.PrevNames = {};
-    conn.NameCount = 0;
-    conn.ShuffleIdx = 0;
+    c.dispatch.PrevNames = {};
+    c.dispatch.NameCount = 0;
+    c.play.ShuffleIdx = 0;
     mf.TimerShuffle.setEnabled(false);
     mf.LblShuffle.Visible = false;
     mf.ImgShuffle.Visible = false;
-    conn.ShuffleOn = conn.ShuffleShown = False;
+    c.play.ShuffleOn = c.play.ShuffleShown = False;
     const QString base = QStringLiteral("正在随机换座中");
     for (int i = 0; i < 4; ++i)
-        conn.ShuffleText[static_cast<std::size_t>(i)] = base + QString(i + 2, '.');
-    conn.TableReset = False;
-    conn.ChatBlink = 0;
-    conn.PlayerCount = 0;
-    conn.HandStarted = conn.RecvPending = conn.ReadySent = False;
+        c.play.ShuffleText[static_cast<std::size_t>(i)] = base + QString(i + 2, '.');
+    c.dispatch.TableReset = False;
+    c.play.ChatBlink = 0;
+    c.dispatch.PlayerCount = 0;
+    c.dispatch.HandStarted = conn.RecvPending = c.play.ReadySent = False;
 }
 
 void buildTablesAndControls(Client& c)
 {
     auto& conn = c.conn;
-    conn.LoadingUI = True;
+    c.dispatch.LoadingUI = True;
     view::InitResIds(c.view.Ids, c.view.XScale);
     view::InitSeatControls(c);
-    conn.LoadingUI = False;
-    conn.JuNum = 0;
+    c.dispatch.LoadingUI = False;
+    c.dispatch.JuNum = 0;
     c.dispatch.HandLive = False;
-    conn.BuyPending = False;
-    conn.BuyCount = 0;
-    conn.HandEnded = False;
+    c.rewards.BuyPending = False;
+    c.rewards.BuyCount = 0;
+    c.dispatch.HandEnded = False;
     c.table.LastDiscardImg = -1;
     c.table.PrevBlinkTile = -1;
     match::InitMatchData(c);
     rewards::InitPrizeChipUI(c);
-    conn.G_MatchType = 0;
+    c.dispatch.G_MatchType = 0;
     conn.RobotFlag = False;
 }
 
@@ -122,7 +122,7 @@ void readCommandLine(Client& c, const QString& line)
     showRoomName(c, a.RoomName);
     conn.RobotFlag = a.RobotFlag ? True : False;
     conn.HallTitle = a.HallTitle;
-    conn.G_MatchType = static_cast<int16_t>(
+    c.dispatch.G_MatchType = static_cast<int16_t>(
         rewards::GetRoomMatchType(c, 0));
     rewards::ShowMainFormByMatchType(c);
 }
@@ -172,7 +172,7 @@ void showWindow(Client& c)
     Form_Resize(c);
     if (conn.RobotFlag) {
         mf.Caption = conn.Args.RobotCaption;
-        conn.TurnSeconds = 2;
+        c.play.TurnSeconds = 2;
         conn.RobotMode = True;
     } else {
         conn.HallTitle = QString::fromUtf16(BuiltInHallTitle);
@@ -183,7 +183,7 @@ void showWindow(Client& c)
     conn.Reconnecting = False;
     conn.ExitPending = False;
     if (conn.WatchMode)
-        conn.JuNum = 0;
+        c.dispatch.JuNum = 0;
 }
 
 void refuse(Client& c, const QString& text)
@@ -199,7 +199,7 @@ void startUp(Client& c)
         RestoreHallAndEnd(c);
     }
     startValues(c);
-    if (c.conn.FuncSoundOn)
+    if (c.play.FuncSoundOn)
         startSound(c);
     shuffleAndTableValues(c);
     buildTablesAndControls(c);

@@ -89,7 +89,7 @@ void showQuickPhrase(Client& c, const SeenChat& chat, bool unseated)
     box.showMe(tableOf(c), s, phrase, BubbleAlpha, BubbleFadeIn, BubbleFadeOut, BubbleHold);
     if (unseated)
         box.Visible = true;
-    if (c.conn.FuncSoundOn)
+    if (c.play.FuncSoundOn)
         c.platform.sound.playVoice(PhraseVoicePath(c, s, chat.kind, chat.number), s);
 }
 
@@ -124,7 +124,7 @@ void showEmoticon(Client& c, const SeenChat& chat, bool unseated)
     c.play.DBQS_flag = True;
     c.play.DBQS_Num = 0;
     if (chat.rel != 0)
-        c.conn.ChatBlink = BlinkSteps;
+        c.play.ChatBlink = BlinkSteps;
 }
 
 void showChatLine(Client& c, const SeenChat& chat)
@@ -133,7 +133,7 @@ void showChatLine(Client& c, const SeenChat& chat)
     const QString line = FilterChat(OwnNameAsYou(chat.text, own.TagText, own.NickName));
     ShowLine(c, line, ChatLineWidth);
     if (chat.rel != 0)
-        c.conn.ChatBlink = BlinkSteps;
+        c.play.ChatBlink = BlinkSteps;
 }
 
 bool isPhrase(int kind) { return kind == KindPhrase1 || kind == KindPhrase2; }

@@ -161,7 +161,7 @@ void Operation_Click(Client& c, int b)
     if (b < Pass && b != ShowHand)
         StopCountdown(c);
     play::SetTileSize(c, 0, 48, 78);
-    c.conn.TimeoutCount = 0;
+    c.play.TimeoutCount = 0;
     p.ActState = ButtonSteps(c, b);
     ResetClaimBar(c);
 }

@@ -81,7 +81,7 @@ void DiscardSteps(Client& c, int p)
 // The turn is answered by a discard: clock off, pass first, bar hidden.
 void CloseTurnForDiscard(Client& c)
 {
-    c.conn.TimeoutCount = 0;
+    c.play.TimeoutCount = 0;
     c.play.ActState = 2;
     c.table.CanDiscard = False;
     StopCountdown(c);
@@ -174,7 +174,7 @@ void ResetClaimBar(Client& c)
 
 void StopCountdown(Client& c)
 {
-    c.play.CountDown = c.conn.TurnSeconds;
+    c.play.CountDown = c.play.TurnSeconds;
     c.conn.SoftTimers[TurnCountdown].Flag = False;
     c.view.MainForm.Time_Img.Visible = false;
     c.view.MainForm.Number.Visible = false;

@@ -10,7 +10,7 @@ void HideExchangeWindow(Client&) {}
 
 void FixBuffPos(Client&) {}
 
-void LoadGoodsWindow(Client& c) { c.conn.GoodsWindowLoaded = true; }
+void LoadGoodsWindow(Client& c) { c.rewards.GoodsWindowLoaded = true; }
 
 int GetRoomMatchType(Client&, int) { return 1; }
 

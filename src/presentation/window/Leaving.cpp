@@ -112,10 +112,10 @@ void deleteBesideProgram(Client& c, const QString& name)
 void tableCounters(Client& c)
 {
     auto& conn = c.conn;
-    conn.PlayerCount = 0;
+    c.dispatch.PlayerCount = 0;
     conn.InGame = False;
-    conn.TimeoutCount = 0;
-    conn.StartBtnMode = True;
+    c.play.TimeoutCount = 0;
+    c.dispatch.StartBtnMode = True;
 }
 
 void unloadDialogs(Client& c)
@@ -137,7 +137,7 @@ void resetPanels(Client& c)
     mf.lbwealth.Visible = false;
     mf.Imgwealth.Visible = false;
     c.dispatch.WealthMul.fill(0);
-    if (c.conn.PropState > 0)
+    if (c.rewards.PropState > 0)
         rewards::ExitPropPlugin(c, 0);
     mf.Chat.setText({});
     c.play.TipShown = False;
@@ -167,7 +167,7 @@ void handOverToHall(Client& c)
 
 void resetTable(Client& c)
 {
-    c.conn.TableReset = False;
+    c.dispatch.TableReset = False;
     BackToHall(c);
     play::ResetGameData2(c);
     play::InitDesk(c);
@@ -216,14 +216,14 @@ void BackToHall(Client& c)
     clearTickerAndChat(c);
     tableCounters(c);
     deleteBesideProgram(c, QStringLiteral("info.qx"));
-    conn.TableReset = False;
-    conn.JuNum = 0;
+    c.dispatch.TableReset = False;
+    c.dispatch.JuNum = 0;
     mf.WindowState = ui::StateMinimized;
     unloadDialogs(c);
     resetPanels(c);
-    conn.HandEnded = False;
-    conn.BuyPending = False;
-    conn.BuyCount = 0;
+    c.dispatch.HandEnded = False;
+    c.rewards.BuyPending = False;
+    c.rewards.BuyCount = 0;
     resetMatchStrip(c);
     rewards::InitPrizeChipUI(c);
     mf.lbl_matchtime.setCaption({});
@@ -237,7 +237,7 @@ void frmExit_Load(Client& c)
     f.Width = 4800;
     f.Height = 2730;
     f.Label2.Visible = c.conn.InGame && !c.conn.WatchMode;
-    f.Picture = c.conn.ShuffleShown ? ui::Picture{} : exitPanel();
+    f.Picture = c.play.ShuffleShown ? ui::Picture{} : exitPanel();
 }
 
 void frmExit_pbCancel_Click(Client& c) { c.frmExit.Unload(); }
@@ -246,7 +246,7 @@ void frmExit_pbCloseMe_Click(Client& c)
 {
     rewards::HideExchangeWindow(c);
     c.conn.StopDownload = True;
-    if (c.conn.PropState > 0)
+    if (c.rewards.PropState > 0)
         WaitSeconds(c.platform, PluginWait);
     play::SendStandUp(c);
     if (connected(c)) {

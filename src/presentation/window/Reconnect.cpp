@@ -184,7 +184,7 @@ void pbCancel_Click(Client& c)
     if (!connected(c)) {
         c.view.MainForm.WindowState = ui::StateMinimized;
         RestoreHall(c);
-        c.conn.TableReset = False;
+        c.dispatch.TableReset = False;
         BackToHall(c);
         play::ResetGameData2(c);
         play::InitDesk(c);

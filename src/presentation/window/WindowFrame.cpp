@@ -97,7 +97,7 @@ std::array<SkinSlice, 8> SkinSlices(int w, int h)
 
 void DrawSkin(Client& c)
 {
-    ++c.conn.DrawSkinCount;
+    ++c.view.DrawSkinCount;
     paintSlices(c);
     auto& mf = c.view.MainForm;
     if (!mf.ImgIcon.picture().isNull()) {
@@ -143,16 +143,16 @@ void Form_Resize(Client& c)
         return;
     }
     mf.ZOrder(0);
-    if (conn.BossKeyDown) {
-        conn.TurnSeconds = 8;
-        conn.BossKeyDown = False;
+    if (c.play.BossKeyDown) {
+        c.play.TurnSeconds = 8;
+        c.play.BossKeyDown = False;
     }
     mf.Chat.SetFocus();
     MinimizeHall(c);
-    conn.TimeoutCount = 0;
-    if (conn.PropState > 0)
+    c.play.TimeoutCount = 0;
+    if (c.rewards.PropState > 0)
         rewards::FixBuffPos(c);
-    if (conn.JuNum > 0)
+    if (c.dispatch.JuNum > 0)
         chat::ClearSpeakBoxes(c);
 }
 
@@ -160,11 +160,11 @@ void Form_Unload(Client& c)
 {
     auto& conn = c.conn;
     DetachHallLink(c);
-    if (conn.BgMusicOn)
+    if (c.play.BgMusicOn)
         c.platform.sound.stopMusic();
-    if (conn.PropState > 0)
+    if (c.rewards.PropState > 0)
         rewards::ExitPropPlugin(c, 1);
-    if (conn.FuncSoundOn)
+    if (c.play.FuncSoundOn)
         c.platform.sound.stopWave();
     c.platform.process.end();
     std::abort();   // end() never returns

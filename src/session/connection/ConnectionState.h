@@ -2,17 +2,15 @@
 // The state of the server connection: the two frame rings, the frames kept
 // for the handlers and for sending, the tick's job switches and the held
 // frames. One lives in every Client.
-#include "wire/FrameRing.h"
 #include "connection/HallArgs.h"
-#include "platform/Timer.h"
-#include "wire/MsgFrame.h"
 #include "platform/Flags.h"
+#include "platform/Timer.h"
+#include "wire/FrameRing.h"
+#include "wire/MsgFrame.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <memory>
 
 namespace torvelle {
 struct Session;
@@ -76,9 +74,6 @@ struct ConnectionState {
     // The login frame (type 18), or the reconnect frame made from it.
     MsgFrame LoginFrame{};
 
-    // The text the next chat frame carries; emptied when it is sent.
-    QString ChatText;
-
     // The jobs of the 50 ms tick.
     std::array<SoftTimer, SoftTimerCount> SoftTimers{};
     int16_t RecvPending = False;
@@ -87,6 +82,8 @@ struct ConnectionState {
     // Frames held back: a type-21 frame at the head of the receive ring,
     // and the two plug-in frames that the hand start sends later.
     int16_t Hold21 = False;
+    // Hold the next plug-in frame whose word 0 is 0x81x (Hold81) or 0x182x
+    // (Hold182, outside a hand) in HoldFrame1 / HoldFrame2.
     int16_t Hold81 = False;
     int16_t Hold182 = False;
     MsgFrame HoldFrame1{};
@@ -107,67 +104,37 @@ struct ConnectionState {
     // The hall window's caption.
     QString HallTitle = QStringLiteral("Vemba山庄");
 
-
-    // Not yet owned elsewhere: the option byte of the last own turn prompt
-    // and whether a hand is being played.
-    uint8_t PromptOption = 0;
+    // A hand is being played at the table (the hall asks; plug-in frames
+    // are held only outside a hand).
     int16_t InGame = False;
 
     // The hall's command line as start-up read it (the credential is
     // dropped once the login frame is built).
     HallArgs Args;
+    // Watching another player's table instead of playing.
     int16_t WatchMode = False;
+    // The hall asked for a robot (RobotFlag); the client plays by itself
+    // with two-second turns (RobotMode).
     int16_t RobotFlag = False;
     int16_t RobotMode = False;
+    // The account name the login carries.
     QString LoginName;
     // The hall window found by the last search of the link watch; 0 none.
     int HallHwnd = 0;
     // The subclassing of the table window is in place.
     bool HallAttached = false;
+    // A lost link may be reconnected (set by the accepted login).
     int16_t g_bCanRecon = False;
     // A hand is being played and the link stands: set by the login and the
     // accepted reconnect, cleared when the link is lost. Clicks, claims and
     // countdowns act only while it is set.
     int16_t HandRunning = False;
+    // The reconnect reply was accepted; the snapshot is being laid.
     int16_t Reconnecting = False;
+    // The table ended for the player; the client leaves once it is shown.
     int16_t ExitPending = False;
     // Set by the quit confirmation: the picture and match downloads stop.
     int16_t StopDownload = False;
-
-    // Start values of the shared state not yet kept by their subsystems.
-    int16_t StartBtnMode = True;
-    int16_t TurnSeconds = 8;
-    int16_t FrameBtnIdle = True;
-    int16_t AdFailed = False;
-    int16_t ChatReady = True;
-    int16_t BgMusicOn = True;
-    int16_t SysSoundOn = True;
-    int16_t FuncSoundOn = True;
-    int16_t BossKeyDown = False;
-    int16_t TimeoutCount = 0;
-    std::array<QString, 3> PrevNames{};
-    int16_t NameCount = 0;
-    int16_t ShuffleIdx = 0;
-    int16_t ShuffleOn = False;
-    int16_t ShuffleShown = False;
-    std::array<QString, 4> ShuffleText{};
-    int16_t TableReset = False;
-    int16_t HandStarted = False;
-    int16_t ReadySent = False;
-    int16_t ChatBlink = 0;
-    int16_t BlinkLeft = 0;
-    int16_t PlayerCount = 0;
-    int16_t LoadingUI = False;
-    int16_t JuNum = 0;
-    int16_t BuyCount = 0;
-    int16_t BuyPending = False;
-    int16_t HandEnded = False;
-    int16_t G_MatchType = 0;
-    int16_t PropState = 0;
-    // How often the window frame was painted (start-up paints it per test).
-    int DrawSkinCount = 0;
-    // The goods window has been loaded (not shown) by start-up.
-    bool GoodsWindowLoaded = false;
 };
 
 // Requests a job of the tick: its flag on and its counter back to 0.

@@ -29,8 +29,8 @@ void watchEnds(Table& c)
 void clearSeat(Table& c, int i, ClearKind kind, const QString& line = {})
 {
     auto& m = c.view.MainForm;
-    c.conn.TableReset = False;
-    --c.conn.PlayerCount;
+    c.dispatch.TableReset = False;
+    --c.dispatch.PlayerCount;
     if (m.OK.exists(i)) m.OK(i).Visible = false;
     if (m.Tou.exists(i)) m.Tou(i).setPicture(ui::Picture{});
     if (m.Nid.exists(i)) m.Nid(i).setCaption({});
@@ -42,7 +42,7 @@ void clearSeat(Table& c, int i, ClearKind kind, const QString& line = {})
         if (kind == ClearKind::UserLeft) m.Sysmsg(1).Clear();
     }
     if (kind == ClearKind::GoldOwn || kind == ClearKind::UserLeft)
-        c.conn.PrevNames[i].clear();
+        c.dispatch.PrevNames[i].clear();
     c.table.Players[i].Name.clear();
     c.dispatch.Users[i] = UserInfo{};
     if (m.img_vip.exists(i)) m.img_vip(i).Visible = false;
@@ -92,7 +92,7 @@ void endPluginShow(Table& c)
 {
     if (c.rewards.PropScoreState == 1)
         c.rewards.PropEndDue = True;
-    else if (c.conn.PropState >= 1)
+    else if (c.rewards.PropState >= 1)
         rewards::ExitPropPlugin(c, 0);
 }
 
@@ -109,8 +109,8 @@ void hideShuffle(Table& c)
     m.LblShuffle.Visible = false;
     m.ImgShuffle.Visible = false;
     m.WebBrowser3.Visible = false;
-    c.conn.ShuffleOn = False;
-    c.conn.ShuffleShown = False;
+    c.play.ShuffleOn = False;
+    c.play.ShuffleShown = False;
 }
 
 void tableWaiting(Table& c, const TableStatus& t)
@@ -119,11 +119,11 @@ void tableWaiting(Table& c, const TableStatus& t)
     if (d.HandEndPending) {
         d.HandEndPending = False;
         c.conn.InGame = False;
-        c.conn.HandEnded = False;
+        c.dispatch.HandEnded = False;
         if (!c.conn.WatchMode) {
             if (t.w1 == 1) c.play.SeatChangeDue = True;
             placeClockAndShuffle(c);
-            c.conn.ShuffleOn = True;
+            c.play.ShuffleOn = True;
         }
     }
     d.WealthDouble = t.wealth;
@@ -142,10 +142,10 @@ void playerLeft(Table& c, const TableStatus& t)
         return;
     const int r = RelSeat(c, 7 - t.seat);
     c.conn.SoftTimers[connection::ReadyCountdown].Flag = False;
-    c.conn.HandEnded = False;
+    c.dispatch.HandEnded = False;
     c.conn.InGame = False;
     if (r == 0) {
-        if (c.conn.PropState > 0) rewards::ExitPropPlugin(c, 0);
+        if (c.rewards.PropState > 0) rewards::ExitPropPlugin(c, 0);
         c.platform.socket.close();
         c.view.MainForm.Unload();
         c.platform.process.end();
@@ -173,20 +173,20 @@ void tableFormed(Table& c, const TableStatus& t)
         m.lbZhuang.FontSize = nick.size() >= 11 ? 9 : 12;
         break;
     }
-    if (m.WindowState != ui::StateNormal && !c.conn.BossKeyDown) {
+    if (m.WindowState != ui::StateNormal && !c.play.BossKeyDown) {
         m.WindowState = ui::StateNormal;
         connection::MinimizeHall(c);
         ActivateTable(c);
     }
-    c.conn.PrevNames[1] = c.table.Players[1].Name;
-    c.conn.PrevNames[2] = c.table.Players[2].Name;
+    c.dispatch.PrevNames[1] = c.table.Players[1].Name;
+    c.dispatch.PrevNames[2] = c.table.Players[2].Name;
     c.dispatch.ReconnectId = t.reconnectId;
     m.ImgShuffle.Visible = false;
     m.LblShuffle.Visible = false;
     m.WebBrowser3.Visible = false;
     c.dispatch.HandEndPending = True;
-    c.conn.HandEnded = True;
-    c.conn.NameCount = 0;
+    c.dispatch.HandEnded = True;
+    c.dispatch.NameCount = 0;
 }
 
 } // namespace
@@ -221,7 +221,7 @@ void MsgDecode_21(Table& c)
     for (int i : {1, 2})
         if (!u.name.isEmpty() && u.name == c.table.Players[i].Name)
             clearSeat(c, i, ClearKind::UserLeft, c.dispatch.Users[i].NickName + QStringLiteral("退出了游戏 ") + TimeText(c));
-    if (rewards::PropMethods* p = rewards::RunningProp(c); p && c.conn.HandStarted && c.play.AinitDue) {
+    if (rewards::PropMethods* p = rewards::RunningProp(c); p && c.dispatch.HandStarted && c.play.AinitDue) {
         c.play.AinitDue = False;
         for (int i : {1, 2}) {
             p->rec_state(2, false, i);
@@ -235,11 +235,11 @@ void MsgDecode_21(Table& c)
     if (d.HandEndPending) {
         d.HandEndPending = False;
         c.view.AnNiuOn[2] = False;
-        c.conn.InGame = c.conn.ReadySent = c.conn.TableReset = c.conn.HandEnded = False;
+        c.conn.InGame = c.play.ReadySent = c.dispatch.TableReset = c.dispatch.HandEnded = False;
         if (!c.conn.WatchMode) {
             auto& m = c.view.MainForm;
             connection::ArmJob(c.conn, connection::ReadyCountdown);
-            c.play.CountDown = c.conn.BossKeyDown ? 1 : (u.shortCountdown ? 10 : 15);
+            c.play.CountDown = c.play.BossKeyDown ? 1 : (u.shortCountdown ? 10 : 15);
             m.Number.setCaption(QString::number(c.play.CountDown));
             m.Number.Visible = true;
             m.Time_Img.Visible = true;
@@ -275,7 +275,7 @@ void MsgDecode_22(Table& c)
     c.conn.InGame = False;
     c.conn.ExitPending = True;
     c.conn.ExitPending = True;
-    c.conn.TableReset = False;
+    c.dispatch.TableReset = False;
 }
 
 } // namespace torvelle::dispatch

@@ -21,9 +21,26 @@ struct HistName {
 };
 
 struct DispatchState {
-    // Start values and the flags of the table that start-up, the tick and
-    // hand play share live in their states (conn, play, view); these are
-    // the dispatcher's own.
+    // ---- the table as the dispatcher keeps it
+    // The button bar's first button starts a hand (True) or continues one.
+    int16_t StartBtnMode = True;
+    // The names seen at the last seating, and how many seats were named.
+    std::array<QString, 3> PrevNames{};
+    int16_t NameCount = 0;
+    // The table was reset for the next hand and waits for it.
+    int16_t TableReset = False;
+    // A hand has started at this table since the seating.
+    int16_t HandStarted = False;
+    // Seated players at the table.
+    int16_t PlayerCount = 0;
+    // The table's pictures are being laid out (user records wait).
+    int16_t LoadingUI = False;
+    // Hands played at this table.
+    int16_t JuNum = 0;
+    // The hand has ended and its results are shown.
+    int16_t HandEnded = False;
+    // The room's match kind (1 a plain room).
+    int16_t G_MatchType = 0;
 
     // ---- login
     // The advertisement page of the login reply; totals since login.

@@ -35,7 +35,7 @@ void toPlugin(Table& c)
 
 void msg46(Table& c)
 {
-    if (c.conn.PropState > 0) {
+    if (c.rewards.PropState > 0) {
         c.play.Msg46Seen = True;
         toPlugin(c);
     }
@@ -90,7 +90,7 @@ void acceptLogin(Table& c, const LoginReply& r)
                            static_cast<ui::Control*>(&m.ImgShowMatch), static_cast<ui::Control*>(&m.ImgShowSort)})
         p->Visible = false;
     connection::PostToHall(c, connection::hallmsgs::Leave);
-    c.conn.TurnSeconds = static_cast<int16_t>(c.conn.RobotMode ? 2 : r.turnSeconds);
+    c.play.TurnSeconds = static_cast<int16_t>(c.conn.RobotMode ? 2 : r.turnSeconds);
     c.play.TimeoutLimit = static_cast<int16_t>(r.timeoutLimit);
     c.conn.g_bCanRecon = True;
     c.dispatch.AdUrl = r.adUrl;
@@ -127,11 +127,11 @@ void MsgDecode_18(Table& c)
     conn.HoldFrame1 = MsgFrame{};
     conn.HoldFrame2 = MsgFrame{};
     conn.Hold21 = False;
-    conn.HandStarted = 0;
+    c.dispatch.HandStarted = 0;
     c.dispatch.SessionTotal = {};
     c.conn.TimerKeepAlive.setEnabled(true);
-    conn.JuNum = 0;
-    conn.StartBtnMode = True;
+    c.dispatch.JuNum = 0;
+    c.dispatch.StartBtnMode = True;
     conn.LoginPending = False;
     if (r.result == 1) {
         acceptLogin(c, r);
@@ -159,7 +159,7 @@ void MsgDecode_29(Table& c)
             p->rec_state(3, true, -1);
         return;
     }
-    if (c.conn.PropState > 0)
+    if (c.rewards.PropState > 0)
         rewards::ExitPropPlugin(c, 0);
     c.platform.boxes.show(QStringLiteral("重连服务器失败，退出后请重新入座！"));
     RestoreHallAndQuit(c);

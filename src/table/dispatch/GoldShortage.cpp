@@ -57,7 +57,7 @@ void dropLink(Table& c)
 void GoldShortage(Table& c, const TableStatus& t)
 {
     c.conn.InGame = False;
-    c.conn.HandEnded = False;
+    c.dispatch.HandEnded = False;
     HideShuffle(c);
     const int shortBits = 7 - t.seat;
     bool ownShort = false;
@@ -85,7 +85,7 @@ void GoldShortage(Table& c, const TableStatus& t)
         dropLink(c);
     c.conn.SoftTimers[connection::ReadyCountdown].Flag = False;
     c.conn.InGame = False;
-    c.conn.TableReset = False;
+    c.dispatch.TableReset = False;
     WatchEnds(c);
 }
 

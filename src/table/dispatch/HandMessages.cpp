@@ -60,7 +60,7 @@ void ResetForHandStart(Table& c)
     SendHeldFrame(c, conn.HoldFrame1, conn.Hold81);
     SendHeldFrame(c, conn.HoldFrame2, conn.Hold182);
     conn.Hold81 = conn.Hold21 = False;
-    c.conn.HandStarted = 1;
+    c.dispatch.HandStarted = 1;
     c.play.SeatChangeDue = False;
     c.play.AinitDue = True;
     f.PicAddScoreTip.Visible = f.ImgAddScoreTip.Visible = f.LblAddScoreTip.Visible = false;
@@ -72,7 +72,7 @@ void ResetForHandStart(Table& c)
         play::ClearHand(c);
         play::InitDesk(c);
         play::ResetGameData2(c);
-        c.conn.TableReset = True;
+        c.dispatch.TableReset = True;
     }
     connection::ArmJob(conn, connection::BlinkJob);
     conn.InGame = True;
@@ -80,7 +80,7 @@ void ResetForHandStart(Table& c)
         if (f.OK.exists(i)) f.OK(i).Visible = false;
     c.view.AnNiuOn[2] = True;
     c.dispatch.HandLive = True;
-    ++c.conn.JuNum;
+    ++c.dispatch.JuNum;
     play::InitDesk(c);
     BuildWall(c);
 }
@@ -159,7 +159,7 @@ void MsgDecode_1(Table& c)
     TableState& t = c.table;
     t.LastOwnDiscard = 0;
     t.LiangSend = t.AnDaoTimer = False;
-    if (t.Players[0].sum == 0 && c.conn.PropState > 0 && c.play.hooks.ResetPropShow)
+    if (t.Players[0].sum == 0 && c.rewards.PropState > 0 && c.play.hooks.ResetPropShow)
         c.play.hooks.ResetPropShow(c);
     c.play.NoRiverDraw = False;
     play::PlaySound(c, c.play.SoundFile[3]);

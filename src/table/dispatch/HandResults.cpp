@@ -26,12 +26,12 @@ void armPluginHold(Table& c)
 void startSettlement(Table& c)
 {
     auto& m = c.view.MainForm;
-    if (c.conn.G_MatchType >= 2)
+    if (c.dispatch.G_MatchType >= 2)
         c.conn.TimerKeepAlive.setEnabled(true);
-    if (c.conn.BuyPending) {
-        rewards::SendItemOrder(c, 2, 3, c.conn.BuyCount);
-        c.conn.BuyPending = False;
-        c.conn.BuyCount = 0;
+    if (c.rewards.BuyPending) {
+        rewards::SendItemOrder(c, 2, 3, c.rewards.BuyCount);
+        c.rewards.BuyPending = False;
+        c.rewards.BuyCount = 0;
     }
     m.Img_chip_bt.Enabled = true;
     LoadPic(c, m.Img_chip_bt, ChipConfirmPicture);
@@ -40,12 +40,12 @@ void startSettlement(Table& c)
         c.play.NoChipAsk = False;
     else
         rewards::RefreshChipText(c, false);
-    c.conn.BossKeyDown = False;
-    c.conn.TimeoutCount = 0;
+    c.play.BossKeyDown = False;
+    c.play.TimeoutCount = 0;
     c.dispatch.SettleFrames = 0;
     // Without the plug-in the board is shown here once; the score wait of
     // the tick is only for a running plug-in.
-    if (c.conn.PropState < 1) {
+    if (c.rewards.PropState < 1) {
         play::ShowJieSuan(c);
         return;
     }

@@ -58,12 +58,12 @@ void fixSeats(Table& c)
 void stopShuffle(Table& c)
 {
     auto& m = c.view.MainForm;
-    if (m.TimerShuffle.enabled() || m.LblShuffle.Visible || c.conn.ShuffleOn) {
+    if (m.TimerShuffle.enabled() || m.LblShuffle.Visible || c.play.ShuffleOn) {
         m.TimerShuffle.setEnabled(false);
         m.LblShuffle.Visible = false;
         m.ImgShuffle.Visible = false;
-        c.conn.ShuffleOn = False;
-        c.conn.ShuffleShown = False;
+        c.play.ShuffleOn = False;
+        c.play.ShuffleShown = False;
     }
     m.WebBrowser3.Visible = false;
 }
@@ -76,15 +76,15 @@ bool nidEmpty(Table& c, int j)
 int newcomerSeat(Table& c, const QString& name)
 {
     int k = 0;
-    if (c.conn.PlayerCount <= 0)
+    if (c.dispatch.PlayerCount <= 0)
         k = 1;
     else
         for (int j : {1, 2})
             if (nidEmpty(c, j)) { k = j; break; }
     c.table.Players[k].Name = name;
-    if (k >= 1 && !c.conn.PrevNames[k].isEmpty() && c.conn.PrevNames[k] != name)
-        ++c.conn.NameCount;
-    if (++c.conn.PlayerCount == 2) {
+    if (k >= 1 && !c.dispatch.PrevNames[k].isEmpty() && c.dispatch.PrevNames[k] != name)
+        ++c.dispatch.NameCount;
+    if (++c.dispatch.PlayerCount == 2) {
         c.view.MainForm.WindowState = ui::StateNormal;
         connection::MinimizeHall(c);
         ActivateTable(c);
@@ -148,7 +148,7 @@ void MsgDecode_3(Table& c)
     d.UserFrameCount = 0;
     ShowContinueButton(c);
     c.view.AnNiuOn[2] = True;
-    c.conn.LoadingUI = False;
+    c.dispatch.LoadingUI = False;
     fixSeats(c);
     if (rewards::PropMethods* p = rewards::RunningProp(c)) {
         p->ClearUser(1);
@@ -160,8 +160,8 @@ void MsgDecode_20(Table& c)
 {
     const UserFrame u = DecodeUserFrame(c.conn.MsgHead, c.conn.RawFrame);
     if (u.noPlugin || c.rewards.Prop_swicth != 1)
-        c.conn.PropState = -1;
-    else if (c.conn.PropState == 0)
+        c.rewards.PropState = -1;
+    else if (c.rewards.PropState == 0)
         rewards::InitGameDll(c);
     c.conn.MsgHead.seat = u.seat;
     c.conn.ExitPending = False;
@@ -187,7 +187,7 @@ void MsgDecode_23(Table& c)
         for (int k = 0; k < Seats; ++k)
             if (c.table.Players[k].Name == n.name && !nidEmpty(c, k))
                 showReady(c, k);
-    if (c.conn.HandStarted >= 1 && readyShown(c, 1) && readyShown(c, 2))
+    if (c.dispatch.HandStarted >= 1 && readyShown(c, 1) && readyShown(c, 2))
         ResetForNextHand(c);
 }
 

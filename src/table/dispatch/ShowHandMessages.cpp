@@ -33,7 +33,7 @@ void ShowHandClock(Table& c)
 {
     auto& p = c.play;
     auto& op = c.view.MainForm.Operation;
-    p.CountDown = c.conn.BossKeyDown ? 0 : 10;
+    p.CountDown = c.play.BossKeyDown ? 0 : 10;
     play::HideClaimBar(c);
     for (int k = 1; k <= 5; ++k)
         if (op.exists(k)) { op(k).Visible = true; op(k).ZOrder(0); }

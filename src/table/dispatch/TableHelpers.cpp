@@ -49,7 +49,7 @@ void ResetForNextHand(Table& c)
     play::ClearHand(c);
     play::InitDesk(c);
     play::ResetGameData2(c);
-    c.conn.TableReset = True;
+    c.dispatch.TableReset = True;
 }
 
 void PlaceWealthLabel(Table& c, int64_t v)

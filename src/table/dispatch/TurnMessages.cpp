@@ -45,7 +45,7 @@ void OtherSeatPrompt(Table& c, const TurnPrompt& m)
 {
     const int rel = RelativeSeat(c.table.Players[0].SeatBit, m.seat);
     c.conn.MsgHead.seat = static_cast<uint8_t>(rel);
-    c.play.CountDown = c.conn.BossKeyDown ? 1 : m.seconds;
+    c.play.CountDown = c.play.BossKeyDown ? 1 : m.seconds;
     c.play.OwnPrompt = False;
     const double xs = c.view.XScale, ys = c.view.YScale;
     auto& clock = c.view.MainForm.Time_Img;
@@ -60,7 +60,7 @@ void OwnPrompt(Table& c, const TurnPrompt& m)
     TableState& t = c.table;
     PlayerState& me = t.Players[0];
     auto& p = c.play;
-    c.conn.PromptOption = m.option;
+    c.play.PromptOption = m.option;
     p.ClaimSent = False;
     p.ActState = 0;
     p.OperState = {};
@@ -86,7 +86,7 @@ void OwnPrompt(Table& c, const TurnPrompt& m)
     if (t.OwnLiang && !kongOrWin && t.LiangDone[0] == 1)
         p.CountDown = 0;
     else
-        p.CountDown = c.conn.BossKeyDown ? 1 : (m.seconds <= 2 ? 8 : m.seconds);
+        p.CountDown = c.play.BossKeyDown ? 1 : (m.seconds <= 2 ? 8 : m.seconds);
     p.OwnPrompt = True;
     const auto& w = c.view.MainForm.Imgwealth;
     play::ShowClock(c, w.Left - 50 * c.view.XScale, w.Top + 150 * c.view.YScale);

@@ -35,7 +35,7 @@ void tellPlugin(Table& c, int k)
                                  u.MemberLevel != 0, u.SexByte, u.TagText, u.FaceCode};
     if (!p->SetUserinfo(user)) {
         rewards::ExitPropPlugin(c, 0);
-        c.conn.PropState = -1;
+        c.rewards.PropState = -1;
         return;
     }
     p->rec_state(2, true, k);
@@ -151,7 +151,7 @@ void ApplyUserRecord(Table& c, const UserFrame& u, int k)
     // shown: no reset here.
     const int face = FaceNumber(c.dispatch.Users[k].FaceCode);
     showCaptions(c, k, face);
-    if (c.conn.PlayerCount == 2 && !c.conn.TableReset) {
+    if (c.dispatch.PlayerCount == 2 && !c.dispatch.TableReset) {
         ResetForNextHand(c);
         TickerLine0(c, QStringLiteral("游戏将在15秒内开始"), false);
     }

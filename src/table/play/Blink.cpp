@@ -40,8 +40,8 @@ void RunBlinkJob(Table& c)
 {
     auto& conn = c.conn;
     auto& table = c.table;
-    if (conn.BlinkLeft > 0) {
-        --conn.BlinkLeft;
+    if (c.play.BlinkLeft > 0) {
+        --c.play.BlinkLeft;
         if (table.PrevBlinkTile > -1 && table.PrevBlinkTile != table.LastDiscardImg)
             showTile(c, table.PrevBlinkTile, true);
         if (table.LastDiscardImg > -1)
@@ -50,11 +50,11 @@ void RunBlinkJob(Table& c)
     } else if (table.LastDiscardImg > -1) {
         showTile(c, table.LastDiscardImg, true);
     }
-    if (conn.ChatBlink > 0) {
-        --conn.ChatBlink;
-        setChatButton(c, conn.ChatBlink % 2 != 0 ? ChatButtonNormal : ChatButtonHover);
+    if (c.play.ChatBlink > 0) {
+        --c.play.ChatBlink;
+        setChatButton(c, c.play.ChatBlink % 2 != 0 ? ChatButtonNormal : ChatButtonHover);
     }
-    if (conn.ChatBlink <= 0)
+    if (c.play.ChatBlink <= 0)
         setChatButton(c, ChatButtonNormal);
     conn.SoftTimers[connection::BlinkJob].Count = 0;
 }

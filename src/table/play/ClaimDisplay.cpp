@@ -59,7 +59,7 @@ void OpponentFeedback(Table& c, int rel, int action, const Tiles& tiles)
     PlaySound(c, c.play.SoundFile[2], false);
     const auto fb = FeedbackOf(action, Code(tiles[2]));
     if (!fb) {
-        if (c.conn.FuncSoundOn)
+        if (c.play.FuncSoundOn)
             c.platform.sound.stopWave();   // the tile sound is cut off by the empty clip
         return;
     }

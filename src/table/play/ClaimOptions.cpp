@@ -46,7 +46,7 @@ void HideOperations(Table& c, std::initializer_list<int> which)
 void StartChoiceCountdown(Table& c)
 {
     auto& f = c.view.MainForm;
-    c.play.CountDown = static_cast<int16_t>(c.conn.TurnSeconds / 2);
+    c.play.CountDown = static_cast<int16_t>(c.play.TurnSeconds / 2);
     c.conn.SoftTimers[TurnCountdown].Flag = True;
     c.conn.SoftTimers[TurnCountdown].Count = 0;
     c.play.TurnStamp = c.platform.clock.secondsSinceMidnight();

@@ -48,9 +48,9 @@ void SendHead(Table& c, int type, int w0, int w1, int w2, int w3)
     const std::array<int16_t, 4> words{static_cast<int16_t>(w0), static_cast<int16_t>(w1), static_cast<int16_t>(w2),
                                        static_cast<int16_t>(w3)};
     if (type == TypeByte(MsgType::Discard))
-        connection::SendFrame(c, wire::EncodeDiscard(seat, c.conn.PromptOption, words));
+        connection::SendFrame(c, wire::EncodeDiscard(seat, c.play.PromptOption, words));
     else
-        connection::SendFrame(c, wire::EncodeClaim({seat, c.conn.PromptOption, words, TakeShownHand(c)}));
+        connection::SendFrame(c, wire::EncodeClaim({seat, c.play.PromptOption, words, TakeShownHand(c)}));
 }
 
 int ClaimWord(int tile) { return tile == 0 ? 0 : ((tile & 0xFFF) | TileFlagClaim); }
@@ -77,7 +77,7 @@ void ClosePrompt(Table& c)
     t.LiangSend = False;
     t.CanDiscard = False;
     c.conn.SoftTimers[TurnCountdown].Flag = False;
-    c.play.CountDown = c.conn.TurnSeconds;
+    c.play.CountDown = c.play.TurnSeconds;
     f.Time_Img.Visible = false;
     f.Number.Visible = false;
     HideClaimBar(c);

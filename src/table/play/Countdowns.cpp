@@ -23,7 +23,7 @@ using connection::TurnCountdown;
 // The running plug-in's pump methods; null while no plug-in runs.
 PropPump* RunningPump(Table& c)
 {
-    if (c.conn.PropState <= 0 || !c.rewards.PropObj)
+    if (c.rewards.PropState <= 0 || !c.rewards.PropObj)
         return nullptr;
     return dynamic_cast<PropPump*>(c.rewards.PropObj.get());
 }
@@ -53,7 +53,7 @@ void HideClock(Table& c)
 {
     c.view.MainForm.Time_Img.Visible = false;
     c.view.MainForm.Number.Visible = false;
-    c.play.CountDown = c.conn.TurnSeconds;
+    c.play.CountDown = c.play.TurnSeconds;
 }
 
 void HideChoiceButtons(Table& c)
@@ -129,9 +129,9 @@ void OwnTimeout(Table& c)
 {
     auto& p = c.play;
     p.ActState = 3;
-    if (!c.conn.BossKeyDown) {
-        ++c.conn.TimeoutCount;
-        if (p.TimeoutLimit > 0 && c.conn.TimeoutCount >= p.TimeoutLimit && !c.table.LiangPending) {
+    if (!c.play.BossKeyDown) {
+        ++c.play.TimeoutCount;
+        if (p.TimeoutLimit > 0 && c.play.TimeoutCount >= p.TimeoutLimit && !c.table.LiangPending) {
             if (PropPump* pump = RunningPump(c))
                 pump->SetKeyDown(112);
             if (p.hooks.Pic1_KeyDown)
@@ -161,13 +161,13 @@ void StartShuffle(Table& c)
     f.LblShuffle.ZOrder(0);
     f.TimerShuffle.setInterval(300);
     f.TimerShuffle.setEnabled(true);
-    f.LblShuffle.setCaption(c.conn.ShuffleText[0]);
+    f.LblShuffle.setCaption(c.play.ShuffleText[0]);
     f.WebBrowser3.Navigate(p.GameAdUrl);
     f.WebBrowser3.ZOrder(0);
     f.WebBrowser3.Visible = true;
-    c.conn.ShuffleShown = True;
-    c.conn.ShuffleIdx = 0;
-    c.conn.ShuffleOn = False;
+    c.play.ShuffleShown = True;
+    c.play.ShuffleIdx = 0;
+    c.play.ShuffleOn = False;
 }
 
 // The number a text output carries: its leading number (0 when it has
@@ -267,7 +267,7 @@ void StepNextHandCountdown(Table& c)
         return;
     }
     c.view.MainForm.Number.Visible = c.view.MainForm.Time_Img.Visible = false;
-    if (!c.conn.TableReset) {
+    if (!c.dispatch.TableReset) {
         auto& bar = c.view.MainForm.AnNiu;
         if (bar.exists(2))
             view::LoadResPic(c.platform.pictures, c.view.Ids.AnNiuResId[6].toInt(), view::kPictureType, bar(2));
@@ -275,7 +275,7 @@ void StepNextHandCountdown(Table& c)
         ClearHand(c);
         InitDesk(c);
         ResetGameData(c);
-        c.conn.TableReset = True;
+        c.dispatch.TableReset = True;
     }
     if (!p.NoChipAsk) {
         if (p.hooks.RefreshChipText) p.hooks.RefreshChipText(c, true);
@@ -283,7 +283,7 @@ void StepNextHandCountdown(Table& c)
         p.NoChipAsk = False;
     }
     connection::SendFrame(c, wire::EncodeContinue(c.table.Players[0].SeatBit));
-    if (c.conn.ShuffleOn && p.SeatChangeDue)
+    if (c.play.ShuffleOn && p.SeatChangeDue)
         StartShuffle(c);
     c.conn.SoftTimers[ReadyCountdown].Flag = False;
 }
@@ -328,7 +328,7 @@ bool ServeScoreWait(Table& c)
         if (pump->GetScoreInfo() != 1)
             return true;
         p.Msg46Seen = p.ScoreWait = p.ChestOpenAll = False;
-        if (c.conn.PropState == 2) {
+        if (c.rewards.PropState == 2) {
             if (p.hooks.PlayBaoXiang) p.hooks.PlayBaoXiang(c);
         } else {
             ScoreDisplay(c);
@@ -337,7 +337,7 @@ bool ServeScoreWait(Table& c)
     }
     p.ScoreWait = False;
     ScoreDisplay(c);
-    return c.conn.PropState > 0;
+    return c.rewards.PropState > 0;
 }
 
 void StepChestCountdown(Table& c)

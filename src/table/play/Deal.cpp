@@ -108,7 +108,7 @@ void LayPreviousDiscard(Table& c, uint8_t seat, int n)
     default: laid = false; break;
     }
     if (laid)
-        c.conn.BlinkLeft = 3;
+        c.play.BlinkLeft = 3;
 }
 
 // The wall pointers. The front pointer takes the lower tile of a stack whose

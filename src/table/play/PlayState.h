@@ -73,6 +73,28 @@ struct PlayState {
     int16_t OwnPrompt = False;
     int16_t ActState = 0;           // 0 waiting, 1 button pressed, 2 done, 3 timed out
     int16_t TimeoutLimit = 0;
+    // Seconds a turn lasts (the login reply's; 2 for a robot).
+    int16_t TurnSeconds = 8;
+    // Turns in a row the player let time out.
+    int16_t TimeoutCount = 0;
+    // The boss key hid the table; the restore gives the turn back its time.
+    int16_t BossKeyDown = False;
+    // The option byte of the last own turn prompt, sent back with the claim.
+    uint8_t PromptOption = 0;
+    // The continue for the next hand went out.
+    int16_t ReadySent = False;
+    // Steps left of the last discard's blink and of the chat button's.
+    int16_t BlinkLeft = 0;
+    int16_t ChatBlink = 0;
+    // The seat-change animation: its step, on, shown, and its four captions.
+    int16_t ShuffleIdx = 0;
+    int16_t ShuffleOn = False;
+    int16_t ShuffleShown = False;
+    std::array<QString, 4> ShuffleText{};
+    // Sound switches: background music, system sounds, voices and effects.
+    int16_t BgMusicOn = True;
+    int16_t SysSoundOn = True;
+    int16_t FuncSoundOn = True;
 
     // ---- the open prompt and the claim bar
     std::array<int16_t, 6> OperState{};

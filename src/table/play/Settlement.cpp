@@ -63,8 +63,8 @@ void ShowJieSuan(Table& c)
     ShowContinuePrompt(c);
     c.view.AnNiuOn[2] = False;
     c.conn.InGame = False;
-    c.conn.ReadySent = False;
-    c.conn.TableReset = False;
+    c.play.ReadySent = False;
+    c.dispatch.TableReset = False;
     c.conn.Hold21 = False;
     if (!c.conn.WatchMode)
         StartNextHandCountdown(c);

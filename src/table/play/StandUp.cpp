@@ -19,7 +19,7 @@ void hideSeatChange(Table& c)
     mf.LblShuffle.Visible = false;
     mf.ImgShuffle.Visible = false;
     mf.TimerShuffle.setEnabled(false);
-    c.conn.ShuffleOn = c.conn.ShuffleShown = False;
+    c.play.ShuffleOn = c.play.ShuffleShown = False;
     mf.WebBrowser3.Visible = false;
 }
 

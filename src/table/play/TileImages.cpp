@@ -70,7 +70,7 @@ void LowerRaisedTiles(Table& c)
 
 void PlaySound(Table& c, const QString& path, bool setVolume)
 {
-    if (!c.conn.FuncSoundOn)
+    if (!c.play.FuncSoundOn)
         return;
     c.platform.sound.playWave(path, false);
     if (setVolume)

@@ -13,23 +13,23 @@ bool InitGameDll(Table& c)
 {
     auto& r = c.rewards;
     r.PropObj = c.platform.plugins.create();
-    c.conn.PropState = r.PropObj ? 1 : -1;
+    c.rewards.PropState = r.PropObj ? 1 : -1;
     c.play.PropStarted = r.PropObj ? True : False;
-    return c.conn.PropState == 1;
+    return c.rewards.PropState == 1;
 }
 
 void ExitPropPlugin(Table& c, int flag)
 {
     if (PropMethods* m = RunningProp(c))
         m->InitExit(flag);
-    c.conn.PropState = 0;
+    c.rewards.PropState = 0;
     c.play.PropStarted = False;
     c.rewards.PropObj.reset();
 }
 
 PropMethods* RunningProp(Table& c)
 {
-    if (c.conn.PropState < 1 || !c.rewards.PropObj)
+    if (c.rewards.PropState < 1 || !c.rewards.PropObj)
         return nullptr;
     return dynamic_cast<PropMethods*>(c.rewards.PropObj.get());
 }

@@ -23,8 +23,15 @@ struct RewardsState {
     int16_t PropShowDone = 0;
     // Jade tasks listed on the panel.
     uint8_t JadeCount = 0;
+    // The prop plug-in: -1 failed to start, 0 none, 1 and more running.
+    int16_t PropState = 0;
+    // Chips bought at this table, and a purchase awaiting its answer.
+    int16_t BuyCount = 0;
+    int16_t BuyPending = False;
+    // The goods window has been loaded (not shown) by start-up.
+    bool GoodsWindowLoaded = false;
 
-    // The prop plug-in (its state is conn.PropState) and the switch that
+    // The prop plug-in (its state is PropState above) and the switch that
     // allows a user record to start it.
     int16_t Prop_swicth = 1;
     std::unique_ptr<PropPlugin> PropObj;

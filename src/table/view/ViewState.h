@@ -30,6 +30,14 @@ struct ViewState {
     // The chip-buying panel: gold kept back, and the step the match sets.
     double BuyMin = 200;
     int16_t BuyStep = 0;
+    // The caption bar's buttons show their idle faces.
+    int16_t FrameBtnIdle = True;
+    // How often the window frame was painted.
+    int DrawSkinCount = 0;
+    // The advertisement page failed to load.
+    int16_t AdFailed = False;
+    // The chat box may send (the short lock after a line is over).
+    int16_t ChatReady = True;
 };
 
 } // namespace torvelle::view
