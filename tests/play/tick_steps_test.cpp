@@ -91,10 +91,10 @@ TEST_P(BossKeyAfterTimeouts, PressesF1BeforeTheAutomaticPlay)
     PumpingProp* prop = k.plugin ? &runPump() : nullptr;
     c.play.TimeoutLimit = int16_t(k.limit);
     c.play.BossKeyDown = k.bossKeyDown ? True : False;
-    c.play.hooks.Pic1_KeyDown = [&](Table&, int key, int shift) {
+    c.tableEvents.bossKey.listen([&](const BossKeyPressed& e) {
         // Nothing of this time-out was sent yet.
-        log << QStringLiteral("Pic1_KeyDown %1 %2 queued %3").arg(key).arg(shift).arg(c.conn.SendRing.waiting() / FrameSize);
-    };
+        log << QStringLiteral("Pic1_KeyDown %1 %2 queued %3").arg(e.keyCode).arg(0).arg(c.conn.SendRing.waiting() / FrameSize);
+    });
     for (int i = 1; i <= 3; ++i) {
         giveOwnHand({0x21, 0x22});
         ownTimeout();
@@ -236,12 +236,10 @@ TEST_F(TickSteps, PumpRunsTheOutputsInTheirOrder)
                     Output(2, {}, std::vector<uint8_t>(out.bytes.begin(), out.bytes.end())),
                     Text(4, "113")};
     QStringList log;
-    c.play.hooks.AddPropMsgToTalk = [&](Table&, const QString& s) {
-        log << "talk " + s + QStringLiteral(" queued %1").arg(c.conn.SendRing.waiting() / FrameSize);
-    };
-    c.play.hooks.Pic1_KeyDown = [&](Table&, int key, int) {
-        log << QStringLiteral("key %1 queued %2").arg(key).arg(c.conn.SendRing.waiting() / FrameSize);
-    };
+    c.tableEvents.propOutput.listen([&](const PropOutputReceived& o) {
+        const QString queued = QStringLiteral(" queued %1").arg(c.conn.SendRing.waiting() / FrameSize);
+        log << (o.kind == 0 ? "talk " + o.text : QStringLiteral("key %1").arg(o.value)) + queued;
+    });
     EXPECT_TRUE(play::PumpPropPlugin(c));
     EXPECT_EQ(log, (QStringList{"talk 有人送你一朵花 queued 0", "key 113 queued 1"}));
     const auto sent = sentFrames();
@@ -260,9 +258,7 @@ TEST_P(PumpNumbers, ReadTheLeadingNumberAndDropWhatDoesNotFit)
     PumpingProp& prop = runPump();
     prop.outputs = {Text(k.kind, QString::fromUtf8(k.text))};
     QList<int> got;
-    c.play.hooks.Tou_Click = [&](Table&, int v) { got << v; };
-    c.play.hooks.Pic1_KeyDown = [&](Table&, int v, int) { got << v; };
-    c.play.hooks.Tou_MouseMove = [&](Table&, int v) { got << v; };
+    c.tableEvents.propOutput.listen([&](const PropOutputReceived& o) { got << o.value; });
     play::PumpPropPlugin(c);
     EXPECT_EQ(got, k.expected == Dropped ? QList<int>{} : QList<int>{k.expected});
 }
@@ -280,7 +276,7 @@ TEST_F(TickSteps, PluginStoppingDuringThePumpEndsTheTick)
     prop.outputs = {Text(0, "a"), Text(0, "b"), Text(0, "c")};
     prop.onGet = [&] { c.rewards.PropState = 0; };
     int talks = 0;
-    c.play.hooks.AddPropMsgToTalk = [&](Table&, const QString&) { ++talks; };
+    c.tableEvents.propOutput.listen([&](const PropOutputReceived&) { ++talks; });
     c.play.ChestPicking = True;
     c.play.ChestPicked = 5;
     app::TimerBong_Timer(c);
@@ -307,7 +303,7 @@ TEST_P(ChestChoice, CountsDownAndOpens)
     if (k.ownChest) p.PrizeGold[0] = 100;
     w.random().script({k.rnd});
     QList<int> opened;
-    p.hooks.OpenChest = [&](Table&, int chest) { opened << chest; };
+    c.tableEvents.chestOpening.listen([&](const ChestOpening& e) { opened << e.chest; });
     QStringList captions;
     for (int tick = 1; tick <= 120; ++tick) {
         play::StepChestCountdown(c);

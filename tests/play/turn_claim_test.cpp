@@ -152,7 +152,7 @@ TEST_F(PlayTest, OwnTimeoutPlaysAutomaticallyAndOthersOnlyHideTheClock)
     c.play.CountDown = 0;
     c.play.TimeoutLimit = 1;
     int keys = 0;
-    c.play.hooks.Pic1_KeyDown = [&](Table&, int code, int) { keys += code == 112; };
+    c.tableEvents.bossKey.listen([&](const BossKeyPressed& e) { keys += e.keyCode == 112; });
     connection::ArmJob(c.conn, connection::TurnCountdown);
     w.advance(1000);
     play::StepTurnCountdown(c);

@@ -6,6 +6,7 @@
 #include "match/MatchMessages.h"
 #include "props/PropBridge.h"
 #include "props/TablePanels.h"
+#include "rewards/PendingServices.h"
 #include "window/Leaving.h"
 
 namespace torvelle::connection {
@@ -23,11 +24,6 @@ void listenToLink(Client& c)
     });
 }
 
-void wirePlayServices(Client& c)
-{
-    c.play.hooks.RefreshChipText = [](Table& cl, bool force) { rewards::RefreshChipText(cl, force); };
-}
-
 } // namespace
 
 void WireClient(Client& c)
@@ -36,7 +32,7 @@ void WireClient(Client& c)
     chat::WireChat(c);
     match::WireMatch(c);
     WireLeaving(c);
-    wirePlayServices(c);
+    rewards::WirePendingServices(c);
     view::WireTableInput(c);
 }
 

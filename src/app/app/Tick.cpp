@@ -4,8 +4,10 @@
 #include "connection/Jobs.h"
 #include "connection/Proxy.h"
 #include "dispatch/Dispatcher.h"
+#include "match/MatchMessages.h"
 #include "play/Blink.h"
 #include "play/Countdowns.h"
+#include "rewards/PendingServices.h"
 
 #include <exception>
 #include <type_traits>
@@ -63,7 +65,10 @@ void TimerBong_Timer(Client& c)
     } reenable{timer};
     for (int k = 0; k <= 7; ++k)
         ++slot(c, k).Count;
-    contained([&] { play::RunTickStartSteps(c); });
+    contained([&] { match::MatchTimerTick(c); });
+    contained([&] { rewards::StepRewardPopups(c); });
+    play::CountEmoticonTicks(c);
+    contained([&] { rewards::StepPrizeLabelPopup(c); });
     runCounted(c, SendJob, 1, [&] { RunSendJob(c); });
     runCounted(c, RecvJob, 2, [&] { RunRecvJob(c); });
     if (c.conn.RecvRing.empty())

@@ -21,6 +21,8 @@ void MsgDecode_Match(Client& c, const MsgFrame&)
     ++c.match.MatchFrames;
 }
 
+void MatchTimerTick(Client&) {}
+
 void WireMatch(Client& c)
 {
     c.tableEvents.loggedIn.listen([&c](const LoggedIn&) { InitMatchData(c); });

@@ -20,6 +20,8 @@ struct MatchState {
 void InitMatchData(Client& c);
 void MsgDecode_47(Client& c, const MsgFrame& msg);
 void MsgDecode_Match(Client& c, const MsgFrame& msg);
+// The match clock of the tick: not built yet, it does nothing.
+void MatchTimerTick(Client& c);
 // Listens to the table: the match data emptied at each accepted login, and
 // the match messages handed over.
 void WireMatch(Client& c);

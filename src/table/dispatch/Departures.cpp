@@ -253,6 +253,7 @@ void MsgDecode_21(Table& c)
     if (c.view.AniOn)
         stopStartAnimation(c);
     watchEnds(c);
+    c.tableEvents.seatsChanged.notify({});
 }
 
 void MsgDecode_22(Table& c)

@@ -8,6 +8,7 @@
 #include "play/HandReset.h"
 #include "play/TableLayout.h"
 #include "play/TileImages.h"
+#include "props/PropShows.h"
 #include "table/Table.h"
 #include "view/ControlPictures.h"
 
@@ -41,10 +42,6 @@ void SendHeldFrame(Table& c, MsgFrame& frame, int16_t hold)
 // of the last hand cleared.
 void BuildWall(Table& c)
 {
-    if (c.play.hooks.BuildWall) {
-        c.play.hooks.BuildWall(c);
-        return;
-    }
     for (auto& im : c.view.MainForm.MJ_Image)
         im.Visible = true;
     connection::PostToHall(c, connection::hallmsgs::NewHand);
@@ -96,8 +93,7 @@ void MarkBanker(Table& c, HandStart& m)
         const QString& name = c.dispatch.Users[static_cast<std::size_t>(k)].NickName;
         f.lbZhuang.setCaption(name);
         f.lbZhuang.FontSize = name.size() >= 11 ? 9 : 12;
-        if (c.play.hooks.ThrowDice)
-            c.play.hooks.ThrowDice(c, k, m.dice);
+        play::ThrowDice(c, k, m.dice);
         for (auto& d : m.dice)
             if (d == 0) d = 1;
         const int16_t front = static_cast<int16_t>(((((k + 13 - m.dice[0] - m.dice[1]) % 4) * 17 + m.dice[2] + m.dice[3]) * 2) % 84);
@@ -151,6 +147,7 @@ void MsgDecode_4(Table& c)
     f.lbZhuang.ZOrder(0);
     play::HideClaimBar(c);
     BubblesToFront(c);
+    c.tableEvents.handStarted.notify({});
 }
 
 void MsgDecode_1(Table& c)
@@ -159,15 +156,13 @@ void MsgDecode_1(Table& c)
     TableState& t = c.table;
     t.LastOwnDiscard = 0;
     t.LiangSend = t.AnDaoTimer = False;
-    if (t.Players[0].sum == 0 && c.rewards.PropState > 0 && c.play.hooks.ResetPropShow)
-        c.play.hooks.ResetPropShow(c);
+    if (t.Players[0].sum == 0 && c.rewards.PropState > 0)
+        rewards::ResetPropShow(c);
     c.play.NoRiverDraw = False;
     play::PlaySound(c, c.play.SoundFile[3]);
-    if (c.conn.WatchMode) {
-        if (c.play.hooks.WatchShowDraw) c.play.hooks.WatchShowDraw(c, m.seat, 4, m.tiles);
-    } else {
+    if (!c.conn.WatchMode)
         play::MoPai(c, m.seat, 4, m.tiles);
-    }
+    c.tableEvents.tileTaken.notify({m.seat, 4, m.tiles});
     c.view.MainForm.lbl_matchtime.setCaption(QString());
     c.view.MainForm.lbl_matchtime.Visible = false;
 }
@@ -178,11 +173,9 @@ void MsgDecode_5(Table& c)
     ClosePrompt(c);
     c.table.LastOwnDiscard = 0;
     c.table.LastDrawImg = -1;
-    if (c.conn.WatchMode) {
-        if (c.play.hooks.WatchShowDraw) c.play.hooks.WatchShowDraw(c, m.seat, 1, m.tiles);
-    } else {
+    if (!c.conn.WatchMode)
         play::MoPai(c, m.seat, 1, m.tiles);
-    }
+    c.tableEvents.tileTaken.notify({m.seat, 1, m.tiles});
     BubblesToFront(c);
 }
 

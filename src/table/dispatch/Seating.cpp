@@ -178,6 +178,7 @@ void MsgDecode_20(Table& c)
         ApplyUserRecord(c, u, k);
     if (c.dispatch.ShowWindReq && c.dispatch.UserFrameCount == 3)
         DrawWindAndVoices(c);
+    c.tableEvents.seatsChanged.notify({});
 }
 
 void MsgDecode_23(Table& c)

@@ -148,11 +148,9 @@ void MsgDecode_2(Table& c)
     ClosePrompt(c);
     play::PlaySound(c, c.play.SoundFile[2]);
     c.conn.MsgHead.seat = m.seat;
-    if (c.conn.WatchMode) {
-        if (c.play.hooks.WatchShowDiscard) c.play.hooks.WatchShowDiscard(c, m.seat, m.tile, c.table.LastDiscardImg);
-    } else {
+    if (!c.conn.WatchMode)
         play::ShowDaPai(c, m.seat, m.tile, m.notDrawn);
-    }
+    c.tableEvents.tileDiscarded.notify({m.seat, m.tile, c.table.LastDiscardImg});
     const int rel = RelativeSeat(c.table.Players[0].SeatBit, m.seat);
     SetFaceUpSizes(c);
     if (m.decl.kind == 1 || m.decl.kind == 2)
@@ -166,11 +164,9 @@ void MsgDecode_7(Table& c)
     ClosePrompt(c);
     c.table.LastOwnDiscard = 0;
     c.table.LastDrawImg = -1;
-    if (c.conn.WatchMode) {
-        if (c.play.hooks.WatchShowClaim) c.play.hooks.WatchShowClaim(c, m.action, m.seat, m.tiles);
-    } else {
+    if (!c.conn.WatchMode)
         play::ShowOperate(c, m.action, m.seat, m.tiles);
-    }
+    c.tableEvents.claimMade.notify({m.action, m.seat, m.tiles});
     const int rel = RelativeSeat(c.table.Players[0].SeatBit, m.seat & 15);
     if (m.decl.kind == 1 && rel != 0)
         play::showLiangDao(c, rel, m.decl.hidden);

@@ -41,5 +41,12 @@ void TanPai(Table& c, uint8_t seat);
 
 // The settlement of the finished hand and the next-hand countdown.
 void ShowJieSuan(Table& c);
+// The settlement with the plug-in's prizes: the prize sheet is not built
+// yet, so it shows the plain settlement.
+void ShowScoreWithPrizes(Table& c);
+
+// The dice thrown at the hand start: the animation is not built yet, the
+// dice keep the values the server sent.
+void ThrowDice(Table& c, int banker, const std::array<int16_t, 4>& dice);
 
 } // namespace torvelle::play

@@ -7,6 +7,8 @@
 #include "play/HandSort.h"
 #include "play/TableLayout.h"
 #include "play/TileImages.h"
+#include "props/PropBridge.h"
+#include "props/PropShows.h"
 #include "table/Table.h"
 #include "wire/ClientMessages.h"
 #include "view/ControlPictures.h"
@@ -134,8 +136,7 @@ void OwnTimeout(Table& c)
         if (p.TimeoutLimit > 0 && c.play.TimeoutCount >= p.TimeoutLimit && !c.table.LiangPending) {
             if (PropPump* pump = RunningPump(c))
                 pump->SetKeyDown(112);
-            if (p.hooks.Pic1_KeyDown)
-                p.hooks.Pic1_KeyDown(c, 112, 0);
+            c.tableEvents.bossKey.notify({112});
         }
     }
     HideClock(c);
@@ -180,35 +181,39 @@ std::optional<int> OutputNumber(const QString& text)
     return static_cast<int>(*v);
 }
 
+// An output for the windows around the table, told to them.
+void tellPropOutput(Table& c, const PropOutput& o, int value)
+{
+    c.tableEvents.propOutput.notify({o.kind, o.text, o.rect, o.params, value});
+}
+
 void RunPropOutput(Table& c, PropOutput& o)
 {
-    auto& h = c.play.hooks;
     const bool numbered = o.kind >= 3 && o.kind <= 5;
     const std::optional<int> number = numbered ? OutputNumber(o.text) : std::nullopt;
     if (numbered && !number)
         return;
     const int v = number.value_or(0);
     switch (o.kind) {
-    case 0: if (!o.text.isEmpty() && h.AddPropMsgToTalk) h.AddPropMsgToTalk(c, o.text); break;
-    case 1: if (!o.text.isEmpty() && o.rect.size() == 4 && h.ShowPropText) h.ShowPropText(c, o.text, o.rect, o.params); break;
+    case 0: if (!o.text.isEmpty()) tellPropOutput(c, o, v); break;
+    case 1: if (!o.text.isEmpty() && o.rect.size() == 4) tellPropOutput(c, o, v); break;
     case 2:
         if (o.frame.size() == FrameSize) {
             MsgFrame f = MsgFrame::fromBytes(o.frame.data(), o.frame.size());
             connection::SendFrame(c, f);
         }
         break;
-    case 3: if (v >= 1 && v <= 3 && h.Tou_Click) h.Tou_Click(c, v); break;
-    case 4: if (h.Pic1_KeyDown) h.Pic1_KeyDown(c, v, 0); break;
-    case 5: if (v >= 0 && v <= 3 && h.Tou_MouseMove) h.Tou_MouseMove(c, v); break;
+    case 3: if (v >= 1 && v <= 3) tellPropOutput(c, o, v); break;
+    case 4: tellPropOutput(c, o, v); break;
+    case 5: if (v >= 0 && v <= 3) tellPropOutput(c, o, v); break;
     default: break;
     }
 }
 
 void ScoreDisplay(Table& c)
 {
-    auto& p = c.play;
-    if (c.rewards.PrizeSummary && p.hooks.ShowScoreWithPrizes)
-        p.hooks.ShowScoreWithPrizes(c);
+    if (c.rewards.PrizeSummary)
+        ShowScoreWithPrizes(c);
     else
         ShowJieSuan(c);
     if (PropPump* pump = RunningPump(c))
@@ -217,14 +222,7 @@ void ScoreDisplay(Table& c)
 
 } // namespace
 
-void RunTickStartSteps(Table& c)
-{
-    auto& h = c.play.hooks;
-    if (h.MatchTimerTick) h.MatchTimerTick(c);
-    if (h.StepRewardPopups) h.StepRewardPopups(c);
-    ++c.play.DBQS_Num;
-    if (h.StepPrizeLabelPopup) h.StepPrizeLabelPopup(c);
-}
+void CountEmoticonTicks(Table& c) { ++c.play.DBQS_Num; }
 
 void StepTurnCountdown(Table& c)
 {
@@ -278,7 +276,7 @@ void StepNextHandCountdown(Table& c)
         c.dispatch.TableReset = True;
     }
     if (!p.NoChipAsk) {
-        if (p.hooks.RefreshChipText) p.hooks.RefreshChipText(c, true);
+        rewards::RefreshChipText(c, true);
     } else {
         p.NoChipAsk = False;
     }
@@ -329,7 +327,7 @@ bool ServeScoreWait(Table& c)
             return true;
         p.Msg46Seen = p.ScoreWait = p.ChestOpenAll = False;
         if (c.rewards.PropState == 2) {
-            if (p.hooks.PlayBaoXiang) p.hooks.PlayBaoXiang(c);
+            rewards::PlayBaoXiang(c);
         } else {
             ScoreDisplay(c);
         }
@@ -354,14 +352,14 @@ void StepChestCountdown(Table& c)
         lb.setCaption(QStringLiteral("请等待玩家打开宝箱") + QStringLiteral("\r\n") + QString::number(p.ChestSecs));
         if (p.ChestSecs <= 2) {
             p.ChestPicking = False;
-            if (p.hooks.OpenChest) p.hooks.OpenChest(c, -1);
+            c.tableEvents.chestOpening.notify({-1});
         }
     } else {
         lb.setCaption(QStringLiteral("请选择一个宝箱打开") + QStringLiteral("\r\n") + QString::number(p.ChestSecs));
         if (p.ChestSecs <= 0) {
             p.ChestPicking = False;
             const int chest = Scaled(static_cast<float>(c.platform.random.rnd()) * 4.0f, 1.0);
-            if (p.hooks.OpenChest) p.hooks.OpenChest(c, chest);
+            c.tableEvents.chestOpening.notify({chest});
         }
     }
 }

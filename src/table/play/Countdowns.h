@@ -3,7 +3,8 @@
 // choice and next-hand countdowns with the automatic play, the bubble
 // expiry, the prop plug-in pump, the score wait, the chest choice, the
 // emoticon end and the VIP badges. The tick calls them in this order:
-//   RunTickStartSteps             right after the counters are raised
+//   CountEmoticonTicks            right after the counters are raised,
+//                                 between the match and reward steps
 //   StepTurnCountdown, StepAnDaoCountdown, StepNextHandCountdown
 //                                 after the blink job
 //   ExpireBubbles, PumpPropPlugin, ServeScoreWait, StepChestCountdown,
@@ -15,7 +16,7 @@ struct Table;
 
 namespace play {
 // Match clock, reward pop-ups, emoticon tick count, prize label.
-void RunTickStartSteps(Table& c);
+void CountEmoticonTicks(Table& c);
 
 void StepTurnCountdown(Table& c);
 void StepAnDaoCountdown(Table& c);

@@ -1,8 +1,7 @@
 #pragma once
 // The state of the hand in play beside the table model: the clocks and the
 // open prompt, the claim bar's offers, the river and blink bookkeeping, the
-// next-hand and seat-change flags, the plug-in pump's state and the hooks
-// into the neighbouring windows that the hand-play code presses.
+// next-hand and seat-change flags and the plug-in pump's state.
 #include "wire/MsgFrame.h"
 #include "table/TableState.h"
 
@@ -40,30 +39,6 @@ public:
     virtual int GetScoreInfo() = 0;
     virtual void InitShowNext(bool flag) = 0;
     virtual void SetKeyDown(int keyCode) = 0;
-};
-
-// Calls into windows and subsystems that lie outside hand play. Each is
-// optional: an unset hook does nothing.
-struct PlayHooks {
-    std::function<void(Table&, int keyCode, int shift)> Pic1_KeyDown;
-    std::function<void(Table&, int seat)> Tou_Click;
-    std::function<void(Table&, int seat)> Tou_MouseMove;
-    std::function<void(Table&, const QString&)> AddPropMsgToTalk;
-    std::function<void(Table&, const QString&, const std::vector<int32_t>&, const std::vector<int32_t>&)> ShowPropText;
-    std::function<void(Table&)> PlayBaoXiang;
-    std::function<void(Table&, int chest)> OpenChest;
-    std::function<void(Table&, bool force)> RefreshChipText;
-    std::function<void(Table&)> ShowScoreWithPrizes;
-    std::function<void(Table&)> MatchTimerTick;
-    std::function<void(Table&)> StepRewardPopups;
-    std::function<void(Table&)> StepPrizeLabelPopup;
-    std::function<void(Table&)> ResetPropShow;
-    std::function<void(Table&)> BuildWall;
-    std::function<void(Table&, int banker, std::array<int16_t, 4>& dice)> ThrowDice;
-    // The spectator renderers.
-    std::function<void(Table&, uint8_t seat, int n, const std::array<int16_t, 4>& tiles)> WatchShowDraw;
-    std::function<void(Table&, uint8_t seat, int tile, int img)> WatchShowDiscard;
-    std::function<void(Table&, int action, uint8_t seat, const std::array<int16_t, 3>& tiles)> WatchShowClaim;
 };
 
 struct PlayState {
@@ -136,7 +111,6 @@ struct PlayState {
     int16_t DBQS_flag = False;
     int16_t DBQS_Num = 0;
 
-    PlayHooks hooks;
 };
 
 } // namespace torvelle::play

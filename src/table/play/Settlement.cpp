@@ -70,4 +70,8 @@ void ShowJieSuan(Table& c)
         StartNextHandCountdown(c);
 }
 
+void ShowScoreWithPrizes(Table& c) { ShowJieSuan(c); }
+
+void ThrowDice(Table&, int, const std::array<int16_t, 4>&) {}
+
 } // namespace torvelle::play
