@@ -5,6 +5,7 @@
 #include "connection/Senders.h"
 #include "fake/FakeWorld.h"
 #include "client/Client.h"
+#include "wire/ClientMessages.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,17 +51,16 @@ void BM_RecvFrame(benchmark::State& state)
 }
 BENCHMARK(BM_RecvFrame);
 
-void BM_SendMsg(benchmark::State& state)
+void BM_SendDiscard(benchmark::State& state)
 {
     fake::FakeWorld w;
     Client c(w.platform());
     for (auto _ : state) {
-        MsgHead head{.type = 2, .seat = 4, .w3 = 0x4013};
-        connection::SendMsg(c, head);
+        connection::SendFrame(c, wire::EncodeDiscard(4, 0, {0, 0, 0, 0x4013}));
         c.conn.SendRing.setReadPos(c.conn.SendRing.writePos());
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_SendMsg);
+BENCHMARK(BM_SendDiscard);
 
 } // namespace

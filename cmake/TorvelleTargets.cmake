@@ -20,8 +20,19 @@ function(torvelle_add_test_folder name)
   set(target test_${name})
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE torvelle_testsupport ${ARGN})
+  torvelle_precompile(${target} <gtest/gtest.h> <gmock/gmock.h>)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "TORVELLE_TEST_OUT=${CMAKE_BINARY_DIR}/test-output"
     DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# Precompiled headers: the Qt and standard headers nearly every source
+# includes (and GoogleTest for the tests), compiled once per target.
+set(TORVELLE_PCH_HEADERS
+  <QString> <QByteArray> <QList> <QStringList> <QImage>
+  <array> <cstdint> <functional> <memory> <optional> <vector>)
+
+function(torvelle_precompile target)
+  target_precompile_headers(${target} PRIVATE ${TORVELLE_PCH_HEADERS} ${ARGN})
 endfunction()
