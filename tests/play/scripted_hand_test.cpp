@@ -76,6 +76,27 @@ protected:
     }
 };
 
+// The layers above learn the hand's course from the table's events, in
+// the order the frames came.
+TEST_F(ScriptedHand, TellsTheHandsCourseAsEvents)
+{
+    QStringList told;
+    auto& e = c.tableEvents;
+    e.handStarted.listen([&](const HandStarted&) { told << "start"; });
+    e.tileTaken.listen([&](const TileTaken& m) {
+        told << QStringLiteral("take %1x%2 %3").arg(m.seat).arg(m.count).arg(m.tiles[3], 0, 16);
+    });
+    e.tileDiscarded.listen([&](const TileDiscarded& m) { told << QStringLiteral("discard %1 %2").arg(m.seat).arg(m.tile, 0, 16); });
+    e.claimMade.listen([&](const ClaimMade& m) { told << QStringLiteral("claim %1 %2").arg(m.seat).arg(m.action); });
+
+    receive({.type = 4, .seat = Own, .w = {3, 4, 2, 5}, .body = {{18, 1}}});
+    receive({.type = 1, .seat = Own, .w = {0x85, 0x85, 0x23, 0x24}});
+    receive({.type = 5, .seat = Bob});
+    receive({.type = 2, .seat = Bob, .w = {0, 0, 0, 0x85}});
+    receive({.type = 7, .seat = Own, .w = {8, 0x85, 0x85, 0x85}});
+    EXPECT_EQ(told, (QStringList{"start", "take 2x4 24", "take 1x1 0", "discard 1 85", "claim 2 8"}));
+}
+
 TEST_F(ScriptedHand, PlaysFromTheHandStartToTheLastClaimPrompt)
 {
     const PlayerState& me = t.Players[0];
