@@ -44,20 +44,26 @@ struct TileSlot {
 
 struct PlayerState {
     QString Name;
+    // The hand's total, its 翻翻乐 part and the sub-total (settlement rows).
     int64_t TotalScore = 0;
     int64_t Bonus = 0;
     int64_t SubTotal = 0;
     uint8_t SeatBit = 0;
     int16_t IsBanker = 0;
+    // Where the next discard lies, where the river starts, where the hand is.
     int16_t RiverLeft = 0, RiverTop = 0;
     int16_t RiverStartLeft = 0, RiverStartTop = 0;
     int16_t HandLeft = 0, HandTop = 0;
     std::array<TileSlot, HandSlots> Hand{};
+    // The slot after the last meld, the first concealed slot, and the first
+    // face-up slot of a shown hand.
     int16_t MeldEnd = 0;
     int16_t HandStart = 0;
     int16_t ShowStart = 0;
+    // Concealed tiles in the hand, and face-up tiles of a shown hand.
     int16_t sum = 0;
     int16_t sum2 = 0;
+    // Tiles equal to SpecialTile laid aside, and 红中 laid aside.
     int16_t SpecialCount = 0;
     int16_t RedAsideCount = 0;
     int16_t SpecialAsideCount = 0;
@@ -74,7 +80,10 @@ struct AnDaoGroup {
 struct TableState {
     std::array<PlayerState, 3> Players{};
 
+    // The hand's special (wild) tile, -1 none.
     int16_t SpecialTile = -1;
+    // The wall's next front and back images; the next single draw comes from
+    // the front (False after a kong: from the back).
     int16_t WallFront = 0;
     int16_t WallBack = 0;
     int16_t DrawFront = True;
@@ -87,13 +96,21 @@ struct TableState {
     TileCode LastOwnDiscard = 0;
     int16_t PrevBlinkTile = -1;
     int16_t CanDiscard = False;
+    // The win bits the last prompt offered.
     int16_t HuMask = 0;
+    // The right seat's river images, and how many.
     std::array<int16_t, 24> RiverImgs{};
     int16_t RiverCount = 0;
+    // Per seat: the images of the tiles laid aside (0-3 红中, 4-7 special).
     std::array<std::array<int16_t, 8>, 3> SeatImgs{};
     std::array<std::array<TileCode, HandSlots>, 3> RevealTiles{};  // rows 1..2 used
+    // The last discard still waits to be laid into a winner's revealed hand.
     int16_t HuTilePending = True;
+    // Each seat's amount of the hand.
     std::array<double, 3> HandAmount{};
+    // Shown hands (亮倒): per seat declared (1); the own hand laid down; the
+    // own declaration accepted; the next claim frame carries the hidden
+    // triplets; the triplet choice countdown runs.
     std::array<int16_t, 3> LiangDone{};
     int16_t OwnLiang = False;
     int16_t LiangPending = False;
@@ -103,6 +120,7 @@ struct TableState {
     int16_t AnDaoCount = 0;
     std::array<AnDaoGroup, 4> AnDaoChosen{};
     int16_t AnDaoChosenCount = 0;
+    // The tiles the last own prompt hinted at (a shown hand discards only these).
     std::array<TileCode, 14> HintTiles{};
 };
 
