@@ -9,6 +9,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -24,6 +25,25 @@ Frame loginFrame(const char* account, int type = kLogin)
     std::memcpy(&f[16], account, std::strlen(account));
     std::memcpy(&f[32], "pw", 2);
     return f;
+}
+
+std::string names(const Tiles& tiles)
+{
+    std::string s;
+    for (Tile t : tiles)
+        s += (s.empty() ? "" : ",") + tileName(t);
+    return s;
+}
+
+// The concealed tiles a snapshot frame names, sorted.
+Tiles snapshotConcealed(const Frame& f)
+{
+    Tiles tiles;
+    for (int i = 0; i < 24; ++i)
+        if ((f[16 + 2 * i] >> 4) == 1)
+            tiles.push_back(f[17 + 2 * i]);
+    sortTiles(tiles);
+    return tiles;
 }
 
 struct Table : ::testing::Test {
@@ -42,6 +62,16 @@ struct Table : ::testing::Test {
             if (frameType(*it) == kTurnPrompt && frameSeat(*it) == 1)
                 return &*it;
         return nullptr;
+    }
+    // The reconnect frame of the client's session.
+    Frame reconnectFrame() const
+    {
+        Frame f = loginFrame("alice", kReconnect);
+        f[260] = game.token()[0];
+        f[261] = game.token()[1];
+        for (int i = 0; i < 4; ++i)
+            f[268 + i] = static_cast<std::uint8_t>(game.reconnectId() >> (8 * i));
+        return f;
     }
     int count(int type) const
     {
@@ -201,12 +231,7 @@ TEST_F(Table, ReconnectGetsTheReplyAndThreeSnapshots)
     scheduler.runOne();
     game.onClientDisconnected();
     sent.clear();
-    Frame again = loginFrame("alice", kReconnect);
-    again[260] = game.token()[0];
-    again[261] = game.token()[1];
-    const std::uint32_t id = game.reconnectId();
-    for (int i = 0; i < 4; ++i)
-        again[268 + i] = static_cast<std::uint8_t>(id >> (8 * i));
+    Frame again = reconnectFrame();
     game.onClientFrame(again);
     ASSERT_EQ(sent.size(), 5u);
     EXPECT_EQ(frameType(sent[0]), kReconnectReply);
@@ -216,10 +241,7 @@ TEST_F(Table, ReconnectGetsTheReplyAndThreeSnapshots)
         EXPECT_EQ(sent[1 + s][6], 1 << s);
         EXPECT_EQ(sent[1 + s][11], 40);  // tiles taken from the front
     }
-    int concealed = 0;
-    for (int i = 0; i < 24; ++i)
-        concealed += (sent[1][16 + 2 * i] >> 4) == 1;
-    EXPECT_EQ(concealed, 14);
+    EXPECT_EQ(snapshotConcealed(sent[1]).size(), 14u);
     EXPECT_EQ(frameType(sent[4]), kTurnPrompt);  // the open prompt again
 
     sent.clear();
@@ -227,6 +249,46 @@ TEST_F(Table, ReconnectGetsTheReplyAndThreeSnapshots)
     game.onClientFrame(again);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][15], 0);
+}
+
+// The link breaks right after the client's discard: the table waits for the
+// client, the snapshot shows the hand as it stood then, and when play goes on
+// the client's next discard is asked for after a draw that it is sent.
+TEST_F(Table, SnapshotAfterAnOwnDiscardHoldsTheHandAsItStoodAtTheCut)
+{
+    game.onClientFrame(loginFrame("alice"));
+    scheduler.runOne();  // the client is the first banker
+    const Tile thrown = robotDiscard(game.seat(0).concealed);
+    game.onClientFrame(clientFrame(kDiscard, {0, 0, 0, 0x4000 | thrown}));
+    ASSERT_EQ(game.rejectedFrames(), 0);
+    Tiles atCut = game.seat(0).concealed;
+    sortTiles(atCut);
+    ASSERT_EQ(atCut.size(), 13u);
+    const int wallAtCut = game.wall().remaining();
+
+    game.onClientDisconnected();
+    scheduler.runAll();
+    EXPECT_EQ(game.wall().remaining(), wallAtCut) << "the table went on without the client";
+    sent.clear();
+    game.onClientFrame(reconnectFrame());
+    ASSERT_EQ(count(kSnapshot), 3);
+    ASSERT_EQ(frameType(sent[1]), kSnapshot);
+    EXPECT_EQ(names(snapshotConcealed(sent[1])), names(atCut));
+    EXPECT_EQ(sent[1][7], 1);  // the discard lies in the river
+    EXPECT_EQ(lastOwnPrompt(), nullptr) << "no prompt is open for the client";
+
+    for (int step = 0; step < 100 && game.seat(0).concealed.size() == 13u; ++step) {
+        if (!scheduler.runOne() && game.phase() == Phase::AwaitClaims)
+            game.onClientFrame(clientFrame(kAction, {kActPass, 0, 0, 0}));
+    }
+    ASSERT_EQ(game.seat(0).concealed.size(), 14u);
+    const auto draw = std::find_if(sent.begin(), sent.end(),
+                                   [](const Frame& f) { return frameType(f) == kDraw && frameSeat(f) == 1; });
+    ASSERT_NE(draw, sent.end());
+    EXPECT_EQ((*draw)[15], game.seat(0).lastDraw);
+    EXPECT_EQ(frameType(sent.back()), kTurnPrompt);
+    EXPECT_EQ(frameSeat(sent.back()), 1);
+    EXPECT_EQ(game.rejectedFrames(), 0);
 }
 
 TEST_F(Table, StandUpAnnouncesTheDeparture)
@@ -272,3 +334,4 @@ TEST(TableServerLoopback, LoginOverTcpGetsReplyAndSeating)
     EXPECT_EQ(byte(6, 6), 4);
     EXPECT_EQ(byte(9, 3), 20);
 }
+
