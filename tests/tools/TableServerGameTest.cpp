@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <random>
 
 using namespace tableserver;
@@ -335,3 +336,44 @@ TEST(TableServerLoopback, LoginOverTcpGetsReplyAndSeating)
     EXPECT_EQ(byte(9, 3), 20);
 }
 
+// A login on a second link cuts the first one; the frames after the login,
+// in the same write and split over the next, are each handled once.
+TEST(TableServerLoopback, LoginOnANewLinkCutsTheOldOneAndKeepsTheFramesAfterIt)
+{
+    ManualScheduler scheduler;
+    TableServer server(GameOptions{}, scheduler);
+    ASSERT_TRUE(server.listen(0));
+    QTcpSocket first, second;
+    QEventLoop loop;
+    const auto waitFor = [&](const std::function<bool()>& done) {
+        QTimer guard;  // a guard, not a pause
+        guard.setSingleShot(true);
+        guard.start(10000);
+        while (!done() && guard.isActive())
+            loop.processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return done();
+    };
+    const auto bytes = [](const Frame& f) { return QByteArray(reinterpret_cast<const char*>(f.data()), kFrameSize); };
+    Frame foreign{};  // a discard without the session's token
+    foreign[3] = kDiscard;
+    foreign[6] = 1;
+
+    first.connectToHost(QHostAddress::LocalHost, server.port());
+    second.connectToHost(QHostAddress::LocalHost, server.port());
+    ASSERT_TRUE(waitFor([&] { return first.state() == QAbstractSocket::ConnectedState
+                                     && second.state() == QAbstractSocket::ConnectedState; }));
+    first.write(bytes(loginFrame("alice")));
+    ASSERT_TRUE(waitFor([&] { return first.bytesAvailable() > 0; }));
+
+    const QByteArray more = bytes(loginFrame("alice")) + bytes(foreign) + bytes(foreign);
+    second.write(more.left(3 * kFrameSize - 100));
+    ASSERT_TRUE(waitFor([&] { return server.game().rejectedFrames() == 1; }));
+    EXPECT_TRUE(waitFor([&] { return first.state() == QAbstractSocket::UnconnectedState; }));
+    second.write(more.mid(3 * kFrameSize - 100));
+    ASSERT_TRUE(waitFor([&] { return server.game().rejectedFrames() >= 2; }));
+    second.write(bytes(foreign));
+    ASSERT_TRUE(waitFor([&] { return server.game().rejectedFrames() >= 3; }));
+    EXPECT_EQ(server.game().rejectedFrames(), 3);
+    EXPECT_TRUE(server.game().clientConnected());
+    EXPECT_GE(second.bytesAvailable(), 10 * kFrameSize);  // the reply and the seating
+}
