@@ -21,9 +21,13 @@ function(torvelle_add_test_folder name)
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE torvelle_testsupport ${ARGN})
   torvelle_precompile(${target} <gtest/gtest.h> <gmock/gmock.h>)
+  # LeakSanitizer reads the known leaks of the libraries underneath, each
+  # explained there, from scripts/lsan.supp; the programs a test starts
+  # inherit it.
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "TORVELLE_TEST_OUT=${CMAKE_BINARY_DIR}/test-output"
+               ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

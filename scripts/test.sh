@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the client, its tools and its tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then runs every test.
+# UndefinedBehaviorSanitizer, then runs every test with leak detection on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,7 +18,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORVELLE_SANITIZE=ON 
 cmake --build "$build"
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# Known leaks of the libraries underneath, each explained in the file.
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" --timeout 600

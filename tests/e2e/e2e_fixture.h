@@ -26,9 +26,16 @@
 namespace torvelle::e2e {
 
 // A TCP relay on a loopback port: each connection is joined to a new
-// connection to the target port; drop() cuts the joined pair.
+// connection to the target port; drop() cuts the joined pair. Bytes pass in
+// whole 272-byte frames.
 class Relay : public QObject {
 public:
+    static constexpr int kFrameBytes = 272;
+    using FramePick = std::function<bool(const QByteArray& frame)>;
+
+    static int frameType(const QByteArray& frame) { return quint8(frame[3]); }
+    static int frameSeat(const QByteArray& frame) { return quint8(frame[6]) & 0x0F; }
+
     explicit Relay(quint16 target) : target_(target)
     {
         QObject::connect(&server_, &QTcpServer::newConnection, this, [this] { accept(); });
@@ -39,6 +46,16 @@ public:
     {
         if (down_) down_->abort();
         if (up_) up_->abort();
+        holding_ = false;
+    }
+    // A link that breaks right after the client frame that `sent` picks has
+    // reached the server: nothing more passes either way, and the link is
+    // dropped when the server's frame that `answered` picks comes back (so
+    // the server has handled the frame before it sees the link end).
+    void cutAfter(FramePick sent, FramePick answered)
+    {
+        cutSent_ = std::move(sent);
+        cutAnswered_ = std::move(answered);
     }
 
 private:
@@ -47,20 +64,57 @@ private:
         while (QTcpSocket* down = server_.nextPendingConnection()) {
             ++connections_;
             auto* up = new QTcpSocket(down);
-            auto pending = std::make_shared<QByteArray>();
+            auto toServer = std::make_shared<QByteArray>();
+            auto toClient = std::make_shared<QByteArray>();
             down_ = down;
             up_ = up;
-            QObject::connect(down, &QTcpSocket::readyRead, up, [down, up, pending] {
-                *pending += down->readAll();
-                if (up->state() == QAbstractSocket::ConnectedState)
-                    up->write(std::exchange(*pending, {}));
+            QObject::connect(down, &QTcpSocket::readyRead, up, [this, down, up, toServer] {
+                *toServer += down->readAll();
+                passUp(up, *toServer);
             });
-            QObject::connect(up, &QTcpSocket::connected, up,
-                             [up, pending] { up->write(std::exchange(*pending, {})); });
-            QObject::connect(up, &QTcpSocket::readyRead, down, [down, up] { down->write(up->readAll()); });
+            QObject::connect(up, &QTcpSocket::connected, up, [this, up, toServer] { passUp(up, *toServer); });
+            QObject::connect(up, &QTcpSocket::readyRead, down, [this, down, up, toClient] {
+                *toClient += up->readAll();
+                passDown(down, *toClient);
+            });
             QObject::connect(up, &QTcpSocket::disconnected, down, [down] { down->disconnectFromHost(); });
             QObject::connect(down, &QTcpSocket::disconnected, down, [down] { down->deleteLater(); });
             up->connectToHost(QHostAddress::LocalHost, target_);
+        }
+    }
+
+    static QByteArray takeFrame(QByteArray& pending)
+    {
+        const QByteArray frame = pending.left(kFrameBytes);
+        pending.remove(0, kFrameBytes);
+        return frame;
+    }
+
+    void passUp(QTcpSocket* up, QByteArray& pending)
+    {
+        while (up->state() == QAbstractSocket::ConnectedState && pending.size() >= kFrameBytes) {
+            const QByteArray frame = takeFrame(pending);
+            if (holding_)
+                continue;
+            up->write(frame);
+            if (cutSent_ && cutSent_(frame)) {
+                cutSent_ = nullptr;
+                holding_ = true;
+            }
+        }
+    }
+
+    void passDown(QTcpSocket* down, QByteArray& pending)
+    {
+        while (pending.size() >= kFrameBytes) {
+            const QByteArray frame = takeFrame(pending);
+            if (!holding_) {
+                down->write(frame);
+            } else if (cutAnswered_ && cutAnswered_(frame)) {
+                cutAnswered_ = nullptr;
+                drop();
+                return;
+            }
         }
     }
 
@@ -69,6 +123,9 @@ private:
     QPointer<QTcpSocket> down_;
     QPointer<QTcpSocket> up_;
     int connections_ = 0;
+    FramePick cutSent_;
+    FramePick cutAnswered_;
+    bool holding_ = false;
 };
 
 class TableRun : public ::testing::Test {

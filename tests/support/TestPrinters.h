@@ -2,9 +2,11 @@
 // GoogleTest printers for Qt types, so a failed comparison shows both sides.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <ostream>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QByteArray& b, std::ostream* os) { *os << b.toHex(' ').toStdString(); }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(", ").toStdString() << ']'; }
 QT_END_NAMESPACE

@@ -9,7 +9,9 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <random>
 
 using namespace tableserver;
@@ -24,6 +26,25 @@ Frame loginFrame(const char* account, int type = kLogin)
     std::memcpy(&f[16], account, std::strlen(account));
     std::memcpy(&f[32], "pw", 2);
     return f;
+}
+
+std::string names(const Tiles& tiles)
+{
+    std::string s;
+    for (Tile t : tiles)
+        s += (s.empty() ? "" : ",") + tileName(t);
+    return s;
+}
+
+// The concealed tiles a snapshot frame names, sorted.
+Tiles snapshotConcealed(const Frame& f)
+{
+    Tiles tiles;
+    for (int i = 0; i < 24; ++i)
+        if ((f[16 + 2 * i] >> 4) == 1)
+            tiles.push_back(f[17 + 2 * i]);
+    sortTiles(tiles);
+    return tiles;
 }
 
 struct Table : ::testing::Test {
@@ -42,6 +63,16 @@ struct Table : ::testing::Test {
             if (frameType(*it) == kTurnPrompt && frameSeat(*it) == 1)
                 return &*it;
         return nullptr;
+    }
+    // The reconnect frame of the client's session.
+    Frame reconnectFrame() const
+    {
+        Frame f = loginFrame("alice", kReconnect);
+        f[260] = game.token()[0];
+        f[261] = game.token()[1];
+        for (int i = 0; i < 4; ++i)
+            f[268 + i] = static_cast<std::uint8_t>(game.reconnectId() >> (8 * i));
+        return f;
     }
     int count(int type) const
     {
@@ -201,12 +232,7 @@ TEST_F(Table, ReconnectGetsTheReplyAndThreeSnapshots)
     scheduler.runOne();
     game.onClientDisconnected();
     sent.clear();
-    Frame again = loginFrame("alice", kReconnect);
-    again[260] = game.token()[0];
-    again[261] = game.token()[1];
-    const std::uint32_t id = game.reconnectId();
-    for (int i = 0; i < 4; ++i)
-        again[268 + i] = static_cast<std::uint8_t>(id >> (8 * i));
+    Frame again = reconnectFrame();
     game.onClientFrame(again);
     ASSERT_EQ(sent.size(), 5u);
     EXPECT_EQ(frameType(sent[0]), kReconnectReply);
@@ -216,10 +242,7 @@ TEST_F(Table, ReconnectGetsTheReplyAndThreeSnapshots)
         EXPECT_EQ(sent[1 + s][6], 1 << s);
         EXPECT_EQ(sent[1 + s][11], 40);  // tiles taken from the front
     }
-    int concealed = 0;
-    for (int i = 0; i < 24; ++i)
-        concealed += (sent[1][16 + 2 * i] >> 4) == 1;
-    EXPECT_EQ(concealed, 14);
+    EXPECT_EQ(snapshotConcealed(sent[1]).size(), 14u);
     EXPECT_EQ(frameType(sent[4]), kTurnPrompt);  // the open prompt again
 
     sent.clear();
@@ -227,6 +250,46 @@ TEST_F(Table, ReconnectGetsTheReplyAndThreeSnapshots)
     game.onClientFrame(again);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][15], 0);
+}
+
+// The link breaks right after the client's discard: the table waits for the
+// client, the snapshot shows the hand as it stood then, and when play goes on
+// the client's next discard is asked for after a draw that it is sent.
+TEST_F(Table, SnapshotAfterAnOwnDiscardHoldsTheHandAsItStoodAtTheCut)
+{
+    game.onClientFrame(loginFrame("alice"));
+    scheduler.runOne();  // the client is the first banker
+    const Tile thrown = robotDiscard(game.seat(0).concealed);
+    game.onClientFrame(clientFrame(kDiscard, {0, 0, 0, 0x4000 | thrown}));
+    ASSERT_EQ(game.rejectedFrames(), 0);
+    Tiles atCut = game.seat(0).concealed;
+    sortTiles(atCut);
+    ASSERT_EQ(atCut.size(), 13u);
+    const int wallAtCut = game.wall().remaining();
+
+    game.onClientDisconnected();
+    scheduler.runAll();
+    EXPECT_EQ(game.wall().remaining(), wallAtCut) << "the table went on without the client";
+    sent.clear();
+    game.onClientFrame(reconnectFrame());
+    ASSERT_EQ(count(kSnapshot), 3);
+    ASSERT_EQ(frameType(sent[1]), kSnapshot);
+    EXPECT_EQ(names(snapshotConcealed(sent[1])), names(atCut));
+    EXPECT_EQ(sent[1][7], 1);  // the discard lies in the river
+    EXPECT_EQ(lastOwnPrompt(), nullptr) << "no prompt is open for the client";
+
+    for (int step = 0; step < 100 && game.seat(0).concealed.size() == 13u; ++step) {
+        if (!scheduler.runOne() && game.phase() == Phase::AwaitClaims)
+            game.onClientFrame(clientFrame(kAction, {kActPass, 0, 0, 0}));
+    }
+    ASSERT_EQ(game.seat(0).concealed.size(), 14u);
+    const auto draw = std::find_if(sent.begin(), sent.end(),
+                                   [](const Frame& f) { return frameType(f) == kDraw && frameSeat(f) == 1; });
+    ASSERT_NE(draw, sent.end());
+    EXPECT_EQ((*draw)[15], game.seat(0).lastDraw);
+    EXPECT_EQ(frameType(sent.back()), kTurnPrompt);
+    EXPECT_EQ(frameSeat(sent.back()), 1);
+    EXPECT_EQ(game.rejectedFrames(), 0);
 }
 
 TEST_F(Table, StandUpAnnouncesTheDeparture)
@@ -271,4 +334,46 @@ TEST(TableServerLoopback, LoginOverTcpGetsReplyAndSeating)
     EXPECT_EQ(byte(4, 3), 3);
     EXPECT_EQ(byte(6, 6), 4);
     EXPECT_EQ(byte(9, 3), 20);
+}
+
+// A login on a second link cuts the first one; the frames after the login,
+// in the same write and split over the next, are each handled once.
+TEST(TableServerLoopback, LoginOnANewLinkCutsTheOldOneAndKeepsTheFramesAfterIt)
+{
+    ManualScheduler scheduler;
+    TableServer server(GameOptions{}, scheduler);
+    ASSERT_TRUE(server.listen(0));
+    QTcpSocket first, second;
+    QEventLoop loop;
+    const auto waitFor = [&](const std::function<bool()>& done) {
+        QTimer guard;  // a guard, not a pause
+        guard.setSingleShot(true);
+        guard.start(10000);
+        while (!done() && guard.isActive())
+            loop.processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return done();
+    };
+    const auto bytes = [](const Frame& f) { return QByteArray(reinterpret_cast<const char*>(f.data()), kFrameSize); };
+    Frame foreign{};  // a discard without the session's token
+    foreign[3] = kDiscard;
+    foreign[6] = 1;
+
+    first.connectToHost(QHostAddress::LocalHost, server.port());
+    second.connectToHost(QHostAddress::LocalHost, server.port());
+    ASSERT_TRUE(waitFor([&] { return first.state() == QAbstractSocket::ConnectedState
+                                     && second.state() == QAbstractSocket::ConnectedState; }));
+    first.write(bytes(loginFrame("alice")));
+    ASSERT_TRUE(waitFor([&] { return first.bytesAvailable() > 0; }));
+
+    const QByteArray more = bytes(loginFrame("alice")) + bytes(foreign) + bytes(foreign);
+    second.write(more.left(3 * kFrameSize - 100));
+    ASSERT_TRUE(waitFor([&] { return server.game().rejectedFrames() == 1; }));
+    EXPECT_TRUE(waitFor([&] { return first.state() == QAbstractSocket::UnconnectedState; }));
+    second.write(more.mid(3 * kFrameSize - 100));
+    ASSERT_TRUE(waitFor([&] { return server.game().rejectedFrames() >= 2; }));
+    second.write(bytes(foreign));
+    ASSERT_TRUE(waitFor([&] { return server.game().rejectedFrames() >= 3; }));
+    EXPECT_EQ(server.game().rejectedFrames(), 3);
+    EXPECT_TRUE(server.game().clientConnected());
+    EXPECT_GE(second.bytesAvailable(), 10 * kFrameSize);  // the reply and the seating
 }

@@ -4,6 +4,7 @@
 #include "Robot.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tableserver {
 namespace {
@@ -31,11 +32,25 @@ void TableGame::send(const Frame& f)
 
 void TableGame::later(std::function<void()> job)
 {
+    after(options_.robotDelayMs, std::move(job));
+}
+
+void TableGame::after(int delayMs, std::function<void()> job)
+{
     const int gen = generation_;
-    scheduler_.post(options_.robotDelayMs, [this, gen, job = std::move(job)] {
-        if (gen == generation_)
-            job();
+    scheduler_.post(delayMs, [this, gen, job = std::move(job)]() mutable {
+        if (gen != generation_)
+            return;
+        if (!connected_)
+            return waiting_.push_back(std::move(job));
+        job();
     });
+}
+
+void TableGame::resumeWaiting()
+{
+    for (auto& job : std::exchange(waiting_, {}))
+        later(std::move(job));
 }
 
 // ---- Frames from the client ----------------------------------------------
@@ -77,12 +92,12 @@ void TableGame::handleLogin(const LoginRequest& r)
               static_cast<std::uint8_t>(1 + drawIndex(rng_, 255))};
     reconnectId_ = static_cast<std::uint32_t>(1 + drawIndex(rng_, 0x7FFFFFFE));
     clientPromptOpen_ = false;
+    waiting_.clear();
     phase_ = Phase::Waiting;
     send(encodeLoginReply(token_, 1, options_.turnSeconds, 3));
     sendSeating();
-    const int gen = generation_;
-    scheduler_.post(options_.startDelayMs, [this, gen] {
-        if (gen == generation_ && phase_ == Phase::Waiting)
+    after(options_.startDelayMs, [this] {
+        if (phase_ == Phase::Waiting)
             startHand();
     });
 }
@@ -103,6 +118,7 @@ void TableGame::handleReconnect(const LoginRequest& r)
         sendSnapshot();
     if (clientPromptOpen_)
         send(encodeTurnPrompt(token_, seatBit(kClient), clientPrompt_));
+    resumeWaiting();
 }
 
 void TableGame::handleStandUp()
@@ -112,6 +128,7 @@ void TableGame::handleStandUp()
     phase_ = Phase::NoClient;
     connected_ = false;
     clientPromptOpen_ = false;
+    waiting_.clear();
     if (onClientLeft)
         onClientLeft();
 }

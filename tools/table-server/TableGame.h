@@ -1,7 +1,10 @@
 #pragma once
 // One table of three seats: seat 0 is the client's, seats 1 and 2 are played
 // by the server's robots. Frames from the client go in, frames for the client
-// come out through the sink; nothing here knows about sockets.
+// come out through the sink; nothing here knows about sockets. While the
+// client's link is down the table waits (no robot moves, no draws), so that
+// the snapshot sent at the reconnection shows the table as it stood when the
+// link broke, and play goes on from there.
 #include "Frames.h"
 #include "Scheduler.h"
 #include "Wall.h"
@@ -9,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <random>
+#include <vector>
 
 namespace tableserver {
 
@@ -69,6 +73,8 @@ private:
     void send(const Frame& f);
     void reject() { ++rejected_; }
     void later(std::function<void()> job);
+    void after(int delayMs, std::function<void()> job);
+    void resumeWaiting();
 
     void handleLogin(const LoginRequest& r);
     void handleReconnect(const LoginRequest& r);
@@ -116,6 +122,7 @@ private:
     Token token_{};
     std::uint32_t reconnectId_ = 0;
     int rejected_ = 0;
+    std::vector<std::function<void()>> waiting_;  // moves held while the client is away
 
     int turnSeat_ = 0;
     bool turnAfterDraw_ = false;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace tableserver {
 
@@ -42,22 +43,33 @@ void TableServer::onNewConnection()
 
 void TableServer::onReadyRead(QTcpSocket* socket)
 {
-    QByteArray& buf = buffers_[socket];
-    buf += socket->readAll();
-    while (buf.size() >= kFrameSize) {
+    // A frame can end other links (a login aborts the one it replaces) and so
+    // remove their entries from buffers_: the bytes are taken out while the
+    // frames are handled, and what is left goes back if the link still stands.
+    const auto it = buffers_.find(socket);
+    if (it == buffers_.end())
+        return;
+    const QByteArray bytes = std::exchange(*it, QByteArray()) + socket->readAll();
+    qsizetype used = 0;
+    for (; bytes.size() - used >= kFrameSize && buffers_.contains(socket); used += kFrameSize) {
         Frame f;
-        std::memcpy(f.data(), buf.constData(), kFrameSize);
-        buf.remove(0, kFrameSize);
-        traceFrame("recv", f);
-        const bool login = decodeLogin(f).has_value();
-        if (login && socket != active_) {
-            if (active_)
-                active_->abort();
-            active_ = socket;
-        }
-        if (socket == active_)
-            game_.onClientFrame(f);
+        std::memcpy(f.data(), bytes.constData() + used, kFrameSize);
+        onFrame(socket, f);
     }
+    if (const auto again = buffers_.find(socket); again != buffers_.end())
+        *again = bytes.mid(used);
+}
+
+void TableServer::onFrame(QTcpSocket* socket, const Frame& f)
+{
+    traceFrame("recv", f);
+    if (decodeLogin(f).has_value() && socket != active_) {
+        if (active_)
+            active_->abort();
+        active_ = socket;
+    }
+    if (socket == active_)
+        game_.onClientFrame(f);
 }
 
 void TableServer::onDisconnected(QTcpSocket* socket)

@@ -27,6 +27,7 @@ public:
 private:
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);
+    void onFrame(QTcpSocket* socket, const Frame& f);
     void onDisconnected(QTcpSocket* socket);
     void deliver(const Frame& f);
     void traceFrame(const char* direction, const Frame& f) const;

@@ -6,6 +6,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TORVELLE_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define TORVELLE_LEAK_CHECK 1
+#endif
+#endif
+#ifdef TORVELLE_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace torvelle {
 
 QtProcess::QtProcess(QString lockName) : lockName_(std::move(lockName)) {}
@@ -42,6 +53,11 @@ void QtProcess::end()
         lock_->unlock();
     std::fflush(stdout);
     std::fflush(stderr);
+#ifdef TORVELLE_LEAK_CHECK
+    // _Exit skips the leak check that a sanitizer build runs at exit: run it
+    // here, so that the program's own runs are checked as well.
+    __lsan_do_leak_check();
+#endif
     std::_Exit(0);
 }
 
