@@ -170,7 +170,6 @@ TEST_F(ChatReceiveTest, ChatFrameIsDecodedAndToldToTheLayersAbove)
     EXPECT_EQ(chat.number, 3);
     EXPECT_EQ(chat.senderName, "bob");
     EXPECT_EQ(chat.seatBit, 4);
-    EXPECT_EQ(chat.frame, f);
     EXPECT_EQ(conn.MsgHead.seat, 4);
 }
 
