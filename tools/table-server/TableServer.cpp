@@ -49,7 +49,7 @@ void TableServer::onReadyRead(QTcpSocket* socket)
         std::memcpy(f.data(), buf.constData(), kFrameSize);
         buf.remove(0, kFrameSize);
         traceFrame("recv", f);
-        const bool login = decodeLogin(f).has_value();
+        const bool login = loginOf(f).has_value();
         if (login && socket != active_) {
             if (active_)
                 active_->abort();

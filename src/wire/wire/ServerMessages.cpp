@@ -52,16 +52,7 @@ MsgFrame frameOf(MsgType type, uint8_t seat, const std::array<int, 4>& words = {
 // The text's GBK bytes from `from`, whole characters only, at most max bytes.
 void putText(MsgFrame& f, int from, int max, const QString& text)
 {
-    int used = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QByteArray b = gbk::encode(text.mid(i, n));
-        i += n - 1;
-        if (used + b.size() > max)
-            break;
-        FrameWriter(f, at(from + used)).bytes(b);
-        used += static_cast<int>(b.size());
-    }
+    FrameWriter(f, at(from)).bytes(gbk::encodeUpTo(text, max));
 }
 
 // The text as pairs: a double-byte character as its two bytes, a
