@@ -57,11 +57,6 @@ struct ConnectionState {
     // frame the client sends.
     std::array<uint8_t, 2> SessionBytes{};
 
-    // The header of the last received frame, the last frame of a type
-    // other than 19 and 29, and the last turn prompt.
-    torvelle::MsgHead MsgHead{};
-    MsgFrame RawFrame{};
-    MsgFrame PromptFrame{};
     // Names from the seat-name messages, by seat index.
     std::array<QString, 3> SeatNames{};
 

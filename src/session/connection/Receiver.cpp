@@ -90,13 +90,6 @@ std::optional<MsgFrame> RecvFrame(Session& client)
     MsgFrame f;
     if (!conn.RecvRing.takeFrame(f))
         return std::nullopt;
-    const uint8_t t = f.type();
-    if (!isType(t, MsgType::Chat) && !isType(t, MsgType::ReconnectReply)) {
-        conn.RawFrame = f;
-        if (isType(t, MsgType::TurnPrompt))
-            conn.PromptFrame = f;
-    }
-    conn.MsgHead = wire::DecodeHead(f);
     try {
         decodeBody(client, f);
     } catch (const std::exception&) {

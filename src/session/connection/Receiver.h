@@ -1,7 +1,7 @@
 #pragma once
 // The receiving side of the connection: bytes from the socket into the
-// receive ring, and one frame at a time out of it into MsgHead, RawFrame and
-// PromptFrame, with the seat names and the chat frames decoded on the way.
+// receive ring, and one frame at a time out of it, handed on to the
+// dispatcher, with the seat names and the chat frames decoded on the way.
 #include "connection/ConnectionState.h"
 #include "wire/MsgFrame.h"
 
@@ -23,8 +23,8 @@ void Winsock1_Close(Session& client);
 
 // Takes one frame from the receive ring and gives it (nothing when fewer
 // than 272 bytes wait). The read position always moves by exactly 272; a
-// fault while the frame is decoded ends its decoding, the header decoded so
-// far stays.
+// fault while the seat name or chat line is taken ends that, and the frame
+// is still given.
 std::optional<MsgFrame> RecvFrame(Session& client);
 
 } // namespace torvelle::connection

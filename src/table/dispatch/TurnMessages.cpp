@@ -129,6 +129,7 @@ void ShowDeclaration(Table& c, int rel, const wire::Declaration& d)
 
 void onTurnPrompt(Table& c, const wire::TurnPrompt& m)
 {
+    c.play.PromptKongs = m.kongs;
     ClosePrompt(c);
     c.table.LastOwnDiscard = 0;
     if ((m.seat & 15) != (c.table.Players[0].SeatBit & 15))
