@@ -18,7 +18,7 @@ MsgFrame EncodeHead(const MsgHead& head);
 // player chose it, and the tile of each (at most four are written).
 struct ShownHandOut {
     int count = 0;
-    std::vector<int16_t> tiles;
+    std::vector<int16_t> tiles{};
     friend bool operator==(const ShownHandOut&, const ShownHandOut&) = default;
 };
 
@@ -28,7 +28,7 @@ struct ClaimOut {
     uint8_t seat = 0;
     uint8_t option = 0;
     std::array<int16_t, 4> words{};
-    std::optional<ShownHandOut> shownHand;
+    std::optional<ShownHandOut> shownHand{};
     friend bool operator==(const ClaimOut&, const ClaimOut&) = default;
 };
 MsgFrame EncodeClaim(const ClaimOut& m);
@@ -50,8 +50,8 @@ struct ChatOut {
     uint8_t seat = 0;
     int16_t kind = 0;     // w0
     int16_t number = 0;   // w3
-    QString text;
-    QString ownName;
+    QString text{};
+    QString ownName{};
 };
 std::optional<MsgFrame> EncodeChat(const ChatOut& m);
 // The text a chat frame carries: the first 100 characters, never cutting a
@@ -101,8 +101,8 @@ std::optional<uint8_t> DecodeHeartbeat(const MsgFrame& f);
 // the credential as single-byte text, the token bytes and the reconnect id.
 struct LoginOut {
     bool reconnect = false;
-    QString userName;      // 16..31
-    QString userPass;      // 32..259
+    QString userName{};    // 16..31
+    QString userPass{};    // 32..259
     std::array<uint8_t, 2> token{};
     uint32_t reconnectId = 0;
     friend bool operator==(const LoginOut&, const LoginOut&) = default;

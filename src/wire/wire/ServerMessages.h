@@ -25,7 +25,7 @@ struct LoginReply {
     int result = 0;          // w3: 1 accepted, 2 start refused, other: bad login
     int turnSeconds = 0;     // w1 And 15
     int timeoutLimit = 0;    // w0
-    QString adUrl;           // bytes 16..115, one character per byte, to a zero
+    QString adUrl{};         // bytes 16..115, one character per byte, to a zero
     friend bool operator==(const LoginReply&, const LoginReply&) = default;
 };
 LoginReply DecodeLoginReply(const MsgFrame& f);
@@ -46,7 +46,7 @@ struct SeatResult {
     double goldChange = 0;       // 24..31 unsigned
     bool scoreFlag = false;      // 32 non-zero
     bool hasPctLabel = false;    // w1 = 1
-    QString pctLabel;            // 35..54 (a lead at 54 takes 55; zeros kept)
+    QString pctLabel{};          // 35..54 (a lead at 54 takes 55; zeros kept)
     uint8_t goldCapped = 0;      // 116
     int64_t bonus = 0;           // 127, negated when 126 = 1
     int64_t subTotal = 0;        // 129..136, negated when 128 = 1
@@ -72,24 +72,24 @@ MsgFrame EncodeSettlement(const Settlement& m);
 
 // The user record a user-information frame (type 20) carries.
 struct UserRecord {
-    QString NickName;      // 16..47, mixed GBK
-    QString FaceCode;      // 48..63; "m1" when empty
+    QString NickName{};    // 16..47, mixed GBK
+    QString FaceCode{};    // 48..63; "m1" when empty
     uint8_t SexByte = 0;   // 64: non-zero = male
-    QString PlaceName;     // 72..79, pairs
+    QString PlaceName{};   // 72..79, pairs
     double Points = 0;     // 80..87
     double MemberLevel = 0;// 88..95
     double Gold = 0;       // 96..103
     double Num40 = 0;      // 104..111
-    QString LevelTitle;    // 112..127, pairs
+    QString LevelTitle{};  // 112..127, pairs
     double Num52 = 0;      // 76..83, over the place name and the points: not written
     double Num60 = 0;      // 136..143
     double RoomWord = 0;   // 144..151
     // Counters of the player card; held wide so that no value is cut.
     int64_t LoginCount = 0, DropCount = 0, WinCount = 0, LossCount = 0;  // 152..167
-    QString AccountName;   // 168..183, single-byte
-    QString TagText;       // 184..207, pairs
-    QString VoiceLang;     // 210..217
-    QString VoiceCode;     // 218..225
+    QString AccountName{}; // 168..183, single-byte
+    QString TagText{};     // 184..207, pairs
+    QString VoiceLang{};   // 210..217
+    QString VoiceCode{};   // 218..225
     double UserId = 0;     // 226..233
     int16_t VipGrade = 0;  // 209
     friend bool operator==(const UserRecord&, const UserRecord&) = default;
@@ -102,7 +102,7 @@ struct UserFrame {
     int64_t wealth = 0;        // 234..237, little-endian, unsigned
     bool wealthFlag = false;   // 238 non-zero
     bool noPlugin = false;     // 255 non-zero
-    UserRecord record;
+    UserRecord record{};
     uint8_t seat() const { return static_cast<uint8_t>(rawSeat & 15); }
     friend bool operator==(const UserFrame&, const UserFrame&) = default;
 };
@@ -113,7 +113,7 @@ MsgFrame EncodeUserFrame(const UserFrame& m);
 struct NameMessage {
     uint8_t seat = 0;
     int w3 = 0;
-    QString name;              // 16..31, one character per byte, to a zero
+    QString name{};            // 16..31, one character per byte, to a zero
     friend bool operator==(const NameMessage&, const NameMessage&) = default;
 };
 NameMessage DecodeNameMessage(const MsgFrame& f);
@@ -135,7 +135,7 @@ MsgFrame EncodeTableStatus(const TableStatus& m);
 
 // Type 21: a user left the table.
 struct UserLeave {
-    QString name;              // 16..31 (first byte one less when byte 8 = 1)
+    QString name{};            // 16..31 (first byte one less when byte 8 = 1)
     bool shortCountdown = false;  // w1 = 1: ten seconds, else fifteen
     friend bool operator==(const UserLeave&, const UserLeave&) = default;
 };
@@ -144,7 +144,7 @@ MsgFrame EncodeUserLeave(const UserLeave& m);
 
 // Type 22: a notice that ends the own seat.
 struct ExitNotice {
-    QString text;              // 16..215, mixed GBK, to a zero
+    QString text{};            // 16..215, mixed GBK, to a zero
     friend bool operator==(const ExitNotice&, const ExitNotice&) = default;
 };
 ExitNotice DecodeExitNotice(const MsgFrame& f);
@@ -204,7 +204,7 @@ MsgFrame EncodeStartCountdown(const StartCountdown& m);
 // tiles (a list of more than three runs on into the body).
 struct KongOffer {
     uint8_t added = 0;
-    std::vector<uint8_t> concealed;
+    std::vector<uint8_t> concealed{};
     friend bool operator==(const KongOffer&, const KongOffer&) = default;
 };
 
@@ -213,7 +213,7 @@ struct TurnPrompt {
     uint8_t seat = 0;
     uint8_t option = 0;               // b4
     int16_t claims = 0;               // w0
-    KongOffer kongs;
+    KongOffer kongs{};
     uint8_t liangOffer = 0;           // body 16: 1 show hand offered, 4 drawn tile is the hint
     std::array<int16_t, 14> hints{};  // body 20..33
     uint8_t seconds = 0;              // body 100
@@ -234,7 +234,7 @@ struct ShownTiles {
 struct Declaration {
     uint8_t kind = 0;                 // body 16: 1 shown hand, 2 gives up winning
     uint8_t hidden = 0;               // body 17: triplets kept face down
-    ShownTiles shown;
+    ShownTiles shown{};
     friend bool operator==(const Declaration&, const Declaration&) = default;
 };
 
@@ -243,7 +243,7 @@ struct SeatDiscard {
     uint8_t seat = 0;                 // low four bits
     int16_t tile = 0;                 // w3
     int16_t notDrawn = 0;             // w1
-    Declaration decl;
+    Declaration decl{};
     friend bool operator==(const SeatDiscard&, const SeatDiscard&) = default;
 };
 SeatDiscard DecodeSeatDiscard(const MsgFrame& f);
@@ -254,7 +254,7 @@ struct SeatClaim {
     uint8_t seat = 0;
     int16_t action = 0;               // w0
     std::array<int16_t, 3> tiles{};   // w1..w3
-    Declaration decl;
+    Declaration decl{};
     friend bool operator==(const SeatClaim&, const SeatClaim&) = default;
 };
 SeatClaim DecodeSeatClaim(const MsgFrame& f);
@@ -285,7 +285,7 @@ MsgFrame EncodeFlipTile(const FlipTile& m);
 struct ShowHands {
     static constexpr int MaxTiles = 18;
     uint8_t seat = 0;                 // low four bits
-    std::vector<uint8_t> tiles;       // body 16.., to the first zero
+    std::vector<uint8_t> tiles{};     // body 16.., to the first zero
     friend bool operator==(const ShowHands&, const ShowHands&) = default;
 };
 ShowHands DecodeShowHands(const MsgFrame& f);
@@ -295,8 +295,8 @@ MsgFrame EncodeShowHands(const ShowHands& m);
 struct ChatLine {
     int kind = 0;            // w0 low byte: 0 text, 1/2 quick phrase, 3 emoticon
     int number = 0;          // w3 low byte: phrase number or emoticon id
-    QString text;            // bytes 16.., mixed GBK, up to the first zero
-    QString senderName;      // bytes 217..232, single-byte, up to a zero
+    QString text{};          // bytes 16.., mixed GBK, up to the first zero
+    QString senderName{};    // bytes 217..232, single-byte, up to a zero
     int seatBit = 0;         // byte 6, low four bits
     friend bool operator==(const ChatLine&, const ChatLine&) = default;
 };
