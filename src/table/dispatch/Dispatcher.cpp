@@ -17,8 +17,6 @@ namespace torvelle::dispatch {
 
 namespace {
 
-using wire::DecodeTileDraw;
-
 uint8_t typeByte(MsgType t) { return TypeByte(t); }
 
 // Match frames: the room standings (47) and the tournament messages 72..99.
@@ -57,11 +55,11 @@ void msg46(Table& c, const MsgFrame& f)
 void runBranch(Table& c, const MsgFrame& f)
 {
     switch (static_cast<MsgType>(f.type())) {
-    case MsgType::Deal: onDeal(c, DecodeTileDraw(f)); break;
+    case MsgType::Deal: onDeal(c, wire::DecodeTileDraw(f)); break;
     case MsgType::Discard: onSeatDiscard(c, wire::DecodeSeatDiscard(f)); break;
     case MsgType::SeatName: onSeatName(c, wire::DecodeNameMessage(f)); break;
     case MsgType::HandStart: onHandStart(c, wire::DecodeHandStart(f)); break;
-    case MsgType::Draw: onDraw(c, DecodeTileDraw(f)); break;
+    case MsgType::Draw: onDraw(c, wire::DecodeTileDraw(f)); break;
     case MsgType::TurnPrompt: onTurnPrompt(c, wire::DecodeTurnPrompt(f)); break;
     case MsgType::Claim: onSeatClaim(c, wire::DecodeSeatClaim(f)); break;
     case MsgType::SeatResult: onSeatResult(c, wire::DecodeSeatResult(f)); break;
