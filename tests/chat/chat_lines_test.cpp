@@ -14,7 +14,6 @@ TEST_F(ChatTest, ALineFromTheLeftSeatGoesToHistoryAndTickerAndBlinks)
     EXPECT_EQ(history(), QStringList{QStringLiteral("Bob说道: hi 你")});
     EXPECT_EQ(ticker(), (QStringList{QStringLiteral("Bob说道: hi 你"), QStringLiteral("-")}));
     EXPECT_EQ(c.play.ChatBlink, 8);
-    EXPECT_EQ(c.conn.MsgHead.seat, 1);
 }
 
 TEST_F(ChatTest, ALineFromTheOwnSeatSetsNoBlink)

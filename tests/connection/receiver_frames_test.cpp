@@ -1,7 +1,8 @@
-// The frame receiver: arrival into the ring, the decoded header, the kept
-// frames, seat names and chat frames.
+// The frame receiver: arrival into the ring, the decoded header, the frames
+// handed on, seat names and chat frames.
 #include "connection/Receiver.h"
 #include "frames_fixture.h"
+#include "wire/ServerMessages.h"
 
 #include <stdexcept>
 
@@ -18,11 +19,11 @@ protected:
         w.socket().onDataArrival = [this](int) { Winsock1_DataArrival(c); };
     }
     void arrive(const MsgFrame& f) { w.socket().deliver(f.toByteArray()); }
-    // One frame in, taken by the receiver.
-    void receive(const MsgFrame& f)
+    // One frame in, taken by the receiver and handed on.
+    std::optional<MsgFrame> receive(const MsgFrame& f)
     {
         arrive(f);
-        RecvFrame(c);
+        return RecvFrame(c);
     }
 };
 
@@ -34,9 +35,9 @@ TEST_F(ReceiverTest, ArrivalStoresEveryByteAndArmsTheReceiveJob)
     EXPECT_EQ(conn.SoftTimers[RecvJob].Flag, True);
     EXPECT_EQ(conn.SoftTimers[RecvJob].Count, 0);
 
-    RecvFrame(c);
+    EXPECT_TRUE(RecvFrame(c));
     EXPECT_EQ(conn.RecvRing.waiting(), 1);
-    RecvFrame(c);   // fewer than 272 bytes: nothing taken
+    EXPECT_FALSE(RecvFrame(c));   // fewer than 272 bytes: nothing taken
     EXPECT_EQ(conn.RecvRing.readPos(), 272);
 }
 
@@ -84,8 +85,7 @@ TEST_F(ReceiverTest, HeaderDecoding)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.frame.type());
-        receive(k.frame);
-        EXPECT_EQ(conn.MsgHead, k.head);
+        EXPECT_EQ(wire::DecodeHead(k.frame), k.head);
     }
 }
 
@@ -104,25 +104,19 @@ TEST_F(ReceiverTest, SeatNamesAppendUpToTheFirstZeroByte)
 
 TEST_F(ReceiverTest, SeatNameBeyondTheTableEndsTheFrameButItStaysDecoded)
 {
-    receive(F({.type = 3, .seat = 8, .w = {7}, .body = {{16, 0x61}}}));
+    const MsgFrame name = F({.type = 3, .seat = 8, .w = {7}, .body = {{16, 0x61}}});
+    EXPECT_EQ(receive(name), name);
     EXPECT_EQ(conn.SeatNames, (std::array<QString, 3>{}));
-    EXPECT_EQ(conn.MsgHead.type, 3);
-    EXPECT_EQ(conn.MsgHead.w0, 7);
     EXPECT_EQ(conn.RecvRing.readPos(), 272);
 }
 
-TEST_F(ReceiverTest, RawFrameKeepsTheLastFrameButChatAndReconnectReplies)
+TEST_F(ReceiverTest, EveryFrameTakenIsHandedOnAsItCame)
 {
-    const MsgFrame prompt = F({.type = 6, .w = {8}});
-    const MsgFrame discard = F({.type = 2, .w = {0, 0, 0, 0x4013}});
-    receive(prompt);
-    receive(discard);
-    EXPECT_EQ(conn.RawFrame, discard);
-    EXPECT_EQ(conn.PromptFrame, prompt);
-    receive(F({.type = 29}));
-    receive(F({.type = 19, .body = {{16, 0x41}}}));
-    EXPECT_EQ(conn.RawFrame, discard);
-    EXPECT_EQ(conn.MsgHead.type, 19);
+    for (const MsgFrame& f : {F({.type = 6, .w = {8}}), F({.type = 2, .w = {0, 0, 0, 0x4013}}), F({.type = 29}),
+                              F({.type = 19, .body = {{16, 0x41}}})}) {
+        SCOPED_TRACE(int(f.type()));
+        EXPECT_EQ(receive(f), f);
+    }
 }
 
 TEST_F(ReceiverTest, ReadPositionGrowsBy272PerCallAndWrapsAtTheRingEnd)
@@ -134,11 +128,10 @@ TEST_F(ReceiverTest, ReadPositionGrowsBy272PerCallAndWrapsAtTheRingEnd)
         arrive(f);
     int32_t expected = connection::RingSize - 272;
     for (const MsgFrame& f : frames) {
-        RecvFrame(c);
+        EXPECT_EQ(RecvFrame(c), f);
         expected = (expected + 272) % connection::RingSize;
         EXPECT_EQ(conn.RecvRing.readPos(), expected) << int(f.type());
     }
-    EXPECT_EQ(conn.MsgHead.type, 200);
 }
 
 class ChatReceiveTest : public ReceiverTest {
@@ -169,16 +162,13 @@ TEST_F(ChatReceiveTest, ChatFrameIsDecodedAndToldToTheLayersAbove)
     EXPECT_EQ(chat.kind, 1);
     EXPECT_EQ(chat.number, 3);
     EXPECT_EQ(chat.senderName, "bob");
-    EXPECT_EQ(chat.seatBit, 4);
-    EXPECT_EQ(chat.frame, f);
-    EXPECT_EQ(conn.MsgHead.seat, 4);
+    EXPECT_EQ(chat.seatBit, 4);   // not turned into a relative seat
 }
 
 TEST_F(ChatReceiveTest, PluginMarkedFramesGoOnlyToThePlugin)
 {
     for (int marker : {272, 260}) {
         receive(F({.type = 19, .seat = 4, .body = {{238, marker >> 8}, {239, marker & 0xFF}}}));
-        EXPECT_EQ(conn.MsgHead.seat, 4);   // not turned into a relative seat
     }
     EXPECT_EQ(plugin.size(), 2);
     EXPECT_TRUE(shown.isEmpty());
@@ -187,9 +177,8 @@ TEST_F(ChatReceiveTest, PluginMarkedFramesGoOnlyToThePlugin)
 TEST_F(ChatReceiveTest, AFailingChatDisplayEndsOnlyThatFrame)
 {
     display = [](const ReceivedChat&) { throw std::runtime_error("list gone"); };
-    receive(F({.type = 19, .seat = 4, .w = {0, 0, 0, 5}}));
-    EXPECT_EQ(conn.MsgHead.type, 19);
-    EXPECT_EQ(conn.MsgHead.w3, 5);
+    const MsgFrame chat = F({.type = 19, .seat = 4, .w = {0, 0, 0, 5}});
+    EXPECT_EQ(receive(chat), chat);   // still handed on to the dispatcher
     EXPECT_EQ(conn.RecvRing.readPos(), 272);
     receive(F({.type = 3, .seat = 1, .body = {{16, 'x'}}}));
     EXPECT_EQ(conn.SeatNames[0], "x");

@@ -89,8 +89,8 @@ protected:
     {
         for (uint8_t b : f.bytes)
             c.conn.RecvRing.putByte(b);
-        connection::RecvFrame(c);
-        dispatch::MsgDecode(c, c.conn.MsgHead);
+        if (const auto taken = connection::RecvFrame(c))
+            dispatch::MsgDecode(c, *taken);
     }
     // Frames the senders queued.
     QList<MsgFrame> queued()

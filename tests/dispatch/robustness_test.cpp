@@ -43,8 +43,8 @@ TEST(DispatchRobustness, RandomFramesNeverBreakTheClient)
         try {
             for (uint8_t b : f.bytes)
                 table->c.conn.RecvRing.putByte(b);
-            connection::RecvFrame(table->c);
-            dispatch::MsgDecode(table->c, table->c.conn.MsgHead);
+            if (const auto taken = connection::RecvFrame(table->c))
+                dispatch::MsgDecode(table->c, *taken);
         } catch (const fake::ProgramEnded&) {
             table = std::make_unique<Table>();
             ++fresh;

@@ -6,8 +6,6 @@ namespace torvelle::testing {
 namespace {
 
 using dispatch::FaceNumber;
-using dispatch::ParseUserInfo;
-using dispatch::UserInfo;
 
 MsgFrame userFrame(int seat, const QByteArray& nick, const QByteArray& account,
                    std::initializer_list<std::pair<int, int>> body = {})
@@ -68,8 +66,7 @@ TEST_F(SeatingTest, ParserReadsTheRecordFields)
 {
     MsgFrame f = userFrame(1, QByteArray(30, 'a') + "b" + "\xC4", "carol",
                            {{96, 0xD2}, {97, 0x04}, {209, 5}, {64, 1}});
-    UserInfo u;
-    ParseUserInfo(u, f);
+    wire::UserRecord u = wire::DecodeUserFrame(f).record;
     EXPECT_EQ(u.NickName.size(), 32);
     EXPECT_TRUE(u.NickName.startsWith(QString(30, 'a') + "b"));
     EXPECT_EQ(u.FaceCode, L1("m1"));
@@ -79,7 +76,7 @@ TEST_F(SeatingTest, ParserReadsTheRecordFields)
     EXPECT_EQ(u.AccountName, L1("carol"));
 
     PutText(f, 16, QByteArray(30, 'a') + "\xC4\xE3");
-    ParseUserInfo(u, f);
+    u = wire::DecodeUserFrame(f).record;
     EXPECT_EQ(u.NickName, QString(30, 'a') + QStringLiteral("你"));
 }
 

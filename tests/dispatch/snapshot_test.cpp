@@ -1,5 +1,5 @@
 // The table rebuilt from the three type-40 frames after a reconnection.
-#include "dispatch/Messages.h"
+#include "wire/ServerMessages.h"
 #include "dispatch_fixture.h"
 #include "play/HandReset.h"
 #include "play/SnapshotHelpers.h"
@@ -86,8 +86,7 @@ TEST_F(SnapshotTest, EntryKindsAreTakenByTheirHighNibbleOnly)
                  {0x1F, 0, 1}, {0x20, 1, 0}, {0x2F, 1, 0}, {0xF0, 0, 0}};
     for (const Case& k : cases) {
         MsgFrame f = snap(Own, 0, 0, 0, {{k.kind, 0x13}});
-        const MsgHead h{.type = 40, .seat = Own};
-        const dispatch::SeatSnapshot s = dispatch::DecodeSeatSnapshot(h, f);
+        const wire::SeatSnapshot s = wire::DecodeSeatSnapshot(f);
         EXPECT_EQ(s.faceUpCount, k.faceUp) << k.kind;
         EXPECT_EQ(s.concealedCount, k.concealed) << k.kind;
     }
@@ -102,7 +101,6 @@ TEST_F(SnapshotTest, AnEmptyFrameStoresItsCountsAndPlacesNothing)
     EXPECT_EQ(c.dispatch.Snap.SnapWallMax, 12);
     EXPECT_EQ(c.dispatch.Snap.SnapWallMin, 30);
     EXPECT_EQ(c.dispatch.UserFrameCount, 1);
-    EXPECT_EQ(c.conn.MsgHead.seat, 1);
     feed(snap(Right, 0, 9, 25));
     EXPECT_EQ(c.dispatch.Snap.SnapWallMax, 12);
     EXPECT_EQ(c.dispatch.Snap.SnapWallMin, 25);

@@ -2,6 +2,7 @@
 // countdowns of the tick.
 #include "play_fixture.h"
 
+#include "play/ClaimOptions.h"
 #include "play/Countdowns.h"
 #include "play/HandDisplays.h"
 
@@ -43,6 +44,41 @@ TEST_F(PlayTest, PromptSeconds)
     t.LiangPending = True;
     receive({.type = 6, .seat = Own, .w = {1}, .body = {{100, 9}}});
     EXPECT_FALSE(f.Operation(5).Visible);
+}
+
+TEST_F(PlayTest, KongChoiceTakesItsTilesFromTheLastPrompt)
+{
+    // Byte 11 the number of concealed-kong tiles, byte 12 the added-kong
+    // tile, bytes 13.. the concealed-kong tiles.
+    struct Case {
+        const char* what;
+        std::array<int, 4> words;
+        std::vector<int> candidates;   // by hand slot
+        int sentAction;           // the claim sent at once; 0 when the choice is offered
+    } cases[] = {
+        {"one concealed kong", {action::ConcealedKong, 1, 0x0025, 0}, {8}, action::ConcealedKong},
+        {"two concealed kongs", {action::ConcealedKong, 2, 0x0021, 0x2500}, {4, 8}, 0},
+        {"an added kong", {action::AddedKong, 0, 0x2900, 0}, {12}, action::AddedKong},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        play::ResetGameData(c);
+        giveOwnHand({0x21, 0x21, 0x21, 0x21, 0x25, 0x25, 0x25, 0x25, 0x29, 0x31});
+        receive({.type = 6, .seat = Own, .b4 = 5, .w = k.words, .body = {{100, 8}}});
+        receive({.type = 2, .seat = Bob, .w = {0, 0, 0, 0x13}});   // the prompt stays the last
+        play::FindGangOptions(c);
+        for (std::size_t i = 0; i < k.candidates.size(); ++i)
+            EXPECT_EQ(c.play.GangOptions[i], k.candidates[i]) << i;
+        EXPECT_EQ(c.play.GangOptions[k.candidates.size()], 0);
+        const QList<MsgFrame> sent = sentFrames();
+        if (k.sentAction == 0) {
+            EXPECT_TRUE(sent.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent[0].type(), 7);
+        EXPECT_EQ(sent[0].word(0), k.sentAction);
+    }
 }
 
 TEST_F(PlayTest, OpponentDiscardTakesARandomSlotAndTheDrawnTileFillsIt)

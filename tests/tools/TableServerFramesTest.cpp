@@ -1,4 +1,5 @@
-// The stand-in server's frames, byte by byte as the client reads them.
+// The stand-in server's frames, byte by byte as the client reads them: the
+// messages it makes from its table state, encoded by the wire library.
 #include "FrameTrace.h"
 #include "Frames.h"
 
@@ -12,17 +13,15 @@ namespace {
 const Token kTok{0x5A, 0xA5};
 }
 
-TEST(TableServerFrames, LoginReplyCarriesResultSecondsAndToken)
+TEST(TableServerFrames, LoginReplyCarriesResultAndSeconds)
 {
-    const Frame f = encodeLoginReply(kTok, 1, 8, 3);
+    const Frame f = wire::EncodeLoginReply({.result = 1, .turnSeconds = 8, .timeoutLimit = 3});
     EXPECT_EQ(f[2], 0);
     EXPECT_EQ(f[3], 18);
     EXPECT_EQ(f[9], 3);   // w0: time-out limit
     EXPECT_EQ(f[11], 8);  // w1: turn seconds
     EXPECT_EQ(f[15], 1);  // w3: accepted
     EXPECT_EQ(f[16], 0);  // no advertisement page
-    EXPECT_EQ(f[260], 0x5A);
-    EXPECT_EQ(f[261], 0xA5);
 }
 
 TEST(TableServerFrames, UserInfoFieldsSitAtTheirOffsets)
@@ -32,7 +31,7 @@ TEST(TableServerFrames, UserInfoFieldsSitAtTheirOffsets)
     u.nickName = "bob";
     u.gold = 0x0102;
     u.userId = 1001;
-    const Frame f = encodeUserInfo(kTok, 2, u);
+    Frame f = wire::EncodeUserFrame(userInfoMessage(2, u));
     EXPECT_EQ(f[3], 20);
     EXPECT_EQ(f[6], 2);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&f[16]), 3), "bob");
@@ -51,26 +50,26 @@ TEST(TableServerFrames, UserInfoFieldsSitAtTheirOffsets)
 
 TEST(TableServerFrames, HandStartDealDrawAndPrompt)
 {
-    Frame f = encodeHandStart(kTok, 4, {3, 4, 2, 5}, false);
+    Frame f = wire::EncodeHandStart({.seat = 4, .dice = {3, 4, 2, 5}});
     EXPECT_EQ(f[3], 4);
     EXPECT_EQ(f[6], 4);
     EXPECT_EQ((std::array<int, 4>{f[9], f[11], f[13], f[15]}), (std::array<int, 4>{3, 4, 2, 5}));
     EXPECT_EQ(f[18], 0);
 
-    f = encodeDeal(kTok, 1, {0x21, 0x85, 0x15, 0x17});
+    f = wire::EncodeDeal({.seat = 1, .tiles = {0x21, 0x85, 0x15, 0x17}});
     EXPECT_EQ((std::array<int, 4>{f[9], f[11], f[13], f[15]}),
               (std::array<int, 4>{0x21, 0x85, 0x15, 0x17}));
-    f = encodeDraw(kTok, 2, 0x29);
+    f = wire::EncodeDraw({.seat = 2, .tiles = {0, 0, 0, 0x29}});
     EXPECT_EQ(f[3], 5);
     EXPECT_EQ(f[15], 0x29);
 
     PromptInfo p;
     p.option = 7;
-    p.claims = kActPass | kActPong | kActWin;
+    p.claims = action::Pass | action::Pong | action::Win;
     p.mayDeclare = true;
     p.hints = {0x17, 0x81};
     p.seconds = 8;
-    f = encodeTurnPrompt(kTok, 1, p);
+    f = wire::EncodeTurnPrompt(promptMessage(1, p));
     EXPECT_EQ(f[3], 6);
     EXPECT_EQ(f[7], 7);
     EXPECT_EQ(f[9], 1 + 8 + 128);
@@ -91,7 +90,7 @@ TEST(TableServerFrames, SettlementRowsAndSeatResult)
     s.huAmount = 10000;
     s.kongAmount = -20;
     s.kongs = {KongRecord{1, 0x25, 4}};
-    const Frame f = encodeSettle(kTok, 2, st, 1, QStringLiteral("高"));
+    const Frame f = wire::EncodeSettlement(settlementMessage(2, st, 1, QStringLiteral("高")));
     EXPECT_EQ(f[3], 17);
     EXPECT_EQ(f[10] << 8 | f[11], 10);   // row 0: base stake
     EXPECT_EQ(f[14] << 8 | f[15], 1);    // row 1: coins
@@ -115,7 +114,7 @@ TEST(TableServerFrames, SettlementRowsAndSeatResult)
     EXPECT_EQ(f[106] | f[107] << 8, 10000);
 
     st.seats[0].huAmount = -10;
-    const Frame r = encodeSeatResult(kTok, 1, st.seats[0]);
+    const Frame r = wire::EncodeSeatResult(seatResultMessage(1, st.seats[0]));
     EXPECT_EQ(r[3], 9);
     EXPECT_EQ(r[11], 0);  // w1 = 0: the client negates bytes 16..23
     EXPECT_EQ(r[16], 10);
@@ -127,7 +126,7 @@ TEST(TableServerFrames, SettlementRowsAndSeatResult)
 
 TEST(TableServerFrames, TableStateAndSnapshot)
 {
-    Frame f = encodeTableState(kTok, 1, 2, 0, 0, 384);
+    Frame f = wire::EncodeTableStatus({.kind = wire::TableStatus::TableFormed, .seat = 1, .reconnectId = {0x80, 1, 0, 0}});
     EXPECT_EQ(f[3], 16);
     EXPECT_EQ(f[15], 2);
     EXPECT_EQ((std::array<int, 4>{f[268], f[269], f[270], f[271]}), (std::array<int, 4>{0x80, 1, 0, 0}));
@@ -138,7 +137,7 @@ TEST(TableServerFrames, TableStateAndSnapshot)
     s.backWord = snapshotBackWord(1);
     s.faceUp = {0x25, 0x25, 0x25};
     s.concealed = {0x81, 0x15};
-    f = encodeSnapshot(kTok, 4, s);
+    f = wire::EncodeSeatSnapshot(snapshotMessage(4, s));
     EXPECT_EQ(f[3], 40);
     EXPECT_EQ(f[7], 5);
     EXPECT_EQ(f[11], 47);
@@ -174,54 +173,51 @@ TEST(TableServerFrames, DecodesTheClientsMessages)
     login[261] = 0xA5;
     login[268] = 0x80;
     login[269] = 0x01;
-    auto l = decodeLogin(login);
+    auto l = loginOf(login);
     ASSERT_TRUE(l);
     EXPECT_TRUE(l->reconnect);
-    EXPECT_EQ(l->account, "alice");
-    EXPECT_EQ(l->credential, "secret");
+    EXPECT_EQ(l->userName, "alice");
+    EXPECT_EQ(l->userPass, "secret");
     EXPECT_EQ(l->reconnectId, 384u);
     EXPECT_EQ(l->token, kTok);
+    login[16] = 0;
+    EXPECT_FALSE(loginOf(login));   // no account
 
-    Frame a = makeFrame(Header{kAction, 1, 9, {kActPong, 0x2025, 0x2025, 0x2025}}, kTok);
-    auto act = decodeAction(a);
+    Frame a = wire::EncodeClaim({.seat = 1, .option = 9, .words = {action::Pong, 0x2025, 0x2025, 0x2025}});
+    auto act = wire::DecodeClaim(a);
     ASSERT_TRUE(act);
-    EXPECT_EQ(act->action, kActPong);
+    EXPECT_EQ(act->words[0], action::Pong);
     EXPECT_EQ(act->option, 9);
-    EXPECT_EQ(act->tiles[2], 0x25);
-    EXPECT_FALSE(act->declares);
+    EXPECT_EQ(act->words[3] & 0xFF, 0x25);
+    EXPECT_FALSE(act->shownHand);
 
-    a = makeFrame(Header{kAction, 1, 9, {0, 0, 0, 0}}, kTok);
-    a[16] = 1;
-    a[17] = 2;
-    a[20] = 0x81;
-    a[21] = 0x15;
-    act = decodeAction(a);
-    ASSERT_TRUE(act);
-    EXPECT_TRUE(act->declares);
-    EXPECT_EQ(act->hiddenTriplets, (Tiles{0x81, 0x15}));
-    a[17] = 9;  // more triplets than a hand can hold
-    EXPECT_FALSE(decodeAction(a));
+    a = wire::EncodeClaim({.seat = 1, .option = 9, .shownHand = wire::ShownHandOut{2, {0x81, 0x15}}});
+    act = wire::DecodeClaim(a);
+    ASSERT_TRUE(act && act->shownHand);
+    EXPECT_EQ(act->shownHand->tiles, (std::vector<std::int16_t>{0x81, 0x15}));
 
-    Frame d = makeFrame(Header{kDiscard, 1, 3, {0, 1, 0, 0x4029}}, kTok);
-    auto dis = decodeDiscard(d);
+    const Frame d = wire::EncodeDiscard(1, 3, {0, 1, 0, 0x4029});
+    auto dis = wire::DecodeDiscard(d);
     ASSERT_TRUE(dis);
-    EXPECT_EQ(dis->tile, 0x29);
-    EXPECT_EQ(dis->flag, 1);
+    EXPECT_EQ(dis->words[3] & 0xFF, 0x29);
+    EXPECT_EQ(dis->words[1], 1);
 
     Frame standUp{};
     standUp[3] = 16;
     standUp[6] = 1;
-    auto c = decodeContinue(standUp);
+    auto c = wire::DecodeContinue(standUp);
     ASSERT_TRUE(c);
     EXPECT_TRUE(c->standUp);
     EXPECT_FALSE(c->ready);
-    c = decodeContinue(makeFrame(Header{kTableState, 1, 0, {0, 0, 0, 1}}, kTok));
+    Frame ready = wire::EncodeContinue(1);
+    ready.setToken(kTok);
+    c = wire::DecodeContinue(ready);
     EXPECT_TRUE(c->ready && !c->standUp);
-    EXPECT_FALSE(decodeDiscard(a));
+    EXPECT_FALSE(wire::DecodeDiscard(a));
 }
 
 TEST(TableServerFrames, TraceLineNamesTypeSeatWordsAndBody)
 {
-    const std::string line = describeFrame("send", encodeDraw(kTok, 2, 0x29));
+    const std::string line = describeFrame("send", wire::EncodeDraw({.seat = 2, .tiles = {0, 0, 0, 0x29}}));
     EXPECT_EQ(line, "send type=5 Draw seat=2 b4=0 w=0,0,0,41 tile=b9");
 }

@@ -18,10 +18,12 @@ using namespace tableserver;
 
 namespace {
 
-Frame loginFrame(const char* account, int type = kLogin)
+int T(MsgType t) { return torvelle::TypeByte(t); }
+
+Frame loginFrame(const char* account, MsgType type = MsgType::Login)
 {
     Frame f{};
-    f[3] = static_cast<std::uint8_t>(type);
+    f[3] = static_cast<std::uint8_t>(T(type));
     f[14] = 1;
     std::memcpy(&f[16], account, std::strlen(account));
     std::memcpy(&f[32], "pw", 2);
@@ -52,32 +54,37 @@ struct Table : ::testing::Test {
     std::vector<Frame> sent;
     TableGame game{GameOptions{7, 0, 0, 8, 10}, scheduler, [this](const Frame& f) { sent.push_back(f); }};
 
-    Frame clientFrame(int type, std::array<int, 4> w, int option = -1) const
+    Frame clientFrame(MsgType type, std::array<int, 4> w, int option = -1) const
     {
-        const int opt = option >= 0 ? option : lastOwnPrompt() ? frameOption(*lastOwnPrompt()) : 0;
-        return makeFrame(Header{type, 1, static_cast<std::uint8_t>(opt), w}, game.token());
+        const int opt = option >= 0 ? option : lastOwnPrompt() ? lastOwnPrompt()->b4() : 0;
+        torvelle::MsgHead h{.type = static_cast<std::int16_t>(T(type)), .seat = 1, .b4 = static_cast<std::uint8_t>(opt)};
+        for (int i = 0; i < 4; ++i)
+            h.setWord(i, static_cast<std::int16_t>(w[static_cast<std::size_t>(i)]));
+        Frame f = wire::EncodeHead(h);
+        f.setToken(game.token());
+        return f;
     }
     const Frame* lastOwnPrompt() const
     {
         for (auto it = sent.rbegin(); it != sent.rend(); ++it)
-            if (frameType(*it) == kTurnPrompt && frameSeat(*it) == 1)
+            if (isType(*it, MsgType::TurnPrompt) && (it->seat() & 15) == 1)
                 return &*it;
         return nullptr;
     }
     // The reconnect frame of the client's session.
     Frame reconnectFrame() const
     {
-        Frame f = loginFrame("alice", kReconnect);
+        Frame f = loginFrame("alice", MsgType::Reconnect);
         f[260] = game.token()[0];
         f[261] = game.token()[1];
         for (int i = 0; i < 4; ++i)
             f[268 + i] = static_cast<std::uint8_t>(game.reconnectId() >> (8 * i));
         return f;
     }
-    int count(int type) const
+    int count(MsgType type) const
     {
         return static_cast<int>(std::count_if(sent.begin(), sent.end(),
-                                              [type](const Frame& f) { return frameType(f) == type; }));
+                                              [type](const Frame& f) { return isType(f, type); }));
     }
     // Plays the client's seat like the automatic play: win when offered, else
     // pass and throw a tile. Returns when the hand is over.
@@ -88,13 +95,13 @@ struct Table : ::testing::Test {
                 continue;
             const Frame* p = lastOwnPrompt();
             ASSERT_NE(p, nullptr);
-            if (frameWord(*p, 0) & kActWin) {
-                game.onClientFrame(clientFrame(kAction, {kActWin, 0, 0, 0}));
+            if (p->word(0) & action::Win) {
+                game.onClientFrame(clientFrame(MsgType::Claim, {action::Win, 0, 0, 0}));
             } else if (game.phase() == Phase::AwaitClaims) {
-                game.onClientFrame(clientFrame(kAction, {kActPass, 0, 0, 0}));
+                game.onClientFrame(clientFrame(MsgType::Claim, {action::Pass, 0, 0, 0}));
             } else {
                 const Tile t = robotDiscard(game.seat(0).concealed);
-                game.onClientFrame(clientFrame(kDiscard, {0, 0, 0, 0x4000 | t}));
+                game.onClientFrame(clientFrame(MsgType::Discard, {0, 0, 0, 0x4000 | t}));
             }
         }
     }
@@ -106,14 +113,14 @@ TEST_F(Table, LoginIsAnsweredWithTokenAndSeating)
 {
     game.onClientFrame(loginFrame("alice"));
     ASSERT_GE(sent.size(), 10u);
-    EXPECT_EQ(frameType(sent[0]), kLogin);
-    EXPECT_EQ(frameWord(sent[0], 3), 1);
-    EXPECT_EQ(frameToken(sent[0]), game.token());
+    EXPECT_EQ(sent[0].type(), T(MsgType::Login));
+    EXPECT_EQ(sent[0].word(3), 1);
+    EXPECT_EQ(sent[0].token(), game.token());
     EXPECT_NE(game.token(), (Token{0, 0}));
     const std::vector<int> types{20, 20, 20, 3, 3, 3, 20, 20, 20};
     const std::vector<int> seats{15, 0, 0, 1, 2, 4, 15, 2, 4};
     for (std::size_t i = 0; i < types.size(); ++i) {
-        EXPECT_EQ(frameType(sent[1 + i]), types[i]) << i;
+        EXPECT_EQ(sent[1 + i].type(), types[i]) << i;
         EXPECT_EQ(sent[1 + i][6], seats[i]) << i;
     }
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&sent[5][16])), "bob");
@@ -126,8 +133,8 @@ TEST_F(Table, DealGivesThirteenThirteenFourteenAndPromptsTheBanker)
     game.queueWall(Wall(fixed));
     game.onClientFrame(loginFrame("alice"));
     scheduler.runOne();  // the first hand starts
-    EXPECT_EQ(count(kHandStart), 1);
-    EXPECT_EQ(count(kDeal), 9);
+    EXPECT_EQ(count(MsgType::HandStart), 1);
+    EXPECT_EQ(count(MsgType::Deal), 9);
     EXPECT_EQ(game.seat(0).concealed.size(), 14u);  // the client is the first banker
     EXPECT_EQ(game.seat(1).concealed.size(), 13u);
     EXPECT_EQ(game.seat(2).concealed.size(), 13u);
@@ -137,7 +144,7 @@ TEST_F(Table, DealGivesThirteenThirteenFourteenAndPromptsTheBanker)
                        fixed[15], fixed[24], fixed[25], fixed[26], fixed[27], fixed[36], fixed[39]};
     EXPECT_EQ(game.seat(0).concealed, expect);
     for (const Frame& f : sent) {
-        if (frameType(f) == kDeal && frameSeat(f) != 1) {
+        if (f.type() == T(MsgType::Deal) && (f.seat() & 15) != 1) {
             EXPECT_EQ(f[9] | f[11] | f[13] | f[15], 0);
         }
     }
@@ -151,20 +158,20 @@ TEST_F(Table, WholeHandsEndInSettlementAndTheNextHandFollowsTheContinue)
     for (int hand = 1; hand <= 3; ++hand) {
         playHand();
         ASSERT_EQ(game.phase(), Phase::HandOver) << hand;
-        EXPECT_EQ(count(kSettle), 3 * hand);
-        EXPECT_EQ(count(kSeatResult), 3 * hand);
-        EXPECT_EQ(count(kShowHands), 3 * hand);
+        EXPECT_EQ(count(MsgType::Settlement), 3 * hand);
+        EXPECT_EQ(count(MsgType::SeatResult), 3 * hand);
+        EXPECT_EQ(count(MsgType::ShowHands), 3 * hand);
         std::int64_t sum = 0;
         for (const auto& s : game.lastSettlement().seats)
             sum += s.handAmount();
         EXPECT_EQ(sum, 0);
         scheduler.runAll();  // the robots continue, the client has not yet
         EXPECT_EQ(game.phase(), Phase::HandOver);
-        game.onClientFrame(clientFrame(kTableState, {0, 0, 0, 1}));
+        game.onClientFrame(clientFrame(MsgType::TableStatus, {0, 0, 0, 1}));
         scheduler.runOne();
         EXPECT_EQ(game.handsStarted(), hand + 1);
     }
-    EXPECT_GT(count(kDiscard), 10);
+    EXPECT_GT(count(MsgType::Discard), 10);
     EXPECT_EQ(game.rejectedFrames(), 0);
 }
 
@@ -177,16 +184,19 @@ TEST_F(Table, BadFramesAreIgnored)
     Tile notHeld = 0x21;
     while (countOf(before, notHeld))
         ++notHeld;
-    const int option = frameOption(*lastOwnPrompt());
-    Frame wrongToken = clientFrame(kDiscard, {0, 0, 0, held});
+    const int option = lastOwnPrompt()->b4();
+    Frame wrongToken = clientFrame(MsgType::Discard, {0, 0, 0, held});
     wrongToken[260] ^= 0xFF;
-    Frame wrongSeat = clientFrame(kDiscard, {0, 0, 0, held});
+    Frame wrongSeat = clientFrame(MsgType::Discard, {0, 0, 0, held});
     wrongSeat[6] = 2;
-    const Frame bad[] = {wrongToken, wrongSeat, clientFrame(kDiscard, {0, 0, 0, notHeld}),
-                         clientFrame(kDiscard, {0, 0, 0, held}, option + 1),
-                         clientFrame(kAction, {kActPong, held, held, held}),
-                         clientFrame(kAction, {kActWin, 0, 0, 0}),
-                         clientFrame(kTableState, {0, 0, 0, 1})};
+    Frame tooManyTriplets = clientFrame(MsgType::Claim, {0, 0, 0, 0});
+    tooManyTriplets[16] = 1;  // a shown hand with more hidden triplets than a hand holds
+    tooManyTriplets[17] = 9;
+    const Frame bad[] = {wrongToken, wrongSeat, clientFrame(MsgType::Discard, {0, 0, 0, notHeld}),
+                         clientFrame(MsgType::Discard, {0, 0, 0, held}, option + 1),
+                         clientFrame(MsgType::Claim, {action::Pong, held, held, held}),
+                         clientFrame(MsgType::Claim, {action::Win, 0, 0, 0}),
+                         clientFrame(MsgType::TableStatus, {0, 0, 0, 1}), tooManyTriplets};
     int rejected = 0;
     for (const Frame& f : bad) {
         game.onClientFrame(f);
@@ -194,9 +204,9 @@ TEST_F(Table, BadFramesAreIgnored)
         EXPECT_EQ(game.seat(0).concealed, before);
         EXPECT_EQ(game.phase(), Phase::AwaitTurn);
     }
-    game.onClientFrame(clientFrame(kHeartbeat, {0, 0, 0, 0}));
+    game.onClientFrame(clientFrame(MsgType::Heartbeat, {0, 0, 0, 0}));
     EXPECT_EQ(game.rejectedFrames(), rejected);
-    game.onClientFrame(clientFrame(kDiscard, {0, 0, 0, 0x4000 | held}));
+    game.onClientFrame(clientFrame(MsgType::Discard, {0, 0, 0, 0x4000 | held}));
     EXPECT_EQ(game.seat(0).concealed.size(), 13u);
 }
 
@@ -207,7 +217,7 @@ TEST_F(Table, ThousandsOfRandomFramesDoNoHarm)
     const int types[] = {1, 2, 3, 7, 16, 18, 19, 24, 28, 29, 40, 255};
     for (int i = 0; i < 5000; ++i) {
         Frame f{};
-        for (auto& b : f)
+        for (auto& b : f.bytes)
             b = static_cast<std::uint8_t>(rng());
         if (i % 2) {  // half of them look like the client's own frames
             f[2] = 0;
@@ -216,8 +226,8 @@ TEST_F(Table, ThousandsOfRandomFramesDoNoHarm)
             f[260] = game.token()[0];
             f[261] = game.token()[1];
         }
-        if (f[3] == kLogin || f[3] == kReconnect)
-            f[3] = kChat;  // keep the session, so that the frames reach the table
+        if (f[3] == T(MsgType::Login) || f[3] == T(MsgType::Reconnect))
+            f[3] = T(MsgType::Chat);  // keep the session, so that the frames reach the table
         game.onClientFrame(f);
         scheduler.runOne();
         for (int s = 0; s < 3; ++s)
@@ -235,15 +245,15 @@ TEST_F(Table, ReconnectGetsTheReplyAndThreeSnapshots)
     Frame again = reconnectFrame();
     game.onClientFrame(again);
     ASSERT_EQ(sent.size(), 5u);
-    EXPECT_EQ(frameType(sent[0]), kReconnectReply);
+    EXPECT_EQ(sent[0].type(), T(MsgType::ReconnectReply));
     EXPECT_EQ(sent[0][15], 1);
     for (int s = 0; s < 3; ++s) {
-        EXPECT_EQ(frameType(sent[1 + s]), kSnapshot);
+        EXPECT_EQ(sent[1 + s].type(), T(MsgType::Snapshot));
         EXPECT_EQ(sent[1 + s][6], 1 << s);
         EXPECT_EQ(sent[1 + s][11], 40);  // tiles taken from the front
     }
     EXPECT_EQ(snapshotConcealed(sent[1]).size(), 14u);
-    EXPECT_EQ(frameType(sent[4]), kTurnPrompt);  // the open prompt again
+    EXPECT_EQ(sent[4].type(), T(MsgType::TurnPrompt));  // the open prompt again
 
     sent.clear();
     again[268] ^= 1;  // a wrong id is refused
@@ -260,7 +270,7 @@ TEST_F(Table, SnapshotAfterAnOwnDiscardHoldsTheHandAsItStoodAtTheCut)
     game.onClientFrame(loginFrame("alice"));
     scheduler.runOne();  // the client is the first banker
     const Tile thrown = robotDiscard(game.seat(0).concealed);
-    game.onClientFrame(clientFrame(kDiscard, {0, 0, 0, 0x4000 | thrown}));
+    game.onClientFrame(clientFrame(MsgType::Discard, {0, 0, 0, 0x4000 | thrown}));
     ASSERT_EQ(game.rejectedFrames(), 0);
     Tiles atCut = game.seat(0).concealed;
     sortTiles(atCut);
@@ -272,23 +282,23 @@ TEST_F(Table, SnapshotAfterAnOwnDiscardHoldsTheHandAsItStoodAtTheCut)
     EXPECT_EQ(game.wall().remaining(), wallAtCut) << "the table went on without the client";
     sent.clear();
     game.onClientFrame(reconnectFrame());
-    ASSERT_EQ(count(kSnapshot), 3);
-    ASSERT_EQ(frameType(sent[1]), kSnapshot);
+    ASSERT_EQ(count(MsgType::Snapshot), 3);
+    ASSERT_TRUE(isType(sent[1], MsgType::Snapshot));
     EXPECT_EQ(names(snapshotConcealed(sent[1])), names(atCut));
     EXPECT_EQ(sent[1][7], 1);  // the discard lies in the river
     EXPECT_EQ(lastOwnPrompt(), nullptr) << "no prompt is open for the client";
 
     for (int step = 0; step < 100 && game.seat(0).concealed.size() == 13u; ++step) {
         if (!scheduler.runOne() && game.phase() == Phase::AwaitClaims)
-            game.onClientFrame(clientFrame(kAction, {kActPass, 0, 0, 0}));
+            game.onClientFrame(clientFrame(MsgType::Claim, {action::Pass, 0, 0, 0}));
     }
     ASSERT_EQ(game.seat(0).concealed.size(), 14u);
     const auto draw = std::find_if(sent.begin(), sent.end(),
-                                   [](const Frame& f) { return frameType(f) == kDraw && frameSeat(f) == 1; });
+                                   [](const Frame& f) { return isType(f, MsgType::Draw) && f.seat() == 1; });
     ASSERT_NE(draw, sent.end());
     EXPECT_EQ((*draw)[15], game.seat(0).lastDraw);
-    EXPECT_EQ(frameType(sent.back()), kTurnPrompt);
-    EXPECT_EQ(frameSeat(sent.back()), 1);
+    EXPECT_TRUE(isType(sent.back(), MsgType::TurnPrompt));
+    EXPECT_EQ(sent.back().seat(), 1);
     EXPECT_EQ(game.rejectedFrames(), 0);
 }
 
@@ -302,7 +312,7 @@ TEST_F(Table, StandUpAnnouncesTheDeparture)
     standUp[6] = 1;
     game.onClientFrame(standUp);
     EXPECT_TRUE(left);
-    EXPECT_EQ(frameType(sent.back()), kUserLeave);
+    EXPECT_EQ(sent.back().type(), T(MsgType::Departure));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&sent.back()[16])), "alice");
     EXPECT_EQ(game.phase(), Phase::NoClient);
 }
@@ -355,7 +365,7 @@ TEST(TableServerLoopback, LoginOnANewLinkCutsTheOldOneAndKeepsTheFramesAfterIt)
     };
     const auto bytes = [](const Frame& f) { return QByteArray(reinterpret_cast<const char*>(f.data()), kFrameSize); };
     Frame foreign{};  // a discard without the session's token
-    foreign[3] = kDiscard;
+    foreign[3] = T(MsgType::Discard);
     foreign[6] = 1;
 
     first.connectToHost(QHostAddress::LocalHost, server.port());

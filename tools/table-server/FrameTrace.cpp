@@ -5,11 +5,12 @@
 namespace tableserver {
 namespace {
 
-std::string tileList(const Frame& f, int from, int count, int step = 1)
+template <class List>
+std::string tileList(const List& tiles)
 {
     std::string s;
-    for (int i = 0; i < count; ++i) {
-        const Tile t = f[from + i * step];
+    for (auto code : tiles) {
+        const Tile t = static_cast<Tile>(code);
         if (t == 0)
             break;
         s += (s.empty() ? "" : ",") + tileName(t);
@@ -17,59 +18,83 @@ std::string tileList(const Frame& f, int from, int count, int step = 1)
     return s;
 }
 
-std::string text(const Frame& f, int from, int to)
+std::string text(const QString& q)
 {
     std::string s;
-    for (int i = from; i <= to && f[i] != 0; ++i)
-        s += (f[i] >= 0x20 && f[i] < 0x7F) ? char(f[i]) : '?';
+    for (QChar c : q)
+        s += (c.unicode() >= 0x20 && c.unicode() < 0x7F) ? char(c.unicode()) : '?';
     return s;
 }
 
-std::string snapshotBody(const Frame& f)
+std::string snapshotBody(const wire::SeatSnapshot& m)
 {
-    std::string up, hidden;
-    for (int i = 0; i < 24; ++i) {
-        const int kind = f[16 + 2 * i] >> 4;
-        std::string& list = kind == 2 ? up : hidden;
-        if (kind == 1 || kind == 2)
-            list += (list.empty() ? "" : ",") + tileName(f[17 + 2 * i]);
-    }
-    return "faceup=[" + up + "] concealed=[" + hidden + "]";
+    const std::vector<std::int16_t> up(m.faceUp.begin(), m.faceUp.begin() + m.faceUpCount);
+    const std::vector<std::int16_t> hidden(m.concealed.begin(), m.concealed.begin() + m.concealedCount);
+    return "faceup=[" + tileList(up) + "] concealed=[" + tileList(hidden) + "]";
 }
 
-std::string body(const Frame& f, bool fromClient)
+std::string settleBody(const wire::Settlement& m)
 {
-    switch (frameType(f)) {
-    case kLogin:
-    case kReconnect:
-        return fromClient ? "account=" + text(f, 16, 31) : "";
-    case kSeatName:
-    case kReady:
-    case kUserLeave:
-        return "name=" + text(f, 16, 31);
-    case kUserInfo:
-        return "account=" + text(f, 168, 183) + " ready=" + std::to_string(f[208]);
-    case kDeal:
-        return "tiles=" + tileList(f, 9, 4, 2);
-    case kDraw:
-    case kDiscard:
-        return "tile=" + tileName(f[15]) + (f[16] ? " declare=" + std::to_string(f[16]) : "");
-    case kAction:
-        return "tiles=" + tileList(f, 11, 3, 2) + (f[16] ? " list=" + std::to_string(f[17]) : "");
-    case kTurnPrompt:
-        return fromClient ? "" : "secs=" + std::to_string(f[100])
-                   + (f[16] == 1 ? " declare hints=" + tileList(f, 20, 14) : "");
-    case kLiangDaoList:
-        return "mode=" + std::to_string(f[16]) + " hints=" + tileList(f, 20, 14);
-    case kShowHands:
-        return "tiles=" + tileList(f, 16, 18);
-    case kSettle:
-        return "won=" + std::to_string(f[34]) + " sign=" + std::to_string(f[44])
-             + " amount=" + std::to_string(f[36] | f[37] << 8 | f[38] << 16);
-    case kSnapshot:
-        return snapshotBody(f);
-    default:
-        return "";
+    auto row = [&m](int r) { return int(m.rows[static_cast<std::size_t>(r - wire::Settlement::FirstRow)]); };
+    const int amount = row(settlerow::HandAmount) | row(settlerow::HandAmount + 1) << 8
+                     | row(settlerow::HandAmount + 2) << 16;
+    return "won=" + std::to_string(row(settlerow::Won)) + " sign=" + std::to_string(row(settlerow::HandSign))
+         + " amount=" + std::to_string(amount);
+}
+
+std::string declared(int kind, const std::string& label, int value)
+{
+    return kind ? " " + label + "=" + std::to_string(value) : "";
+}
+
+// What the client sends.
+std::string clientBody(const Frame& f)
+{
+    if (auto login = wire::DecodeLogin(f))
+        return "account=" + text(login->userName);
+    if (auto d = wire::DecodeDiscard(f))
+        return "tile=" + tileName(static_cast<Tile>(d->words[3] & 0xFF));
+    if (auto a = wire::DecodeClaim(f)) {
+        const std::array<std::int16_t, 3> tiles{std::int16_t(a->words[1] & 0xFF), std::int16_t(a->words[2] & 0xFF),
+                                               std::int16_t(a->words[3] & 0xFF)};
+        return "tiles=" + tileList(tiles) + (a->shownHand ? " list=" + std::to_string(a->shownHand->count) : "");
+    }
+    return "";
+}
+
+// What the server sends.
+std::string serverBody(const Frame& f)
+{
+    switch (static_cast<MsgType>(f.type())) {
+    case MsgType::SeatName:
+    case MsgType::Ready: return "name=" + text(wire::DecodeNameMessage(f).name);
+    case MsgType::Departure: return "name=" + text(wire::DecodeUserLeave(f).name);
+    case MsgType::UserInfo: {
+        const wire::UserFrame u = wire::DecodeUserFrame(f);
+        return "account=" + text(u.record.AccountName) + " ready=" + std::to_string(u.ready ? 1 : 0);
+    }
+    case MsgType::Deal: return "tiles=" + tileList(wire::DecodeTileDraw(f).tiles);
+    case MsgType::Draw: return "tile=" + tileName(static_cast<Tile>(wire::DecodeTileDraw(f).tiles[3]));
+    case MsgType::Discard: {
+        const wire::SeatDiscard d = wire::DecodeSeatDiscard(f);
+        return "tile=" + tileName(static_cast<Tile>(d.tile)) + declared(d.decl.kind, "declare", d.decl.kind);
+    }
+    case MsgType::Claim: {
+        const wire::SeatClaim a = wire::DecodeSeatClaim(f);
+        return "tiles=" + tileList(a.tiles) + declared(a.decl.kind, "list", a.decl.hidden);
+    }
+    case MsgType::TurnPrompt: {
+        const wire::TurnPrompt p = wire::DecodeTurnPrompt(f);
+        return "secs=" + std::to_string(p.seconds) + (p.liangOffer == 1 ? " declare hints=" + tileList(p.hints) : "");
+    }
+    case MsgType::ShowHandList: {
+        const wire::LiangAccept l = wire::DecodeLiangAccept(f);
+        return "mode=" + std::to_string(l.mode) + " hints=" + tileList(l.hints);
+    }
+    case MsgType::ShowHands: return "tiles=" + tileList(wire::DecodeShowHands(f).tiles);
+    case MsgType::Settlement: return settleBody(wire::DecodeSettlement(f));
+    case MsgType::Snapshot: return snapshotBody(wire::DecodeSeatSnapshot(f));
+    default: return "";
     }
 }
 
@@ -77,30 +102,30 @@ std::string body(const Frame& f, bool fromClient)
 
 const char* messageName(int type, bool fromClient)
 {
-    switch (type) {
-    case kDeal: return "Deal";
-    case kDiscard: return "Discard";
-    case kSeatName: return "SeatName";
-    case kHandStart: return "HandStart";
-    case kDraw: return "Draw";
-    case kTurnPrompt: return "TurnPrompt";
-    case kAction: return "Action";
-    case kSeatResult: return "SeatResult";
-    case kLiangDaoPick: return "LiangDaoPick";
-    case kLiangDaoList: return "LiangDaoList";
-    case kShowHands: return "ShowHands";
-    case kTableState: return fromClient ? "Continue" : "TableState";
-    case kSettle: return "Settle";
-    case kLogin: return fromClient ? "Login" : "LoginReply";
-    case kChat: return "Chat";
-    case kUserInfo: return "UserInfo";
-    case kUserLeave: return "UserLeave";
-    case kExitNotice: return "ExitNotice";
-    case kReady: return "Ready";
-    case kHeartbeat: return "Heartbeat";
-    case kReconnect: return "Reconnect";
-    case kReconnectReply: return "ReconnectReply";
-    case kSnapshot: return "Snapshot";
+    switch (static_cast<MsgType>(type)) {
+    case MsgType::Deal: return "Deal";
+    case MsgType::Discard: return "Discard";
+    case MsgType::SeatName: return "SeatName";
+    case MsgType::HandStart: return "HandStart";
+    case MsgType::Draw: return "Draw";
+    case MsgType::TurnPrompt: return "TurnPrompt";
+    case MsgType::Claim: return "Action";
+    case MsgType::SeatResult: return "SeatResult";
+    case MsgType::ShowHandAccepted: return "LiangDaoPick";
+    case MsgType::ShowHandList: return "LiangDaoList";
+    case MsgType::ShowHands: return "ShowHands";
+    case MsgType::TableStatus: return fromClient ? "Continue" : "TableState";
+    case MsgType::Settlement: return "Settle";
+    case MsgType::Login: return fromClient ? "Login" : "LoginReply";
+    case MsgType::Chat: return "Chat";
+    case MsgType::UserInfo: return "UserInfo";
+    case MsgType::Departure: return "UserLeave";
+    case MsgType::ExitNotice: return "ExitNotice";
+    case MsgType::Ready: return "Ready";
+    case MsgType::Heartbeat: return "Heartbeat";
+    case MsgType::Reconnect: return "Reconnect";
+    case MsgType::ReconnectReply: return "ReconnectReply";
+    case MsgType::Snapshot: return "Snapshot";
     default: return "Other";
     }
 }
@@ -109,10 +134,11 @@ std::string describeFrame(const char* direction, const Frame& f)
 {
     const bool fromClient = std::string(direction) == "recv";
     std::ostringstream out;
-    out << direction << " type=" << frameType(f) << ' ' << messageName(frameType(f), fromClient)
-        << " seat=" << int(f[6]) << " b4=" << int(f[7]) << " w=" << frameWord(f, 0) << ','
-        << frameWord(f, 1) << ',' << frameWord(f, 2) << ',' << frameWord(f, 3);
-    const std::string b = body(f, fromClient);
+    out << direction << " type=" << int(f.type()) << ' ' << messageName(f.type(), fromClient)
+        << " seat=" << int(f.seat()) << " b4=" << int(f.b4());
+    for (int i = 0; i < 4; ++i)
+        out << (i == 0 ? " w=" : ",") << std::int16_t(f.word(i));
+    const std::string b = fromClient ? clientBody(f) : serverBody(f);
     if (!b.empty())
         out << ' ' << b;
     return out.str();

@@ -12,8 +12,19 @@ namespace {
 const char* const kRobotNames[3] = {"", "bob", "carol"};
 constexpr int kClient = 0;
 constexpr std::uint8_t kOwnRecordSeat = 15;
+// More hidden triplets than a hand can hold.
+constexpr int kMaxHiddenTriplets = 4;
 
 int nextSeat(int seat) { return (seat + 1) % 3; }
+
+std::array<std::uint8_t, 4> idBytes(std::uint32_t id)
+{
+    return {static_cast<std::uint8_t>(id), static_cast<std::uint8_t>(id >> 8), static_cast<std::uint8_t>(id >> 16),
+            static_cast<std::uint8_t>(id >> 24)};
+}
+
+// The tile a claim names in word 1 + i (the low byte).
+Tile claimTile(const wire::ClaimOut& r, int i) { return static_cast<Tile>(r.words[1 + i] & 0xFF); }
 
 } // namespace
 
@@ -24,8 +35,9 @@ TableGame::TableGame(GameOptions options, Scheduler& scheduler, Sink toClient)
         seats_[s].account = QString::fromLatin1(kRobotNames[s]);
 }
 
-void TableGame::send(const Frame& f)
+void TableGame::send(Frame f)
 {
+    f.setToken(token_);
     if (connected_ && sink_)
         sink_(f);
 }
@@ -53,38 +65,50 @@ void TableGame::resumeWaiting()
         later(std::move(job));
 }
 
+void TableGame::sendDraw(int seat, Tile tile)
+{
+    send(wire::EncodeDraw({.seat = seatBit(seat), .tiles = {0, 0, 0, seat == kClient ? tile : Tile(0)}}));
+}
+
+void TableGame::sendClaim(int seat, int act, std::array<Tile, 3> tiles)
+{
+    send(wire::EncodeSeatClaim({.seat = seatBit(seat), .action = static_cast<std::int16_t>(act),
+                                .tiles = {tiles[0], tiles[1], tiles[2]}}));
+}
+
 // ---- Frames from the client ----------------------------------------------
 
 void TableGame::onClientFrame(const Frame& f)
 {
-    if (auto login = decodeLogin(f)) {
+    if (auto login = loginOf(f)) {
         login->reconnect ? handleReconnect(*login) : handleLogin(*login);
         return;
     }
     if (phase_ == Phase::NoClient || !connected_)
         return reject();
-    auto cont = decodeContinue(f);
+    auto cont = wire::DecodeContinue(f);
     if (cont && cont->standUp && cont->seat == seatBit(kClient))
         return handleStandUp();
-    if (frameToken(f) != token_ || frameSeat(f) != seatBit(kClient))
+    if (f.token() != token_ || (f.seat() & 0x0F) != seatBit(kClient))
         return reject();
-    if (decodeHeartbeat(f))
+    if (wire::DecodeHeartbeat(f))
         return;
-    if (auto d = decodeDiscard(f))
+    if (auto d = wire::DecodeDiscard(f))
         return handleDiscard(*d);
-    if (auto a = decodeAction(f))
+    auto a = wire::DecodeClaim(f);
+    if (a && !(a->shownHand && a->shownHand->count > kMaxHiddenTriplets))
         return handleAction(*a);
     if (cont && cont->ready)
         return handleContinue();
     reject();
 }
 
-void TableGame::handleLogin(const LoginRequest& r)
+void TableGame::handleLogin(const wire::LoginOut& r)
 {
     ++generation_;
     connected_ = true;
     seats_[kClient] = SeatState{};
-    seats_[kClient].account = r.account;
+    seats_[kClient].account = r.userName;
     seats_[kClient].robot = false;
     for (int s = 1; s < 3; ++s)
         seats_[s].continued = false;
@@ -94,7 +118,7 @@ void TableGame::handleLogin(const LoginRequest& r)
     clientPromptOpen_ = false;
     waiting_.clear();
     phase_ = Phase::Waiting;
-    send(encodeLoginReply(token_, 1, options_.turnSeconds, 3));
+    send(wire::EncodeLoginReply({.result = 1, .turnSeconds = options_.turnSeconds, .timeoutLimit = 3}));
     sendSeating();
     after(options_.startDelayMs, [this] {
         if (phase_ == Phase::Waiting)
@@ -102,28 +126,28 @@ void TableGame::handleLogin(const LoginRequest& r)
     });
 }
 
-void TableGame::handleReconnect(const LoginRequest& r)
+void TableGame::handleReconnect(const wire::LoginOut& r)
 {
-    const bool known = phase_ != Phase::NoClient && r.account == seats_[kClient].account
+    const bool known = phase_ != Phase::NoClient && r.userName == seats_[kClient].account
                     && r.token == token_ && r.reconnectId == reconnectId_;
     connected_ = true;
     if (!known) {
-        send(encodeReconnectReply(token_, 0));
+        send(wire::EncodeReconnectReply({.accepted = false}));
         if (phase_ == Phase::NoClient)
             connected_ = false;
         return;
     }
-    send(encodeReconnectReply(token_, 1));
+    send(wire::EncodeReconnectReply({.accepted = true}));
     if (phase_ == Phase::AwaitTurn || phase_ == Phase::AwaitClaims)
         sendSnapshot();
     if (clientPromptOpen_)
-        send(encodeTurnPrompt(token_, seatBit(kClient), clientPrompt_));
+        send(wire::EncodeTurnPrompt(promptMessage(seatBit(kClient), clientPrompt_)));
     resumeWaiting();
 }
 
 void TableGame::handleStandUp()
 {
-    send(encodeUserLeave(token_, seats_[kClient].account));
+    send(wire::EncodeUserLeave({.name = seats_[kClient].account}));
     ++generation_;
     phase_ = Phase::NoClient;
     connected_ = false;
@@ -133,72 +157,75 @@ void TableGame::handleStandUp()
         onClientLeft();
 }
 
-void TableGame::handleDiscard(const DiscardRequest& r)
+void TableGame::handleDiscard(const wire::DiscardOut& r)
 {
     const SeatState& me = seats_[kClient];
+    const Tile tile = static_cast<Tile>(r.words[3] & 0xFF);
     const bool due = phase_ == Phase::AwaitTurn && turnSeat_ == kClient && clientPromptOpen_
                   && r.option == promptOption_ && me.concealed.size() % 3 == 2;
-    if (!due || countOf(me.concealed, r.tile) == 0)
+    if (!due || countOf(me.concealed, tile) == 0)
         return reject();
     if (declaring_) {
         const Tiles ok = discardsThatWait(me.concealed);
-        if (std::find(ok.begin(), ok.end(), r.tile) == ok.end())
+        if (std::find(ok.begin(), ok.end(), tile) == ok.end())
             return reject();
     }
-    discard(kClient, r.tile);
+    discard(kClient, tile);
 }
 
-void TableGame::handleAction(const ActionRequest& r)
+void TableGame::handleAction(const wire::ClaimOut& r)
 {
     if (!clientPromptOpen_ || r.option != promptOption_)
         return reject();
+    const int act = r.words[0];
     if (phase_ == Phase::AwaitTurn && turnSeat_ == kClient) {
         if (!handleTurnAction(r))
             reject();
         return;
     }
     ClaimState& c = claims_[kClient];
-    const bool offered = r.action == kActPass || (r.action > 0 && (r.action & c.offered) == r.action
-                                                  && (r.action & (r.action - 1)) == 0);
+    const bool offered = act == action::Pass || (act > 0 && (act & c.offered) == act && (act & (act - 1)) == 0);
     if (phase_ != Phase::AwaitClaims || c.choice >= 0 || !offered)
         return reject();
-    if ((r.action == kActPong || r.action == kActDirectKong) && r.tiles[2] != lastDiscard_)
+    if ((act == action::Pong || act == action::DirectKong) && claimTile(r, 2) != lastDiscard_)
         return reject();
-    c.choice = r.action;
+    c.choice = act;
     clientPromptOpen_ = false;
     resolveClaims();
 }
 
-bool TableGame::handleTurnAction(const ActionRequest& r)
+bool TableGame::handleTurnAction(const wire::ClaimOut& r)
 {
     const SeatState& me = seats_[kClient];
-    if (r.action == kActPass)
+    const int act = r.words[0];
+    if (act == action::Pass)
         return true;  // the automatic play passes before it discards
-    if (r.action == 0 && r.declares)
-        return handleDeclare(r);
-    if ((r.action & turnOffered_) != r.action || r.action == 0)
+    if (act == 0 && r.shownHand)
+        return handleDeclare(*r.shownHand);
+    if ((act & turnOffered_) != act || act == 0)
         return false;
-    if (r.action == kActWin) {
+    if (act == action::Win) {
         win(kClient, true);
         return true;
     }
-    const Tile t = r.tiles[2];
-    const Tiles allowed = r.action == kActConcealedKong ? concealedKongTiles(me.concealed)
-                                                        : addedKongTiles(me.concealed, me.melds);
-    if ((r.action != kActConcealedKong && r.action != kActAddedKong)
+    const Tile t = claimTile(r, 2);
+    const Tiles allowed = act == action::ConcealedKong ? concealedKongTiles(me.concealed)
+                                                       : addedKongTiles(me.concealed, me.melds);
+    if ((act != action::ConcealedKong && act != action::AddedKong)
         || std::find(allowed.begin(), allowed.end(), t) == allowed.end())
         return false;
-    kong(kClient, r.action == kActConcealedKong ? MeldKind::ConcealedKong : MeldKind::AddedKong, t);
+    kong(kClient, act == action::ConcealedKong ? MeldKind::ConcealedKong : MeldKind::AddedKong, t);
     return true;
 }
 
-bool TableGame::handleDeclare(const ActionRequest& r)
+bool TableGame::handleDeclare(const wire::ShownHandOut& hidden)
 {
     SeatState& me = seats_[kClient];
     if (!mayDeclare_ || me.declared)
         return false;
     Tiles seen;
-    for (Tile t : r.hiddenTriplets) {
+    for (std::int16_t code : hidden.tiles) {
+        const Tile t = static_cast<Tile>(code);
         if (countOf(me.concealed, t) < 3 || countOf(seen, t) > 0)
             return false;
         seen.push_back(t);
@@ -208,8 +235,15 @@ bool TableGame::handleDeclare(const ActionRequest& r)
     declaring_ = true;
     mayDeclare_ = false;
     const Tiles hints = discardsThatWait(me.concealed);
-    send(seen.empty() ? encodeLiangDaoPick(token_, seatBit(kClient))
-                      : encodeLiangDaoList(token_, seatBit(kClient), 2, hints));
+    wire::LiangAccept accepted{.seat = seatBit(kClient)};
+    if (seen.empty()) {
+        send(wire::EncodeShowHandAccepted(accepted));
+        return true;
+    }
+    accepted.mode = 2;
+    for (std::size_t i = 0; i < hints.size() && i < accepted.hints.size(); ++i)
+        accepted.hints[i] = hints[i];
+    send(wire::EncodeShowHandList(accepted));
     return true;
 }
 
@@ -238,14 +272,17 @@ UserRecord TableGame::userRecord(int seat) const
 
 void TableGame::sendSeating()
 {
-    send(encodeUserInfo(token_, kOwnRecordSeat, userRecord(kClient)));
+    auto userInfo = [this](std::uint8_t seatByte, int s) {
+        send(wire::EncodeUserFrame(userInfoMessage(seatByte, userRecord(s))));
+    };
+    userInfo(kOwnRecordSeat, kClient);
     for (int s = 1; s < 3; ++s)
-        send(encodeUserInfo(token_, 0, userRecord(s)));
+        userInfo(0, s);
     for (int s = 0; s < 3; ++s)
-        send(encodeSeatName(token_, seatBit(s), seats_[s].account));
-    send(encodeUserInfo(token_, kOwnRecordSeat, userRecord(kClient)));
+        send(wire::EncodeSeatName({.seat = seatBit(s), .name = seats_[s].account}));
+    userInfo(kOwnRecordSeat, kClient);
     for (int s = 1; s < 3; ++s)
-        send(encodeUserInfo(token_, seatBit(s), userRecord(s)));
+        userInfo(seatBit(s), s);
 }
 
 void TableGame::startHand()
@@ -268,11 +305,12 @@ void TableGame::startHand()
     declaring_ = false;
     clientPromptOpen_ = false;
     discarder_ = -1;
-    std::array<int, 4> dice;
-    for (int& d : dice)
-        d = 1 + drawIndex(rng_, 6);
-    send(encodeTableState(token_, seatBit(banker_), 2, 0, 0, reconnectId_));
-    send(encodeHandStart(token_, seatBit(banker_), dice, false));
+    wire::HandStart start{.seat = seatBit(banker_)};
+    for (std::int16_t& d : start.dice)
+        d = static_cast<std::int16_t>(1 + drawIndex(rng_, 6));
+    send(wire::EncodeTableStatus({.kind = wire::TableStatus::TableFormed, .seat = seatBit(banker_),
+                                  .reconnectId = idBytes(reconnectId_)}));
+    send(wire::EncodeHandStart(start));
     dealTiles();
 }
 
@@ -281,19 +319,20 @@ void TableGame::dealTiles()
     for (int round = 0; round < 3; ++round) {
         for (int k = 0; k < 3; ++k) {
             const int s = (banker_ + k) % 3;
-            std::array<Tile, 4> four{};
-            for (Tile& t : four) {
-                t = wall_.drawFront();
-                seats_[s].concealed.push_back(t);
+            wire::TileDraw deal{.seat = seatBit(s)};
+            for (std::int16_t& t : deal.tiles) {
+                const Tile drawn = wall_.drawFront();
+                seats_[s].concealed.push_back(drawn);
+                t = s == kClient ? drawn : 0;
             }
-            send(encodeDeal(token_, seatBit(s), s == kClient ? four : std::array<Tile, 4>{}));
+            send(wire::EncodeDeal(deal));
         }
     }
     for (int k = 0; k < 3; ++k) {
         const int s = (banker_ + k) % 3;
         const Tile t = wall_.drawFront();
         seats_[s].concealed.push_back(t);
-        send(encodeDraw(token_, seatBit(s), s == kClient ? t : 0));
+        sendDraw(s, t);
     }
     drawFor(banker_, false);
 }
@@ -307,7 +346,7 @@ void TableGame::drawFor(int seat, bool fromBack)
     s.concealed.push_back(t);
     s.lastDraw = t;
     s.drewFromKong = fromBack;
-    send(encodeDraw(token_, seatBit(seat), seat == kClient ? t : 0));
+    sendDraw(seat, t);
     beginTurn(seat, true);
 }
 
@@ -316,11 +355,11 @@ int TableGame::turnOptions(int seat) const
     const SeatState& s = seats_[seat];
     int opts = 0;
     if (turnAfterDraw_ && isWinningHand(s.concealed))
-        opts |= kActWin;
+        opts |= action::Win;
     if (!wall_.empty() && !concealedKongTiles(s.concealed).empty())
-        opts |= kActConcealedKong;
+        opts |= action::ConcealedKong;
     if (!wall_.empty() && !addedKongTiles(s.concealed, s.melds).empty())
-        opts |= kActAddedKong;
+        opts |= action::AddedKong;
     return opts;
 }
 
@@ -336,7 +375,7 @@ void TableGame::beginTurn(int seat, bool afterDraw)
     p.claims = turnOffered_;
     p.seconds = options_.turnSeconds;
     if (seat != kClient) {
-        send(encodeTurnPrompt(token_, seatBit(seat), p));
+        send(wire::EncodeTurnPrompt(promptMessage(seatBit(seat), p)));
         later([this, seat] { robotTurn(seat); });
         return;
     }
@@ -350,17 +389,17 @@ void TableGame::beginTurn(int seat, bool afterDraw)
     promptOption_ = p.option;
     clientPrompt_ = p;
     clientPromptOpen_ = true;
-    send(encodeTurnPrompt(token_, seatBit(kClient), p));
+    send(wire::EncodeTurnPrompt(promptMessage(seatBit(kClient), p)));
 }
 
 void TableGame::robotTurn(int seat)
 {
     const SeatState& s = seats_[seat];
-    if (turnOffered_ & kActWin)
+    if (turnOffered_ & action::Win)
         return win(seat, true);
-    if (turnOffered_ & kActConcealedKong)
+    if (turnOffered_ & action::ConcealedKong)
         return kong(seat, MeldKind::ConcealedKong, concealedKongTiles(s.concealed).front());
-    if (turnOffered_ & kActAddedKong)
+    if (turnOffered_ & action::AddedKong)
         return kong(seat, MeldKind::AddedKong, addedKongTiles(s.concealed, s.melds).front());
     discard(seat, robotDiscard(s.concealed));
 }
@@ -373,8 +412,10 @@ void TableGame::discard(int seat, Tile tile)
     clientPromptOpen_ = false;
     const bool declared = seat == kClient && declaring_;
     declaring_ = false;
-    send(encodeDiscard(token_, seatBit(seat), tile, declared ? 1 : 0,
-                       declared ? s.hiddenTriplets : 0));
+    wire::SeatDiscard m{.seat = seatBit(seat), .tile = tile};
+    if (declared)
+        m.decl = {.kind = 1, .hidden = static_cast<std::uint8_t>(s.hiddenTriplets)};
+    send(wire::EncodeSeatDiscard(m));
     lastDiscard_ = tile;
     discarder_ = seat;
     discardAfterKong_ = s.drewFromKong;
@@ -388,21 +429,21 @@ int TableGame::claimOptions(int seat) const
     with.push_back(lastDiscard_);
     int opts = 0;
     if (isWinningHand(with))
-        opts |= kActWin;
+        opts |= action::Win;
     const int held = countOf(s.concealed, lastDiscard_);
     if (!s.declared && held >= 3 && !wall_.empty())
-        opts |= kActDirectKong;
+        opts |= action::DirectKong;
     if (!s.declared && held >= 2)
-        opts |= kActPong;
-    return opts ? opts | kActPass : 0;
+        opts |= action::Pong;
+    return opts ? opts | action::Pass : 0;
 }
 
 int TableGame::robotChoice(int offered)
 {
-    for (int a : {int(kActWin), int(kActDirectKong), int(kActPong)})
+    for (int a : {action::Win, action::DirectKong, action::Pong})
         if (offered & a)
             return a;
-    return kActPass;
+    return action::Pass;
 }
 
 void TableGame::openClaims()
@@ -429,7 +470,7 @@ void TableGame::openClaims()
         } else {
             c.choice = robotChoice(c.offered);
         }
-        send(encodeTurnPrompt(token_, seatBit(seat), p));
+        send(wire::EncodeTurnPrompt(promptMessage(seatBit(seat), p)));
     }
     if (!clientAsked)
         later([this] { resolveClaims(); });
@@ -440,7 +481,7 @@ void TableGame::resolveClaims()
     for (const ClaimState& c : claims_)
         if (c.offered && c.choice < 0)
             return;  // still waiting for the client
-    for (int priority : {int(kActWin), int(kActDirectKong), int(kActPong)}) {
+    for (int priority : {action::Win, action::DirectKong, action::Pong}) {
         for (int k = 1; k < 3; ++k) {
             const int seat = (discarder_ + k) % 3;
             if (claims_[seat].offered && claims_[seat].choice == priority)
@@ -450,24 +491,24 @@ void TableGame::resolveClaims()
     drawFor(nextSeat(discarder_), false);
 }
 
-void TableGame::applyClaim(int seat, int action)
+void TableGame::applyClaim(int seat, int act)
 {
     SeatState& s = seats_[seat];
     const Tile t = lastDiscard_;
     --seats_[discarder_].river;
-    if (action == kActWin) {
+    if (act == action::Win) {
         s.concealed.push_back(t);
         return win(seat, false);
     }
-    if (action == kActDirectKong) {
+    if (act == action::DirectKong) {
         removeTiles(s.concealed, t, 3);
         s.melds.push_back(Meld{MeldKind::DirectKong, t, discarder_});
-        send(encodeAction(token_, seatBit(seat), kActDirectKong, {t, t, t}));
+        sendClaim(seat, action::DirectKong, {t, t, t});
         return drawFor(seat, true);
     }
     removeTiles(s.concealed, t, 2);
     s.melds.push_back(Meld{MeldKind::Pong, t, discarder_});
-    send(encodeAction(token_, seatBit(seat), kActPong, {t, t, t}));
+    sendClaim(seat, action::Pong, {t, t, t});
     beginTurn(seat, false);
 }
 
@@ -478,13 +519,13 @@ void TableGame::kong(int seat, MeldKind kind, Tile tile)
     if (kind == MeldKind::ConcealedKong) {
         removeTiles(s.concealed, tile, 4);
         s.melds.push_back(Meld{kind, tile, -1});
-        send(encodeAction(token_, seatBit(seat), kActConcealedKong, {tile, tile, tile}));
+        sendClaim(seat, action::ConcealedKong, {tile, tile, tile});
     } else {
         removeTiles(s.concealed, tile, 1);
         for (Meld& m : s.melds)
             if (m.kind == MeldKind::Pong && m.tile == tile)
                 m.kind = MeldKind::AddedKong;
-        send(encodeAction(token_, seatBit(seat), kActAddedKong, {0, 0, tile}));
+        sendClaim(seat, action::AddedKong, {0, 0, tile});
     }
     drawFor(seat, true);
 }
@@ -493,7 +534,7 @@ void TableGame::win(int seat, bool selfDrawn)
 {
     clientPromptOpen_ = false;
     const Tile t = selfDrawn ? seats_[seat].lastDraw : lastDiscard_;
-    send(encodeAction(token_, seatBit(seat), kActWin, {0, 0, t}));
+    sendClaim(seat, action::Win, {0, 0, t});
     endHand(seat, selfDrawn ? -1 : discarder_);
 }
 
@@ -539,14 +580,14 @@ void TableGame::sendResults(const FinishedHand& hand)
             sortTiles(shown);
             shown.push_back(hand.winTile);  // the self-drawn tile stays last
         }
-        send(encodeShowHands(token_, seatBit(s), shown));
+        send(wire::EncodeShowHands({.seat = seatBit(s), .tiles = shown}));
     }
     lastSettlement_ = settle(hand);
     for (int s = 0; s < 3; ++s)
-        send(encodeSeatResult(token_, seatBit(s), lastSettlement_.seats[s]));
+        send(wire::EncodeSeatResult(seatResultMessage(seatBit(s), lastSettlement_.seats[s])));
     for (int s = 0; s < 3; ++s)
-        send(encodeSettle(token_, seatBit(s), lastSettlement_, s, QStringLiteral("新手")));
-    send(encodeTableState(token_, 0, 0, 0, 0, reconnectId_));
+        send(wire::EncodeSettlement(settlementMessage(seatBit(s), lastSettlement_, s, QStringLiteral("新手"))));
+    send(wire::EncodeTableStatus({.kind = wire::TableStatus::Waiting, .reconnectId = idBytes(reconnectId_)}));
 }
 
 void TableGame::seatContinued(int seat)
@@ -554,7 +595,7 @@ void TableGame::seatContinued(int seat)
     if (phase_ != Phase::HandOver || seats_[seat].continued)
         return;
     seats_[seat].continued = true;
-    send(encodeReady(token_, seatBit(seat), seats_[seat].account));
+    send(wire::EncodeReady({.seat = seatBit(seat), .w3 = 1, .name = seats_[seat].account}));
     if (std::all_of(seats_.begin(), seats_.end(), [](const SeatState& s) { return s.continued; }))
         later([this] { startHand(); });
 }
@@ -570,7 +611,7 @@ void TableGame::sendSnapshot()
         for (const Meld& m : s.melds)
             snap.faceUp.insert(snap.faceUp.end(), m.isKong() ? 4 : 3, m.tile);
         snap.concealed = s.concealed;
-        send(encodeSnapshot(token_, seatBit(seat), snap));
+        send(wire::EncodeSeatSnapshot(snapshotMessage(seatBit(seat), snap)));
     }
 }
 

@@ -70,19 +70,22 @@ private:
         int choice = -1;   // -1: undecided
     };
 
-    void send(const Frame& f);
+    // Stamps the table's token into the frame and hands it to the client.
+    void send(Frame f);
+    void sendDraw(int seat, Tile tile);
+    void sendClaim(int seat, int act, std::array<Tile, 3> tiles);
     void reject() { ++rejected_; }
     void later(std::function<void()> job);
     void after(int delayMs, std::function<void()> job);
     void resumeWaiting();
 
-    void handleLogin(const LoginRequest& r);
-    void handleReconnect(const LoginRequest& r);
+    void handleLogin(const wire::LoginOut& r);
+    void handleReconnect(const wire::LoginOut& r);
     void handleStandUp();
-    void handleDiscard(const DiscardRequest& r);
-    void handleAction(const ActionRequest& r);
-    bool handleTurnAction(const ActionRequest& r);
-    bool handleDeclare(const ActionRequest& r);
+    void handleDiscard(const wire::DiscardOut& r);
+    void handleAction(const wire::ClaimOut& r);
+    bool handleTurnAction(const wire::ClaimOut& r);
+    bool handleDeclare(const wire::ShownHandOut& hidden);
     void handleContinue();
 
     void sendSeating();
@@ -98,7 +101,7 @@ private:
     int claimOptions(int seat) const;
     static int robotChoice(int offered);
     void resolveClaims();
-    void applyClaim(int seat, int action);
+    void applyClaim(int seat, int act);
     void kong(int seat, MeldKind kind, Tile tile);
     void win(int seat, bool selfDrawn);
     void endHand(int winner, int discarder);

@@ -63,7 +63,7 @@ void TableServer::onReadyRead(QTcpSocket* socket)
 void TableServer::onFrame(QTcpSocket* socket, const Frame& f)
 {
     traceFrame("recv", f);
-    if (decodeLogin(f).has_value() && socket != active_) {
+    if (loginOf(f).has_value() && socket != active_) {
         if (active_)
             active_->abort();
         active_ = socket;

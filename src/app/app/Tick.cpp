@@ -47,10 +47,10 @@ void runCounted(Client& c, int k, int period, F&& job)
 
 void RunRecvJob(Client& c)
 {
-    if (TakeReceivedFrame(c, c.table.Players[0].SeatBit)) {
+    if (const std::optional<MsgFrame> frame = TakeReceivedFrame(c, c.table.Players[0].SeatBit)) {
         // A failure inside the dispatcher ends this frame's handling; the
         // job's bookkeeping below still runs.
-        contained([&] { dispatch::MsgDecode(c, c.conn.MsgHead); });
+        contained([&] { dispatch::MsgDecode(c, *frame); });
     }
     FinishRecvJob(c);
 }

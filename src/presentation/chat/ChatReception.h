@@ -12,8 +12,7 @@ struct Client;
 
 namespace torvelle::chat {
 
-// The displays of one decoded chat frame (the receiver has already stored
-// the relative seat into MsgHead.seat).
+// The displays of one decoded chat frame.
 void ShowReceivedChat(Client& c, const connection::ReceivedChat& chat);
 
 // A frame for the prop plug-in: handed to it while it runs, else dropped.

@@ -8,6 +8,7 @@
 #include "play/TableLayout.h"
 #include "client/Client.h"
 #include "view/ControlPictures.h"
+#include "wire/ClientMessages.h"
 
 namespace torvelle::connection {
 
@@ -83,11 +84,7 @@ ReconnectForm::ReconnectForm(TimerHost& timers)
 
 void MakeReconnectFrame(Client& c, MsgFrame& frame)
 {
-    frame[frameoff::Type] = ReconnectType;
-    frame.setToken(c.conn.SessionBytes);
-    const auto& id = c.dispatch.ReconnectId;
-    for (std::size_t i = 0; i < id.size(); ++i)
-        frame[frameoff::ReconnectId + i] = id[i];
+    frame = wire::EncodeReconnect(frame, c.conn.SessionBytes, c.dispatch.ReconnectId);
 }
 
 void DropPartialFrame(FrameRing& ring)

@@ -18,7 +18,6 @@ struct Client;
 
 namespace torvelle::connection {
 
-constexpr int ReconnectType = 28;
 constexpr int MaxReconnectTries = 2001;
 
 class FrameRing;

@@ -7,6 +7,7 @@
 #include "platform/Timer.h"
 #include "wire/FrameRing.h"
 #include "wire/MsgFrame.h"
+#include "wire/ServerMessages.h"
 
 #include <QString>
 #include <array>
@@ -32,14 +33,7 @@ struct SoftTimer {
 };
 
 // A chat frame as the receiver decodes it, handed to the chat display.
-struct ReceivedChat {
-    MsgFrame frame;          // the whole frame (a local copy)
-    int kind = 0;            // w0 low byte: 0 text, 1/2 quick phrase, 3 emoticon
-    int number = 0;          // w3 low byte: phrase number or emoticon id
-    QString text;            // bytes 16.., mixed GBK, up to the first zero
-    QString senderName;      // bytes 217..232, single-byte, up to a zero
-    int seatBit = 0;         // byte 6, low four bits
-};
+using ReceivedChat = wire::ChatLine;
 
 constexpr int ProxyBufSize = 1024;
 
@@ -63,11 +57,6 @@ struct ConnectionState {
     // frame the client sends.
     std::array<uint8_t, 2> SessionBytes{};
 
-    // The header of the last received frame, the last frame of a type
-    // other than 19 and 29, and the last turn prompt.
-    torvelle::MsgHead MsgHead{};
-    MsgFrame RawFrame{};
-    MsgFrame PromptFrame{};
     // Names from the seat-name messages, by seat index.
     std::array<QString, 3> SeatNames{};
 

@@ -3,6 +3,7 @@
 #include "connection/Proxy.h"
 #include "connection/Senders.h"
 #include "connection/Session.h"
+#include "wire/MessageType.h"
 
 #include <cstdlib>
 
@@ -30,7 +31,7 @@ void connectDirect(Session& c)
     if (socket.state() != Socket::Closed)
         socket.close();
     socket.connectTo(conn.Args.ServerHost, conn.Args.ServerPort);
-    conn.LoginFrame[frameoff::Type] = 18;
+    conn.LoginFrame[frameoff::Type] = TypeByte(MsgType::Login);
     c.conn.TimerBong.setEnabled(true);
     ArmJob(conn, LoginJob);
 }

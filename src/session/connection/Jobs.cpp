@@ -5,21 +5,20 @@
 #include "connection/Receiver.h"
 #include "connection/Senders.h"
 #include "connection/Session.h"
+#include "wire/MessageType.h"
 
 namespace torvelle::connection {
 
 namespace {
 
-constexpr int HoldType = 21;
 
 SoftTimer& slot(Session& c, int k) { return c.conn.SoftTimers[static_cast<std::size_t>(k)]; }
 
 bool connected(Session& c) { return c.platform.socket.state() == Socket::Connected; }
 
-void holdDeparture(Session& c, uint8_t ownSeat)
+void holdDeparture(Session& c, uint8_t ownSeat, const MsgFrame& f)
 {
-    auto& conn = c.conn;
-    if ((conn.RawFrame.seat() & 15) != ownSeat) {
+    if ((f.seat() & 15) != ownSeat) {
         auto& keepAlive = c.conn.TimerKeepAlive;
         if (!keepAlive.enabled())
             keepAlive.setEnabled(true);
@@ -41,20 +40,20 @@ void RunSendJob(Session& c)
     slot(c, SendJob).Count = 0;
 }
 
-bool TakeReceivedFrame(Session& c, uint8_t ownSeat)
+std::optional<MsgFrame> TakeReceivedFrame(Session& c, uint8_t ownSeat)
 {
     auto& conn = c.conn;
     if (!conn.RecvRing.frameWaiting())
-        return false;
+        return std::nullopt;
     conn.RecvPending = True;
     const int32_t before = conn.RecvRing.readPos();
-    RecvFrame(c);
-    if (conn.Hold21 && conn.MsgHead.type == HoldType) {
+    std::optional<MsgFrame> f = RecvFrame(c);
+    if (conn.Hold21 && f && f->type() == TypeByte(MsgType::Departure)) {
         conn.RecvRing.setReadPos(before);
-        holdDeparture(c, ownSeat);
-        return false;
+        holdDeparture(c, ownSeat, *f);
+        return std::nullopt;
     }
-    return true;
+    return f;
 }
 
 void FinishRecvJob(Session& c)

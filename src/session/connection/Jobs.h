@@ -3,7 +3,10 @@
 // socket, taking received frames off the ring, retrying the login and
 // watching the link. The tick itself (app/Tick.h) runs them in their order
 // with the other subsystems' steps.
+#include "wire/MsgFrame.h"
+
 #include <cstdint>
+#include <optional>
 
 namespace torvelle {
 struct Session;
@@ -13,10 +16,10 @@ namespace torvelle::connection {
 
 void RunSendJob(Session& c);
 // The receive job in two halves around the dispatcher: takes the next whole
-// frame into RawFrame and MsgHead (true: it is to be dispatched; a held
-// departure stays on the ring, and a departure of another seat starts the
-// heartbeat), then sets the job's counter by what is left on the ring.
-bool TakeReceivedFrame(Session& c, uint8_t ownSeat);
+// frame (given when it is to be dispatched; a held departure stays on the
+// ring, and a departure of another seat starts the heartbeat), then sets
+// the job's counter by what is left on the ring.
+std::optional<MsgFrame> TakeReceivedFrame(Session& c, uint8_t ownSeat);
 void FinishRecvJob(Session& c);
 void RunLoginJob(Session& c);
 // When the socket is no longer connected: the plug-in is told, a missing

@@ -1,9 +1,11 @@
 #include "connection/Receiver.h"
-#include "wire/Seats.h"
 
 #include "connection/HallWindow.h"
 #include "connection/Proxy.h"
 #include "connection/Session.h"
+#include "wire/MessageType.h"
+#include "wire/Seats.h"
+#include "wire/ServerMessages.h"
 
 #include <exception>
 
@@ -11,19 +13,7 @@ namespace torvelle::connection {
 
 namespace {
 
-constexpr int SeatNameType = 3;
-constexpr int PromptType = 6;
-constexpr int SettleType = 17;
-constexpr int ChatType = 19;
-constexpr int ReconnectReplyType = 29;
-
-constexpr int SeatNameLen = 16;
-constexpr int ChatTextLen = 200;
-constexpr int ChatNameAt = 217;
-constexpr int ChatNameLen = 16;
-constexpr int ChatMarkerAt = 236;
-constexpr uint32_t PluginMarkerLong = 272;
-constexpr uint32_t PluginMarkerShort = 260;
+bool isType(uint8_t t, MsgType type) { return t == TypeByte(type); }
 
 void storeGameBytes(Session& client, const QByteArray& data)
 {
@@ -50,33 +40,32 @@ void storeProxyBytes(Session& client, const QByteArray& data)
     OnProxyReply(client);
 }
 
-// Seat-name message: bytes 16..31 up to the first zero, appended to the name
-// of the seat. A seat bit beyond the three seats ends the decoding.
+// Seat-name message: the name appended to the name of the seat. A seat bit
+// beyond the three seats ends the decoding.
 void appendSeatName(Session& client, const MsgFrame& f)
 {
-    const uint8_t index = SeatIndex(client.conn.MsgHead.seat);
+    const wire::NameMessage m = wire::DecodeNameMessage(f);
+    const uint8_t index = SeatIndex(m.seat);
     if (index >= client.conn.SeatNames.size())
         return;
-    client.conn.SeatNames[index] += FrameReader(f, frameoff::Body).singleByteText(SeatNameLen);
+    client.conn.SeatNames[index] += m.name;
 }
 
-void receiveChat(Session& client, MsgFrame& f)
+void receiveChat(Session& client, const MsgFrame& f)
 {
-    const uint32_t marker = FrameReader(f, ChatMarkerAt).be32();
-    if (marker == PluginMarkerLong || marker == PluginMarkerShort) {
+    if (wire::IsPluginChat(f)) {
         client.events.pluginChat.notify({f});
         return;
     }
-    client.events.chatReceived.notify(DecodeChatFrame(f));
+    client.events.chatReceived.notify(wire::DecodeChatLine(f));
 }
 
-void decodeBody(Session& client, MsgFrame& f)
+void decodeBody(Session& client, const MsgFrame& f)
 {
-    switch (f.type()) {
-    case SeatNameType: appendSeatName(client, f); break;
-    case ChatType: receiveChat(client, f); break;
-    default: break;
-    }
+    if (isType(f.type(), MsgType::SeatName))
+        appendSeatName(client, f);
+    else if (isType(f.type(), MsgType::Chat))
+        receiveChat(client, f);
 }
 
 } // namespace
@@ -95,50 +84,18 @@ void Winsock1_Close(Session& client)
     client.platform.socket.close();
 }
 
-MsgHead DecodeHead(const MsgFrame& f)
-{
-    MsgHead h;
-    h.type = f.type();
-    h.b2 = f.b2();
-    h.seat = static_cast<uint8_t>(f.seat() & 15);
-    h.b4 = f.b4();
-    for (int i = 0; i < 4; ++i) {
-        const uint16_t w = f.word(i);
-        h.setWord(i, f.type() == SettleType ? static_cast<int16_t>(w) : static_cast<int16_t>(w & 0xFF));
-    }
-    return h;
-}
-
-void RecvFrame(Session& client)
+std::optional<MsgFrame> RecvFrame(Session& client)
 {
     auto& conn = client.conn;
     MsgFrame f;
     if (!conn.RecvRing.takeFrame(f))
-        return;
-    const uint8_t t = f.type();
-    if (t != ChatType && t != ReconnectReplyType) {
-        conn.RawFrame = f;
-        if (t == PromptType)
-            conn.PromptFrame = f;
-    }
-    conn.MsgHead = DecodeHead(f);
+        return std::nullopt;
     try {
         decodeBody(client, f);
     } catch (const std::exception&) {
         // The rest of this frame is skipped; it is dispatched as decoded.
     }
-}
-
-ReceivedChat DecodeChatFrame(const MsgFrame& f)
-{
-    ReceivedChat chat;
-    chat.frame = f;
-    chat.kind = f.word(0) & 0xFF;
-    chat.number = f.word(3) & 0xFF;
-    chat.text = FrameReader(f, frameoff::Body).gbkMixedText(ChatTextLen);
-    chat.seatBit = f.seat() & 15;
-    chat.senderName = FrameReader(f, ChatNameAt).singleByteText(ChatNameLen);
-    return chat;
+    return f;
 }
 
 } // namespace torvelle::connection

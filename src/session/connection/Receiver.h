@@ -1,9 +1,11 @@
 #pragma once
 // The receiving side of the connection: bytes from the socket into the
-// receive ring, and one frame at a time out of it into MsgHead, RawFrame and
-// PromptFrame, with the seat names and the chat frames decoded on the way.
+// receive ring, and one frame at a time out of it, handed on to the
+// dispatcher, with the seat names and the chat frames decoded on the way.
 #include "connection/ConnectionState.h"
 #include "wire/MsgFrame.h"
+
+#include <optional>
 
 namespace torvelle {
 struct Session;
@@ -19,17 +21,10 @@ void Winsock1_DataArrival(Session& client);
 // The socket's close event: closes the socket; the link watch notices.
 void Winsock1_Close(Session& client);
 
-// The header of a frame: byte 3 as the type, the seat's low four bits, and
-// the words signed for the settlement message (type 17), else their low
-// byte only.
-MsgHead DecodeHead(const MsgFrame& frame);
-
-// Takes one frame from the receive ring (nothing when fewer than 272 bytes
-// wait). The read position always moves by exactly 272; a fault while the
-// frame is decoded ends its decoding, the header decoded so far stays.
-void RecvFrame(Session& client);
-
-// The chat fields of a type-19 frame, seen by this client.
-ReceivedChat DecodeChatFrame(const MsgFrame& frame);
+// Takes one frame from the receive ring and gives it (nothing when fewer
+// than 272 bytes wait). The read position always moves by exactly 272; a
+// fault while the seat name or chat line is taken ends that, and the frame
+// is still given.
+std::optional<MsgFrame> RecvFrame(Session& client);
 
 } // namespace torvelle::connection

@@ -2,14 +2,9 @@
 
 #include "connection/Session.h"
 #include "wire/ClientMessages.h"
+#include "wire/MessageType.h"
 
 namespace torvelle::connection {
-
-namespace {
-
-constexpr int PluginType = 45;
-
-} // namespace
 
 void ResetNetBuffers(Session& client)
 {
@@ -37,7 +32,7 @@ bool SendNextFrame(Session& client)
     MsgFrame f;
     conn.SendRing.takeFrame(f);
     const unsigned v8 = f.word(0) >> 3;
-    const bool plugin = f.type() == PluginType;
+    const bool plugin = f.type() == TypeByte(MsgType::Plugin45);
     if (plugin && conn.Hold81 && v8 == 0x81) {
         conn.Hold81 = False;
         conn.HoldFrame1 = f;

@@ -4,9 +4,11 @@
 #include "platform/Events.h"
 #include "wire/MsgFrame.h"
 
-namespace torvelle::connection {
+namespace torvelle::wire {
+struct ChatLine;
+}
 
-struct ReceivedChat;
+namespace torvelle::connection {
 
 // A chat frame that carries a message of the prop plug-in (marker 272 or
 // 260 in bytes 236-239).
@@ -36,7 +38,7 @@ struct SessionEvents {
     EventList<ConnectRequested> connectRequested;
     EventList<ReconnectNeeded> reconnectNeeded;
     // A chat line, quick phrase or emoticon from the table.
-    EventList<ReceivedChat> chatReceived;
+    EventList<wire::ChatLine> chatReceived;
     EventList<PluginChatFrame> pluginChat;
 };
 

@@ -3,7 +3,6 @@
 // (type 22).
 #include "connection/HallWindow.h"
 #include "dispatch/Dispatcher.h"
-#include "dispatch/Messages.h"
 #include "dispatch/TableHelpers.h"
 #include "props/PropBridge.h"
 #include "play/StandUp.h"
@@ -11,6 +10,8 @@
 #include "view/Scale.h"
 
 namespace torvelle::dispatch {
+
+using wire::TableStatus;
 
 namespace {
 
@@ -193,9 +194,8 @@ void tableFormed(Table& c, const TableStatus& t)
 
 void GoldShortage(Table& c, const TableStatus& t);
 
-void MsgDecode_16(Table& c)
+void onTableStatus(Table& c, const TableStatus& t)
 {
-    const TableStatus t = DecodeTableStatus(c.conn.MsgHead, c.conn.RawFrame);
     stopStartAnimation(c);
     resetExitQuestion(c);
     switch (t.kind) {
@@ -212,9 +212,8 @@ void EndPluginShow(Table& c) { endPluginShow(c); }
 void WatchEnds(Table& c) { watchEnds(c); }
 void HideShuffle(Table& c) { hideShuffle(c); }
 
-void MsgDecode_21(Table& c)
+void onUserLeave(Table& c, const wire::UserLeave& u)
 {
-    const UserLeave u = DecodeUserLeave(c.conn.MsgHead, c.conn.RawFrame);
     hideShuffle(c);
     if (!u.name.isEmpty() && u.name == c.table.Players[0].Name)
         c.platform.process.end();
@@ -256,13 +255,12 @@ void MsgDecode_21(Table& c)
     c.tableEvents.seatsChanged.notify({});
 }
 
-void MsgDecode_22(Table& c)
+void onExitNotice(Table& c, const wire::ExitNotice& n)
 {
     c.conn.SoftTimers[connection::LinkWatchJob].Flag = False;
     c.conn.SoftTimers[connection::ReadyCountdown].Flag = False;
     c.conn.InGame = False;
     c.platform.loop.sleepMs(BlockMs);
-    const ExitNotice n = DecodeExitNotice(c.conn.RawFrame);
     auto& m = c.view.MainForm;
     for (int i = 0; i < 3; ++i)
         if (m.Tou.exists(i)) m.Tou(i).setPicture(ui::Picture{});

@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace torvelle::dispatch {
 
@@ -64,7 +65,7 @@ struct DispatchState {
     std::array<int16_t, 6> WomanVoiceUsed{};
     std::array<HistName, 4> HistNames{};
     // The three user frames a watcher keeps before it seats the table.
-    std::array<MsgFrame, 3> WatchUserFrames{};
+    std::array<std::optional<wire::UserFrame>, 3> WatchUserFrames{};
 
     // ---- table status
     // A hand runs: from the hand start until the score change.

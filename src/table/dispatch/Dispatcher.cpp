@@ -2,13 +2,14 @@
 
 #include "connection/HallWindow.h"
 #include "dispatch/HandMessages.h"
-#include "dispatch/Messages.h"
 #include "dispatch/Snapshot.h"
 #include "dispatch/TableHelpers.h"
 #include "play/HandReset.h"
 #include "play/TableLayout.h"
 #include "props/PropBridge.h"
 #include "table/Table.h"
+#include "wire/MessageType.h"
+#include "wire/ServerMessages.h"
 
 #include <exception>
 
@@ -16,70 +17,79 @@ namespace torvelle::dispatch {
 
 namespace {
 
-constexpr int ReconnectReplyType = 29;
-constexpr int MatchFirst = 71, MatchLast = 99;   // 71 is not adopted either
+uint8_t typeByte(MsgType t) { return TypeByte(t); }
 
-void adoptSessionBytes(Table& c)
+// Match frames: the room standings (47) and the tournament messages 72..99.
+bool isMatchFrame(uint8_t t)
 {
-    const uint8_t t = c.conn.RawFrame.type();
-    if (t == ReconnectReplyType || (t >= MatchFirst && t <= MatchLast))
+    return t == typeByte(MsgType::RoomStandings) || (t > typeByte(MsgType::MatchFirst) && t <= typeByte(MsgType::MatchLast));
+}
+
+// The token bytes of every frame are taken over but those of chat lines,
+// reconnect replies and the tournament messages 71..99.
+void adoptSessionBytes(Table& c, const MsgFrame& f)
+{
+    const uint8_t t = f.type();
+    if (t == typeByte(MsgType::Chat) || t == typeByte(MsgType::ReconnectReply)
+        || (t >= typeByte(MsgType::MatchFirst) && t <= typeByte(MsgType::MatchLast)))
         return;
-    c.conn.SessionBytes = c.conn.RawFrame.token();
+    c.conn.SessionBytes = f.token();
 }
 
-void toPlugin(Table& c)
+void toPlugin(Table& c, const MsgFrame& f)
 {
+    MsgFrame copy = f;
     if (rewards::PropMethods* p = rewards::RunningProp(c))
-        p->Rec_MSG(c.conn.RawFrame);
+        p->Rec_MSG(copy);
 }
 
-void msg46(Table& c)
+void msg46(Table& c, const MsgFrame& f)
 {
     if (c.rewards.PropState > 0) {
         c.play.Msg46Seen = True;
-        toPlugin(c);
+        toPlugin(c, f);
     }
 }
 
-void runBranch(Table& c, int type)
+// The frame's one branch, with its message decoded once.
+void runBranch(Table& c, const MsgFrame& f)
 {
-    switch (type) {
-    case 1: MsgDecode_1(c); break;
-    case 2: MsgDecode_2(c); break;
-    case 3: MsgDecode_3(c); break;
-    case 4: MsgDecode_4(c); break;
-    case 5: MsgDecode_5(c); break;
-    case 6: MsgDecode_6(c); break;
-    case 7: MsgDecode_7(c); break;
-    case 11: MsgDecode_11(c); break;
-    case 10: MsgDecode_10(c); break;
-    case 12: MsgDecode_12(c); break;
-    case 9: MsgDecode_9(c); break;
-    case 13: MsgDecode_13(c); break;
-    case 15: MsgDecode_15(c); break;
-    case 16: MsgDecode_16(c); break;
-    case 17: MsgDecode_17(c); break;
-    case 18: MsgDecode_18(c); break;
-    case 19: break;   // chat: the receiver has shown it
-    case 20: MsgDecode_20(c); break;
-    case 21: MsgDecode_21(c); break;
-    case 22: MsgDecode_22(c); break;
-    case 23: MsgDecode_23(c); break;
-    case 29: MsgDecode_29(c); break;
-    case 40: MsgDecode_40(c); break;
-    case 44: case 45: toPlugin(c); break;
-    case 46: msg46(c); break;
-    case 47: c.tableEvents.matchFrame.notify({c.conn.RawFrame}); break;
+    switch (static_cast<MsgType>(f.type())) {
+    case MsgType::Deal: onDeal(c, wire::DecodeTileDraw(f)); break;
+    case MsgType::Discard: onSeatDiscard(c, wire::DecodeSeatDiscard(f)); break;
+    case MsgType::SeatName: onSeatName(c, wire::DecodeNameMessage(f)); break;
+    case MsgType::HandStart: onHandStart(c, wire::DecodeHandStart(f)); break;
+    case MsgType::Draw: onDraw(c, wire::DecodeTileDraw(f)); break;
+    case MsgType::TurnPrompt: onTurnPrompt(c, wire::DecodeTurnPrompt(f)); break;
+    case MsgType::Claim: onSeatClaim(c, wire::DecodeSeatClaim(f)); break;
+    case MsgType::SeatResult: onSeatResult(c, wire::DecodeSeatResult(f)); break;
+    case MsgType::ShowHandAccepted: onShowHandAccepted(c, wire::DecodeLiangAccept(f)); break;
+    case MsgType::ShowHandList: onShowHandList(c, wire::DecodeLiangAccept(f)); break;
+    case MsgType::FaceUpWallTile: onFlipTile(c, wire::DecodeFlipTile(f)); break;
+    case MsgType::StartCountdown: onStartCountdown(c, wire::DecodeStartCountdown(f)); break;
+    case MsgType::ShowHands: onShowHands(c, wire::DecodeShowHands(f)); break;
+    case MsgType::TableStatus: onTableStatus(c, wire::DecodeTableStatus(f)); break;
+    case MsgType::Settlement: onSettlement(c, wire::DecodeSettlement(f)); break;
+    case MsgType::Login: onLoginReply(c, wire::DecodeLoginReply(f)); break;
+    case MsgType::Chat: break;   // the receiver has shown it
+    case MsgType::UserInfo: onUserInfo(c, wire::DecodeUserFrame(f)); break;
+    case MsgType::Departure: onUserLeave(c, wire::DecodeUserLeave(f)); break;
+    case MsgType::ExitNotice: onExitNotice(c, wire::DecodeExitNotice(f)); break;
+    case MsgType::Ready: onReady(c, wire::DecodeNameMessage(f)); break;
+    case MsgType::ReconnectReply: onReconnectReply(c, wire::DecodeReconnectReply(f)); break;
+    case MsgType::Snapshot: onSeatSnapshot(c, wire::DecodeSeatSnapshot(f)); break;
+    case MsgType::Plugin44: case MsgType::Plugin45: toPlugin(c, f); break;
+    case MsgType::Plugin46: msg46(c, f); break;
     default:
-        if (type >= 72 && type <= 99)
-            c.tableEvents.matchFrame.notify({c.conn.RawFrame});
+        if (isMatchFrame(f.type()))
+            c.tableEvents.matchFrame.notify({f});
         else
-            toPlugin(c);
+            toPlugin(c, f);
         break;
     }
 }
 
-void acceptLogin(Table& c, const LoginReply& r)
+void acceptLogin(Table& c, const wire::LoginReply& r)
 {
     auto& m = c.view.MainForm;
     c.conn.HandRunning = True;
@@ -107,19 +117,18 @@ void acceptLogin(Table& c, const LoginReply& r)
 
 } // namespace
 
-void MsgDecode(Table& c, MsgHead& head)
+void MsgDecode(Table& c, const MsgFrame& frame)
 {
-    adoptSessionBytes(c);
+    adoptSessionBytes(c, frame);
     try {
-        runBranch(c, head.type);
+        runBranch(c, frame);
     } catch (const std::exception&) {
         // A fault inside a branch abandons that branch; the tick goes on.
     }
 }
 
-void MsgDecode_18(Table& c)
+void onLoginReply(Table& c, const wire::LoginReply& r)
 {
-    const LoginReply r = DecodeLoginReply(c.conn.MsgHead, c.conn.RawFrame);
     auto& conn = c.conn;
     conn.Hold81 = False;
     conn.Hold182 = False;
@@ -143,9 +152,9 @@ void MsgDecode_18(Table& c)
     RestoreHallAndQuit(c);
 }
 
-void MsgDecode_29(Table& c)
+void onReconnectReply(Table& c, const wire::ReconnectReply& r)
 {
-    if (DecodeReconnectReply(c.conn.MsgHead).accepted) {
+    if (r.accepted) {
         // The snapshot that follows lays the whole table anew: the tiles of
         // the hand held before the link dropped must not stay under it.
         play::ClearHand(c);

@@ -1,27 +1,29 @@
 #pragma once
 // The dispatcher of received frames: MsgDecode adopts the token bytes of the
-// frame and runs the one branch of its type. The receive job calls it after
-// the receiver has filled the header and the raw frame.
+// frame, decodes its message once and runs the one handler of its type
+// (the handler of type N stands for MsgDecode_N). The receive job calls it
+// with each frame the receiver has taken.
 #include "wire/MsgFrame.h"
+#include "wire/ServerMessages.h"
 
 namespace torvelle {
 struct Table;
 
 namespace dispatch {
 
-void MsgDecode(Table& c, MsgHead& head);
+void MsgDecode(Table& c, const MsgFrame& frame);
 
-// The branches of this folder.
-void MsgDecode_3(Table& c);
-void MsgDecode_9(Table& c);
-void MsgDecode_16(Table& c);
-void MsgDecode_17(Table& c);
-void MsgDecode_18(Table& c);
-void MsgDecode_20(Table& c);
-void MsgDecode_21(Table& c);
-void MsgDecode_22(Table& c);
-void MsgDecode_23(Table& c);
-void MsgDecode_29(Table& c);
+// The handlers of this folder, by message type.
+void onSeatName(Table& c, const wire::NameMessage& m);        // 3
+void onSeatResult(Table& c, const wire::SeatResult& r);        // 9
+void onTableStatus(Table& c, const wire::TableStatus& t);      // 16
+void onSettlement(Table& c, const wire::Settlement& s);        // 17
+void onLoginReply(Table& c, const wire::LoginReply& r);        // 18
+void onUserInfo(Table& c, const wire::UserFrame& u);           // 20
+void onUserLeave(Table& c, const wire::UserLeave& u);          // 21
+void onExitNotice(Table& c, const wire::ExitNotice& n);        // 22
+void onReady(Table& c, const wire::NameMessage& n);            // 23
+void onReconnectReply(Table& c, const wire::ReconnectReply& r);  // 29
 
 // A watcher seats the table from the three kept user records.
 void RebuildSeats(Table& c);

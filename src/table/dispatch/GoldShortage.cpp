@@ -1,12 +1,14 @@
 // The table status for seats short of gold: the ticker line, the other
 // seats cleared, and for the own seat the notice and the end of the link.
 #include "connection/HallWindow.h"
-#include "dispatch/Messages.h"
+#include "wire/ServerMessages.h"
 #include "dispatch/TableHelpers.h"
 #include "play/StandUp.h"
 #include "table/Table.h"
 
 namespace torvelle::dispatch {
+
+using wire::TableStatus;
 
 void ClearSeatForGold(Table& c, int i, bool ownShort);
 void ShowOtherExit(Table& c, const QString& text);

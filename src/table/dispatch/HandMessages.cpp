@@ -2,7 +2,6 @@
 
 #include "connection/HallWindow.h"
 #include "connection/Senders.h"
-#include "dispatch/HandMessageDecoders.h"
 #include "play/Claims.h"
 #include "play/HandDisplays.h"
 #include "play/HandReset.h"
@@ -17,9 +16,6 @@ namespace {
 
 using play::ClosePrompt;
 using play::BubblesToFront;
-
-const MsgHead& Head(Table& c) { return c.conn.MsgHead; }
-const MsgFrame& Raw(Table& c) { return c.conn.RawFrame; }
 
 void LoadPic(Table& c, int id, ui::Image& target)
 {
@@ -82,7 +78,7 @@ void ResetForHandStart(Table& c)
     BuildWall(c);
 }
 
-void MarkBanker(Table& c, HandStart& m)
+void MarkBanker(Table& c, wire::HandStart& m)
 {
     TableState& t = c.table;
     auto& f = c.view.MainForm;
@@ -103,7 +99,7 @@ void MarkBanker(Table& c, HandStart& m)
     }
 }
 
-void ShowDoublingMarks(Table& c, const HandStart& m)
+void ShowDoublingMarks(Table& c, const wire::HandStart& m)
 {
     auto& f = c.view.MainForm;
     c.play.DiceDouble = m.diceDouble;
@@ -136,9 +132,9 @@ void ShowDoublingMarks(Table& c, const HandStart& m)
 
 } // namespace
 
-void MsgDecode_4(Table& c)
+void onHandStart(Table& c, const wire::HandStart& start)
 {
-    HandStart m = DecodeHandStart(Head(c), Raw(c));
+    wire::HandStart m = start;   // the dice are read as at least 1 for the wall break
     auto& f = c.view.MainForm;
     ResetForHandStart(c);
     MarkBanker(c, m);
@@ -150,9 +146,8 @@ void MsgDecode_4(Table& c)
     c.tableEvents.handStarted.notify({});
 }
 
-void MsgDecode_1(Table& c)
+void onDeal(Table& c, const wire::TileDraw& m)
 {
-    const TileDraw m = DecodeTileDraw(Head(c));
     TableState& t = c.table;
     t.LastOwnDiscard = 0;
     t.LiangSend = t.AnDaoTimer = False;
@@ -167,9 +162,8 @@ void MsgDecode_1(Table& c)
     c.view.MainForm.lbl_matchtime.Visible = false;
 }
 
-void MsgDecode_5(Table& c)
+void onDraw(Table& c, const wire::TileDraw& m)
 {
-    const TileDraw m = DecodeTileDraw(Head(c));
     ClosePrompt(c);
     c.table.LastOwnDiscard = 0;
     c.table.LastDrawImg = -1;
@@ -179,9 +173,9 @@ void MsgDecode_5(Table& c)
     BubblesToFront(c);
 }
 
-void MsgDecode_13(Table& c)
+void onStartCountdown(Table& c, const wire::StartCountdown& m)
 {
-    if (!DecodeStartCountdown(Head(c)).start)
+    if (!m.start)
         return;
     auto& f = c.view.MainForm;
     if (f.Picture_ani.exists(0)) {

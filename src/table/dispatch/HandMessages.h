@@ -1,22 +1,23 @@
 #pragma once
-// The dispatcher's branches of the hand in progress: hand start, deals and
+// The dispatcher's handlers of the hand in progress: hand start, deals and
 // draws, turn prompts, discards, claims, the shown hand, the face-up wall
-// tile and the reveal. Each reads the current frame (the receiver's head and
-// raw copy in the client) and returns nothing.
+// tile and the reveal. Each takes its decoded message.
+#include "wire/ServerMessages.h"
+
 namespace torvelle {
 struct Table;
 
 namespace dispatch {
-void MsgDecode_1(Table& c);   // deal: four tiles for one seat
-void MsgDecode_2(Table& c);   // discard by a seat (with a declaration)
-void MsgDecode_4(Table& c);   // hand start: banker, dice, wall break
-void MsgDecode_5(Table& c);   // draw: one tile for one seat
-void MsgDecode_6(Table& c);   // turn prompt
-void MsgDecode_7(Table& c);   // claim performed by a seat
-void MsgDecode_10(Table& c);  // shown hand accepted, no triplets kept
-void MsgDecode_11(Table& c);  // shown hand accepted with a list
-void MsgDecode_12(Table& c);  // face-up wall tile
-void MsgDecode_13(Table& c);  // 3-2-1 picture countdown
-void MsgDecode_15(Table& c);  // every hand revealed
+void onDeal(Table& c, const wire::TileDraw& m);                   // 1: four tiles for one seat
+void onSeatDiscard(Table& c, const wire::SeatDiscard& m);         // 2: discard by a seat (with a declaration)
+void onHandStart(Table& c, const wire::HandStart& m);             // 4: banker, dice, wall break
+void onDraw(Table& c, const wire::TileDraw& m);                   // 5: one tile for one seat
+void onTurnPrompt(Table& c, const wire::TurnPrompt& m);           // 6
+void onSeatClaim(Table& c, const wire::SeatClaim& m);             // 7: claim performed by a seat
+void onShowHandAccepted(Table& c, const wire::LiangAccept& m);    // 10: no triplets kept
+void onShowHandList(Table& c, const wire::LiangAccept& m);        // 11: with a list
+void onFlipTile(Table& c, const wire::FlipTile& m);               // 12: face-up wall tile
+void onStartCountdown(Table& c, const wire::StartCountdown& m);   // 13: 3-2-1 pictures
+void onShowHands(Table& c, const wire::ShowHands& m);             // 15: a hand revealed
 } // namespace dispatch
 } // namespace torvelle

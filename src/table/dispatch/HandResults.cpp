@@ -1,7 +1,6 @@
 // The end of a hand: each seat's result (type 9) and its settlement column
 // (type 17); the third settlement frame starts the result display.
 #include "dispatch/Dispatcher.h"
-#include "dispatch/Messages.h"
 #include "dispatch/TableHelpers.h"
 #include "play/Claims.h"
 #include "props/PropBridge.h"
@@ -60,12 +59,10 @@ void startSettlement(Table& c)
 
 } // namespace
 
-void MsgDecode_9(Table& c)
+void onSeatResult(Table& c, const wire::SeatResult& r)
 {
-    const SeatResult r = DecodeSeatResult(c.conn.MsgHead, c.conn.RawFrame);
     armPluginHold(c);
     const int seat = RelSeat(c, r.seat);
-    c.conn.MsgHead.seat = static_cast<uint8_t>(seat);
     auto& d = c.dispatch;
     d.GoldCapped[seat] = r.goldCapped;
     d.HandLive = False;
@@ -81,11 +78,9 @@ void MsgDecode_9(Table& c)
         d.PctLabel = r.pctLabel;
 }
 
-void MsgDecode_17(Table& c)
+void onSettlement(Table& c, const wire::Settlement& s)
 {
-    const Settlement s = DecodeSettlement(c.conn.MsgHead, c.conn.RawFrame);
     const int seat = RelSeat(c, s.seat);
-    c.conn.MsgHead.seat = static_cast<uint8_t>(seat);
     auto& d = c.dispatch;
     d.SettleTable[0][seat] = s.baseStake;
     d.SettleTable[1][seat] = s.currency;

@@ -2,13 +2,14 @@
 // their labels, the ready marks (type 23) and the seat-wind and voice draw.
 #include "connection/HallWindow.h"
 #include "dispatch/Dispatcher.h"
-#include "dispatch/Messages.h"
 #include "dispatch/TableHelpers.h"
 #include "props/PropBridge.h"
 #include "table/Table.h"
 #include "view/ViewState.h"
 
 namespace torvelle::dispatch {
+
+using wire::UserFrame;
 
 void ApplyUserRecord(Table& c, const UserFrame& u, int k);
 void SelfUpdate(Table& c, const UserFrame& u);
@@ -95,32 +96,33 @@ int newcomerSeat(Table& c, const QString& name)
 // The seat a user record belongs to; -1 when it is the own seat's update.
 int recordSeat(Table& c, const UserFrame& u)
 {
-    if (u.seat == OwnRecordSeat) {
+    const uint8_t seat = u.seat();
+    if (seat == OwnRecordSeat) {
         c.view.AnNiuOn[2] = False;
         return 0;
     }
-    if (u.seat == 1 || u.seat == 2 || u.seat == 4 || u.seat == 8) {
+    if (seat == 1 || seat == 2 || seat == 4 || seat == 8) {
         if (rewards::PropMethods* p = rewards::RunningProp(c))
             for (int s : {1, 2})
                 p->rec_state(2, true, s);
-        if (u.seat == c.table.Players[0].SeatBit)
+        if (seat == c.table.Players[0].SeatBit)
             return -1;
-        return RelSeat(c, u.seat);
+        return RelSeat(c, seat);
     }
-    if (u.seat == NewcomerSeat)
-        return newcomerSeat(c, u.accountName);
+    if (seat == NewcomerSeat)
+        return newcomerSeat(c, u.record.AccountName);
     return 0;
 }
 
 // Spectator mode keeps the first three records and seats the table with the
 // third; false while fewer are kept. Later records apply as they come.
-bool keepWatchFrame(Table& c)
+bool keepWatchFrame(Table& c, const UserFrame& u)
 {
-    for (auto& f : c.dispatch.WatchUserFrames) {
-        if (f.type() != 0)
+    for (auto& kept : c.dispatch.WatchUserFrames) {
+        if (kept)
             continue;
-        f = c.conn.RawFrame;
-        if (&f != &c.dispatch.WatchUserFrames.back())
+        kept = u;
+        if (&kept != &c.dispatch.WatchUserFrames.back())
             return false;
         RebuildSeats(c);
         return true;
@@ -130,7 +132,7 @@ bool keepWatchFrame(Table& c)
 
 } // namespace
 
-void MsgDecode_3(Table& c)
+void onSeatName(Table& c, const wire::NameMessage&)
 {
     c.play.SeatChangeDue = False;
     if (!c.conn.WatchMode) {
@@ -156,17 +158,15 @@ void MsgDecode_3(Table& c)
     }
 }
 
-void MsgDecode_20(Table& c)
+void onUserInfo(Table& c, const UserFrame& u)
 {
-    const UserFrame u = DecodeUserFrame(c.conn.MsgHead, c.conn.RawFrame);
     if (u.noPlugin || c.rewards.Prop_swicth != 1)
         c.rewards.PropState = -1;
     else if (c.rewards.PropState == 0)
         rewards::InitGameDll(c);
-    c.conn.MsgHead.seat = u.seat;
     c.conn.ExitPending = False;
     c.conn.ExitPending = False;
-    if (c.conn.WatchMode && !keepWatchFrame(c))
+    if (c.conn.WatchMode && !keepWatchFrame(c, u))
         return;
     stopShuffle(c);
     if (c.dispatch.ShowWindReq)
@@ -181,9 +181,8 @@ void MsgDecode_20(Table& c)
     c.tableEvents.seatsChanged.notify({});
 }
 
-void MsgDecode_23(Table& c)
+void onReady(Table& c, const wire::NameMessage& n)
 {
-    const NameMessage n = DecodeNameMessage(c.conn.MsgHead, c.conn.RawFrame);
     if (n.w3 == 1)
         for (int k = 0; k < Seats; ++k)
             if (c.table.Players[k].Name == n.name && !nidEmpty(c, k))

@@ -2,7 +2,6 @@
 // the reveal of the hands.
 #include "dispatch/HandMessages.h"
 
-#include "dispatch/HandMessageDecoders.h"
 #include "play/Claims.h"
 #include "play/HandDisplays.h"
 #include "play/TileImages.h"
@@ -58,35 +57,33 @@ void Begin(Table& c)
 
 } // namespace
 
-void MsgDecode_10(Table& c)
+void onShowHandAccepted(Table& c, const wire::LiangAccept& m)
 {
-    const LiangAccept m = DecodeLiangAccept(c.conn.MsgHead, c.conn.RawFrame);
     Begin(c);
     if (ForOwnSeat(c, m.seat)) {
         TableState& t = c.table;
         t.OwnLiang = t.LiangPending = True;
         t.AnDaoChosenCount = 0;
-        play::showLiangDao(c, 0, 0);
+        play::showLiangDao(c, 0, 0, {});
         RaiseHintTiles(c, t.Players[0].HandStart);
         ShowHandClock(c);
     }
     play::BubblesToFront(c);
 }
 
-void MsgDecode_11(Table& c)
+void onShowHandList(Table& c, const wire::LiangAccept& m)
 {
-    const LiangAccept m = DecodeLiangAccept(c.conn.MsgHead, c.conn.RawFrame);
     Begin(c);
     if (ForOwnSeat(c, m.seat)) {
         TableState& t = c.table;
         t.OwnLiang = t.LiangPending = True;
         if (m.mode == 2) {
-            play::showLiangDao(c, 0, t.AnDaoChosenCount);
+            play::showLiangDao(c, 0, t.AnDaoChosenCount, {});
             t.HintTiles = m.hints;
             RaiseHintTiles(c, t.Players[0].HandStart + 3 * t.AnDaoChosenCount);
         } else if (m.mode == 3) {
             t.AnDaoChosenCount = 0;
-            play::showLiangDao(c, 0, 0);
+            play::showLiangDao(c, 0, 0, {});
             RaiseHintTiles(c, t.Players[0].HandStart);
             auto& tip = c.view.MainForm.img_tip;
             tip.ZOrder(0);
@@ -98,9 +95,8 @@ void MsgDecode_11(Table& c)
     play::BubblesToFront(c);
 }
 
-void MsgDecode_12(Table& c)
+void onFlipTile(Table& c, const wire::FlipTile& m)
 {
-    const FlipTile m = DecodeFlipTile(c.conn.MsgHead, c.conn.RawFrame);
     TableState& t = c.table;
     auto& f = c.view.MainForm;
     if (t.WallFront + 1 == t.WallBack && t.WallFront % 2 == 0)
@@ -134,12 +130,10 @@ void MsgDecode_12(Table& c)
     f.Timer_ShowAddScore.setEnabled(true);
 }
 
-void MsgDecode_15(Table& c)
+void onShowHands(Table& c, const wire::ShowHands& m)
 {
-    const ShowHands m = DecodeShowHands(c.conn.MsgHead);
     c.play.HandsShown = True;
-    c.conn.MsgHead.seat = m.seat;
-    play::TanPai(c, m.seat);
+    play::TanPai(c, m.seat, m.tiles);
 }
 
 } // namespace torvelle::dispatch

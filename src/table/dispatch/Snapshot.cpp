@@ -1,6 +1,5 @@
 #include "dispatch/Snapshot.h"
 
-#include "dispatch/Messages.h"
 #include "play/SnapshotHelpers.h"
 #include "play/TileImages.h"
 #include "table/Table.h"
@@ -8,6 +7,8 @@
 #include <algorithm>
 
 namespace torvelle::dispatch {
+
+using wire::SeatSnapshot;
 
 namespace {
 
@@ -266,12 +267,10 @@ void finishTable(Table& c)
 
 } // namespace
 
-void MsgDecode_40(Table& c)
+void onSeatSnapshot(Table& c, const SeatSnapshot& snapshot)
 {
-    MsgHead& head = c.conn.MsgHead;
-    SeatSnapshot s = DecodeSeatSnapshot(head, c.conn.RawFrame);
+    SeatSnapshot s = snapshot;   // the face-up tiles are sorted in place
     const int rel = RelativeSeat(c.table.Players[0].SeatBit, s.seat);
-    head.seat = static_cast<uint8_t>(rel);
     if (rel == 0)
         c.dispatch.Users[0].WatchHandOpen = 0;
     c.dispatch.Snap.SnapSeatB4[idx(rel)] = static_cast<int16_t>(s.riverCount);

@@ -3,12 +3,14 @@
 // one frame per seat; each lays that seat's laid-aside, meld and concealed
 // tiles, and the third lays the rest of the wall, the face-up tile at its
 // back and the three rivers.
+#include "wire/ServerMessages.h"
+
 namespace torvelle {
 struct Table;
 }
 
 namespace torvelle::dispatch {
 
-void MsgDecode_40(Table& c);
+void onSeatSnapshot(Table& c, const wire::SeatSnapshot& s);
 
 } // namespace torvelle::dispatch

@@ -2,7 +2,6 @@
 // performed claims.
 #include "dispatch/HandMessages.h"
 
-#include "dispatch/HandMessageDecoders.h"
 #include "play/Claims.h"
 #include "play/HandDisplays.h"
 #include "play/TileImages.h"
@@ -26,7 +25,7 @@ void OfferButton(Table& c, int k, int pictureEntry)
                      view::kPictureType, op(k));
 }
 
-void ApplyClaimOptions(Table& c, const TurnPrompt& m)
+void ApplyClaimOptions(Table& c, const wire::TurnPrompt& m)
 {
     const int bits = m.claims & 0xFF;
     if (bits & action::Pass)
@@ -41,10 +40,9 @@ void ApplyClaimOptions(Table& c, const TurnPrompt& m)
         OfferButton(c, 4, 13);
 }
 
-void OtherSeatPrompt(Table& c, const TurnPrompt& m)
+void OtherSeatPrompt(Table& c, const wire::TurnPrompt& m)
 {
     const int rel = RelativeSeat(c.table.Players[0].SeatBit, m.seat);
-    c.conn.MsgHead.seat = static_cast<uint8_t>(rel);
     c.play.CountDown = c.play.BossKeyDown ? 1 : m.seconds;
     c.play.OwnPrompt = False;
     const double xs = c.view.XScale, ys = c.view.YScale;
@@ -55,7 +53,7 @@ void OtherSeatPrompt(Table& c, const TurnPrompt& m)
     play::ShowClock(c, left, top);
 }
 
-void OwnPrompt(Table& c, const TurnPrompt& m)
+void OwnPrompt(Table& c, const wire::TurnPrompt& m)
 {
     TableState& t = c.table;
     PlayerState& me = t.Players[0];
@@ -99,7 +97,7 @@ void SetFaceUpSizes(Table& c)
         play::SetTileSize(c, v, widths[v], heights[v]);
 }
 
-void ShowDeclaration(Table& c, int rel, const Declaration& d)
+void ShowDeclaration(Table& c, int rel, const wire::Declaration& d)
 {
     TableState& t = c.table;
     auto& f = c.view.MainForm;
@@ -109,7 +107,7 @@ void ShowDeclaration(Table& c, int rel, const Declaration& d)
         f.imgTing(v).Visible = true;
     if (rel == 0)
         return;
-    play::showLiangDao(c, rel, d.hidden);
+    play::showLiangDao(c, rel, d.hidden, d.shown);
     auto& bubble = f.tsSpeak;
     const int pic = d.kind == 1 ? rel : rel + 2;
     if (d.kind == 2 && f.imgTing.exists(v))
@@ -129,9 +127,9 @@ void ShowDeclaration(Table& c, int rel, const Declaration& d)
 
 } // namespace
 
-void MsgDecode_6(Table& c)
+void onTurnPrompt(Table& c, const wire::TurnPrompt& m)
 {
-    const TurnPrompt m = DecodeTurnPrompt(c.conn.MsgHead, c.conn.RawFrame);
+    c.play.PromptKongs = m.kongs;
     ClosePrompt(c);
     c.table.LastOwnDiscard = 0;
     if ((m.seat & 15) != (c.table.Players[0].SeatBit & 15))
@@ -142,14 +140,12 @@ void MsgDecode_6(Table& c)
     BubblesToFront(c);
 }
 
-void MsgDecode_2(Table& c)
+void onSeatDiscard(Table& c, const wire::SeatDiscard& m)
 {
-    const Discard m = DecodeDiscard(c.conn.MsgHead, c.conn.RawFrame);
     ClosePrompt(c);
     play::PlaySound(c, c.play.SoundFile[2]);
-    c.conn.MsgHead.seat = m.seat;
     if (!c.conn.WatchMode)
-        play::ShowDaPai(c, m.seat, m.tile, m.notDrawn);
+        play::ShowDaPai(c, m.seat, m.tile, m.notDrawn, m.decl.kind);
     c.tableEvents.tileDiscarded.notify({m.seat, m.tile, c.table.LastDiscardImg});
     const int rel = RelativeSeat(c.table.Players[0].SeatBit, m.seat);
     SetFaceUpSizes(c);
@@ -158,20 +154,19 @@ void MsgDecode_2(Table& c)
     BubblesToFront(c);
 }
 
-void MsgDecode_7(Table& c)
+void onSeatClaim(Table& c, const wire::SeatClaim& m)
 {
-    const Claim m = DecodeClaim(c.conn.MsgHead, c.conn.RawFrame);
     ClosePrompt(c);
     c.table.LastOwnDiscard = 0;
     c.table.LastDrawImg = -1;
     if (!c.conn.WatchMode)
-        play::ShowOperate(c, m.action, m.seat, m.tiles);
+        play::ShowOperate(c, m.action, m.seat, m.tiles, m.decl);
     c.tableEvents.claimMade.notify({m.action, m.seat, m.tiles});
     const int rel = RelativeSeat(c.table.Players[0].SeatBit, m.seat & 15);
     if (m.decl.kind == 1 && rel != 0)
-        play::showLiangDao(c, rel, m.decl.hidden);
+        play::showLiangDao(c, rel, m.decl.hidden, m.decl.shown);
     else if (m.decl.kind == 2 && c.table.LiangDone[static_cast<std::size_t>(rel)] == 1)
-        play::showLiangDao(c, rel, m.decl.hidden, true);
+        play::showLiangDao(c, rel, m.decl.hidden, m.decl.shown, true);
     BubblesToFront(c);
 }
 

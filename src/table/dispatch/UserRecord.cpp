@@ -1,7 +1,6 @@
 // A user record (type 20) applied to its seat: the record, the plug-in, the
 // avatar, the name colour and VIP badge, the captions, the wealth mark; and
 // the seat-wind and voice draw once the table's records are in.
-#include "dispatch/Messages.h"
 #include "dispatch/TableHelpers.h"
 #include "play/HandReset.h"
 #include "props/PropBridge.h"
@@ -11,6 +10,8 @@
 #include <algorithm>
 
 namespace torvelle::dispatch {
+
+using wire::UserFrame;
 
 void ShowSeatLabels(Table& c, int k);
 
@@ -140,12 +141,12 @@ void SelfUpdate(Table& c, const UserFrame& u)
 
 void ApplyUserRecord(Table& c, const UserFrame& u, int k)
 {
-    c.table.Players[k].Name = u.accountName;
+    c.table.Players[k].Name = u.record.AccountName;
     if (u.ready && c.view.MainForm.OK.exists(k)) {
         c.view.MainForm.OK(k).Visible = true;
         c.view.MainForm.OK(k).ZOrder(0);
     }
-    ParseUserInfo(c.dispatch.Users[k], c.conn.RawFrame);
+    c.dispatch.Users[k].take(u.record);
     tellPlugin(c, k);
     // The ready test of the reset looks for a fourth mark that is never
     // shown: no reset here.

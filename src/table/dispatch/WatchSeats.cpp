@@ -13,9 +13,9 @@ namespace {
 
 constexpr int Seats = 3;
 
-void seatUser(Table& c, int r, const MsgFrame& f, const UserInfo& u)
+void seatUser(Table& c, int r, const wire::UserFrame& f, const UserInfo& u)
 {
-    c.table.Players[r].SeatBit = static_cast<uint8_t>(f.seat() & 15);
+    c.table.Players[r].SeatBit = f.seat();
     c.table.Players[r].Name = u.AccountName;
     c.dispatch.Users[r] = u;
 }
@@ -27,11 +27,11 @@ void placeWatchedTable(Table& c, const std::array<UserInfo, Seats>& t)
     for (int k = 0; k < Seats; ++k) {
         if (t[k].UserId != c.dispatch.Users[0].UserId)
             continue;
-        seatUser(c, 0, kept[k], t[k]);
+        seatUser(c, 0, *kept[k], t[k]);
         c.view.MainForm.img_zhuang.Visible = true;
         for (int j = 0; j < Seats; ++j)
             if (j != k)
-                seatUser(c, RelSeat(c, kept[j].seat()), kept[j], t[j]);
+                seatUser(c, RelSeat(c, kept[j]->rawSeat), *kept[j], t[j]);
         return;
     }
 }
@@ -55,8 +55,12 @@ void showSeat(Table& c, int s)
 void RebuildSeats(Table& c)
 {
     std::array<UserInfo, Seats> t{};
+    const auto& kept = c.dispatch.WatchUserFrames;
     for (int k = 0; k < Seats; ++k)
-        ParseUserInfo(t[k], c.dispatch.WatchUserFrames[k]);
+        if (!kept[k])
+            return;
+    for (int k = 0; k < Seats; ++k)
+        t[k].take(kept[k]->record);
     placeWatchedTable(c, t);
     for (int s = 0; s < Seats; ++s)
         showSeat(c, s);

@@ -185,7 +185,7 @@ void LayOnPong(Table& c, PlayerState& p, int rel, TileCode tile, int img)
     }
 }
 
-bool AddedKong(Table& c, int rel, const Tiles& tiles)
+bool AddedKong(Table& c, int rel, const Tiles& tiles, const wire::Declaration& decl)
 {
     TableState& t = c.table;
     PlayerState& p = t.Players[U(rel)];
@@ -218,8 +218,8 @@ bool AddedKong(Table& c, int rel, const Tiles& tiles)
     LayOnPong(c, p, rel, tile, Slot(p, at).Img);
     if (rel != 0) {
         if (ui::Image* im = TileImage(c, Slot(p, at).Img)) im->Visible = true;
-        if (c.conn.RawFrame[16] == 2)
-            showLiangDao(c, rel, c.conn.RawFrame[17]);
+        if (decl.kind == 2)
+            showLiangDao(c, rel, decl.hidden, decl.shown);
     }
     return true;
 }
@@ -291,7 +291,7 @@ void MarkWin(Table& c, int rel)
     ShowTile(c, t.LastDiscardImg, TileEntry(static_cast<TileCode>(t.LastDiscard & 0xFF), 0));
 }
 
-bool ApplyMeld(Table& c, int rel, int action, const Tiles& tiles)
+bool ApplyMeld(Table& c, int rel, int action, const Tiles& tiles, const wire::Declaration& decl)
 {
     TableState& t = c.table;
     switch (action) {
@@ -308,7 +308,7 @@ bool ApplyMeld(Table& c, int rel, int action, const Tiles& tiles)
     case action::AddedKong:
         t.DrawFront = False;
         c.play.NoRiverDraw = True;
-        return AddedKong(c, rel, tiles);
+        return AddedKong(c, rel, tiles, decl);
     case action::Win:
         MarkWin(c, rel);
         return true;
@@ -319,14 +319,14 @@ bool ApplyMeld(Table& c, int rel, int action, const Tiles& tiles)
 
 } // namespace
 
-void ShowOperate(Table& c, int action, uint8_t seat, const Tiles& tiles)
+void ShowOperate(Table& c, int action, uint8_t seat, const Tiles& tiles, const wire::Declaration& decl)
 {
     TableState& t = c.table;
     SetClaimSizes(c);
     const int rel = RelativeSeat(t.Players[0].SeatBit, seat & 15);
     if (rel != 0)
         OpponentFeedback(c, rel, action, tiles);
-    if (!ApplyMeld(c, rel, action, tiles)) {
+    if (!ApplyMeld(c, rel, action, tiles, decl)) {
         FatalRestoreHall(c);
         return;
     }

@@ -128,17 +128,17 @@ int FirstSlotOf(const PlayerState& me, int tile, int tail)
 std::vector<KongCandidate> KongCandidates(Table& c)
 {
     const PlayerState& me = c.table.Players[0];
-    const MsgFrame& pf = c.conn.PromptFrame;
+    const wire::KongOffer& offer = c.play.PromptKongs;
     const int flags = c.play.ClaimFlags;
     std::vector<KongCandidate> out;
     auto add = [&](int slot, int kind) { if (slot >= 0) out.push_back({slot, kind}); };
     if (flags & action::AddedKong)
-        add(FirstSlotOf(me, pf[12], 0), action::AddedKong);
+        add(FirstSlotOf(me, offer.added, 0), action::AddedKong);
     if (flags & action::DirectKong)
         add(FirstSlotOf(me, c.table.LastDiscard, 2), action::DirectKong);
     if (flags & action::ConcealedKong)
-        for (int j = 1; j <= pf[11] && 12 + j < FrameSize; ++j)
-            add(FirstSlotOf(me, pf[static_cast<std::size_t>(12 + j)], 3), action::ConcealedKong);
+        for (uint8_t tile : offer.concealed)
+            add(FirstSlotOf(me, tile, 3), action::ConcealedKong);
     return out;
 }
 

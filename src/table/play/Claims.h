@@ -2,8 +2,11 @@
 // Claims on the table: the claim display of a performed claim, the claim
 // senders, the claim bar and prompt reset, the automatic play of a timed-out
 // turn, the reveal of the hands and the settlement display.
+#include "wire/ServerMessages.h"
+
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace torvelle {
 struct Table;
@@ -22,8 +25,10 @@ void BubblesToFront(Table& c);
 // Shows the clock Time_Img at (left, top) with the seconds beside it in green.
 void ShowClock(Table& c, double left, double top);
 
-// A claim a seat performed (w0 action, seat byte, w1..w3).
-void ShowOperate(Table& c, int action, uint8_t seat, const std::array<int16_t, 3>& tiles);
+// A claim a seat performed (w0 action, seat byte, w1..w3) with the
+// declaration it carries.
+void ShowOperate(Table& c, int action, uint8_t seat, const std::array<int16_t, 3>& tiles,
+                 const wire::Declaration& decl);
 
 // Claim frames (type 7) of the own seat. Tiles are sent with the claim flag.
 void SendClaim(Table& c, int action, const std::array<int16_t, 3>& tiles);
@@ -36,8 +41,9 @@ void SendChi(Table& c, int a, int b);
 // The own turn ran out with the hand not laid down.
 void AutoPlayOnTimeout(Table& c);
 
-// Every concealed hand revealed from the frame.
-void TanPai(Table& c, uint8_t seat);
+// A seat's concealed hand revealed (tiles as the reveal lists them); once
+// both opponents' are in, every hand lies face up.
+void TanPai(Table& c, uint8_t seat, const std::vector<uint8_t>& tiles);
 
 // The settlement of the finished hand and the next-hand countdown.
 void ShowJieSuan(Table& c);

@@ -151,14 +151,13 @@ QString DiscardVoiceFile(const Table& c, int rel, int tile)
     return VoiceFile(c, rel, QString::number(suit) + QString::number(tile % 16) + QStringLiteral(".wav"));
 }
 
-void ShowDaPai(Table& c, uint8_t seat, int tile, int notDrawn)
+void ShowDaPai(Table& c, uint8_t seat, int tile, int notDrawn, int declKind)
 {
     TableState& t = c.table;
     t.LastDiscard = static_cast<TileCode>(tile);
     const int rel = RelativeSeat(t.Players[0].SeatBit, seat);
     t.LastDiscarder = static_cast<uint8_t>(rel);
-    const int decl = c.conn.RawFrame[16];
-    if (!(rel == 0 && (decl == 1 || decl == 2)))
+    if (!(rel == 0 && (declKind == 1 || declKind == 2)))
         PlaySound(c, DiscardVoiceFile(c, rel, tile & 0xFF), false);
     if (rel == 0) {
         OwnDiscard(c, tile);

@@ -2,6 +2,8 @@
 // The hand-play displays: tiles dealt and drawn into the hands, discards
 // shown at the table centre, the shown hand (亮倒) and its concealed-triplet
 // search, and the player's own melds.
+#include "wire/ServerMessages.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -18,8 +20,9 @@ namespace torvelle::play {
 void MoPai(Table& c, uint8_t seat, int n, std::array<int16_t, 4> tiles);
 
 // Shows a discard announced by the server: seat a seat bit, tile the code,
-// notDrawn 1 when the seat kept its drawn tile.
-void ShowDaPai(Table& c, uint8_t seat, int tile, int notDrawn);
+// notDrawn 1 when the seat kept its drawn tile, declKind the declaration
+// the discard carries (1 shown hand, 2 gives up winning, else none).
+void ShowDaPai(Table& c, uint8_t seat, int tile, int notDrawn, int declKind);
 
 // A voice clip of relative seat rel: the folder, "v", the seat's voice
 // language and code, sex and kind, then the suffix.
@@ -28,8 +31,9 @@ QString VoiceFile(const Table& c, int rel, const QString& suffix);
 QString DiscardVoiceFile(const Table& c, int rel, int tile);
 
 // Lays a shown hand: rel the relative seat, hidden the triplets kept face
-// down; redraw rebuilds the own face-up part from the frame.
-void showLiangDao(Table& c, int rel, int hidden, bool redraw = false);
+// down, shown the face-up tiles the message lists; redraw rebuilds the own
+// face-up part from that list.
+void showLiangDao(Table& c, int rel, int hidden, const wire::ShownTiles& shown, bool redraw = false);
 
 // Lists the concealed triplets of the own hand into AnDaoCands; true when
 // there is at least one.

@@ -3,6 +3,7 @@
 // open prompt, the claim bar's offers, the river and blink bookkeeping, the
 // next-hand and seat-change flags and the plug-in pump's state.
 #include "wire/MsgFrame.h"
+#include "wire/ServerMessages.h"
 #include "table/TableState.h"
 
 #include <QString>
@@ -74,6 +75,9 @@ struct PlayState {
     // ---- the open prompt and the claim bar
     std::array<int16_t, 6> OperState{};
     int16_t ClaimFlags = 0;
+    // The kongs the last turn prompt (of any seat) offered; the kong choice
+    // reads them.
+    wire::KongOffer PromptKongs;
     int16_t ClaimSent = False;
     int16_t TipShown = False;
     std::array<int16_t, 6> ChiOptions{};

@@ -12,16 +12,15 @@ namespace {
 
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
-void CopyRevealed(Table& c, int r)
+void CopyRevealed(Table& c, int r, const std::vector<uint8_t>& tiles)
 {
     TableState& t = c.table;
     PlayerState& p = t.Players[U(r)];
-    const MsgFrame& f = c.conn.RawFrame;
-    for (int i = 0; p.sum > 0 && frameoff::Body + i < frameoff::BodyEnd && f[U(frameoff::Body + i)] != 0; ++i) {
+    for (int i = 0; p.sum > 0 && i < static_cast<int>(tiles.size()); ++i) {
         const int s = p.HandStart + i;
         if (!ValidSlot(s) || i >= HandSlots)
             return;
-        t.RevealTiles[U(r)][U(i)] = f[U(frameoff::Body + i)];
+        t.RevealTiles[U(r)][U(i)] = tiles[U(i)];
         p.Hand[U(s)].Tile = t.RevealTiles[U(r)][U(i)];
         --p.sum;
     }
@@ -100,7 +99,7 @@ void LayOpponentOpen(Table& c, int s)
 
 } // namespace
 
-void TanPai(Table& c, uint8_t seat)
+void TanPai(Table& c, uint8_t seat, const std::vector<uint8_t>& tiles)
 {
     TableState& t = c.table;
     const int r = RelativeSeat(t.Players[0].SeatBit, seat & 15);
@@ -109,7 +108,7 @@ void TanPai(Table& c, uint8_t seat)
     SetTileSize(c, 2, 45, 35);
     if (r == 0)
         return;
-    CopyRevealed(c, r);
+    CopyRevealed(c, r, tiles);
     if (t.Players[1].sum != 0 || t.Players[2].sum != 0)
         return;
     ShowOwnFaces(c);

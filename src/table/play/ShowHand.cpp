@@ -2,7 +2,6 @@
 // the search for the concealed triplets the player may hide.
 #include "play/HandDisplays.h"
 
-#include "dispatch/HandMessageDecoders.h"
 #include "play/HandSort.h"
 #include "play/TileImages.h"
 #include "table/Table.h"
@@ -22,7 +21,7 @@ void HideTriplet(Table& c, PlayerState& me, int at, TileCode tile)
     }
 }
 
-void OwnShownHand(Table& c, int hidden, bool redraw)
+void OwnShownHand(Table& c, int hidden, const wire::ShownTiles& shown, bool redraw)
 {
     TableState& t = c.table;
     PlayerState& me = t.Players[0];
@@ -46,7 +45,6 @@ void OwnShownHand(Table& c, int hidden, bool redraw)
             HideTriplet(c, me, me.ShowStart, t.AnDaoChosen[static_cast<std::size_t>(k)].Tile);
             me.ShowStart = static_cast<int16_t>(me.ShowStart + 3);
         }
-        const auto shown = dispatch::DecodeShownTiles(c.conn.RawFrame);
         for (int j = 0; j < shown.count && ValidSlot(me.ShowStart + j); ++j) {
             TileSlot& s = Slot(me, me.ShowStart + j);
             s.Tile = static_cast<TileCode>((s.Tile & 0xFF00) | shown.tiles[static_cast<std::size_t>(j)]);
@@ -59,14 +57,13 @@ void OwnShownHand(Table& c, int hidden, bool redraw)
             im->Top = me.HandTop;
 }
 
-void OpponentShownHand(Table& c, int rel, int hidden)
+void OpponentShownHand(Table& c, int rel, int hidden, const wire::ShownTiles& shown)
 {
     TableState& t = c.table;
     PlayerState& p = t.Players[static_cast<std::size_t>(rel)];
     hidden = std::clamp(hidden, 0, 4);
     const int view = rel == 1 ? 1 : 3;
     const int faceUpStart = p.HandStart + 3 * hidden;
-    const auto shown = dispatch::DecodeShownTiles(c.conn.RawFrame);
     for (int j = 0; j < shown.count && ValidSlot(faceUpStart + j); ++j)
         Slot(p, faceUpStart + j).Tile = shown.tiles[static_cast<std::size_t>(j)];
     const auto w = t.TileW[static_cast<std::size_t>(rel)], h = t.TileH[static_cast<std::size_t>(rel)];
@@ -86,15 +83,15 @@ void OpponentShownHand(Table& c, int rel, int hidden)
 
 } // namespace
 
-void showLiangDao(Table& c, int rel, int hidden, bool redraw)
+void showLiangDao(Table& c, int rel, int hidden, const wire::ShownTiles& shown, bool redraw)
 {
     SetTileSize(c, 0, 45, 60);
     SetTileSize(c, 1, 45, 35);
     SetTileSize(c, 2, 45, 35);
     if (rel == 0)
-        OwnShownHand(c, hidden, redraw);
+        OwnShownHand(c, hidden, shown, redraw);
     else if (rel == 1 || rel == 2)
-        OpponentShownHand(c, rel, hidden);
+        OpponentShownHand(c, rel, hidden, shown);
 }
 
 bool findAnDaoKe(Table& c)

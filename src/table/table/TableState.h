@@ -2,6 +2,7 @@
 // Tiles, seats and the hand in progress: the vocabulary every hand-play
 // procedure shares, and the state of the hand on the table.
 #include "platform/Flags.h"
+#include "wire/MessageType.h"
 #include "wire/Seats.h"
 
 #include <QString>
@@ -22,12 +23,6 @@ constexpr TileCode TileFlagDiscard = 0x4000;
 constexpr int TileCount = 84;        // tile images MJ_Image(0..83)
 constexpr int TileEntryCount = 180;  // tile picture entries 0..179
 constexpr int HandSlots = 18;        // Hand(0..17)
-
-// The action bits of claims (w0 of a claim, the offer of a turn prompt).
-namespace action {
-constexpr int Pass = 1, Chow = 4, Pong = 8, DirectKong = 16, ConcealedKong = 32,
-              AddedKong = 64, Win = 128;
-}
 
 // What a hand slot holds.
 enum TileSlotMark : int16_t {

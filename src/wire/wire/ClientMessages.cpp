@@ -121,4 +121,75 @@ MsgFrame EncodeReconnect(MsgFrame login, const std::array<uint8_t, 2>& token, co
     return login;
 }
 
+namespace {
+
+bool isType(const MsgFrame& f, MsgType type)
+{
+    return f[frameoff::TypeHigh] == 0 && f.type() == TypeByte(type);
+}
+
+uint8_t seatOf(const MsgFrame& f) { return static_cast<uint8_t>(f.seat() & 15); }
+
+std::array<int16_t, 4> words(const MsgFrame& f)
+{
+    std::array<int16_t, 4> w{};
+    for (int i = 0; i < 4; ++i)
+        w[static_cast<std::size_t>(i)] = static_cast<int16_t>(f.word(i));
+    return w;
+}
+
+} // namespace
+
+std::optional<DiscardOut> DecodeDiscard(const MsgFrame& f)
+{
+    if (!isType(f, MsgType::Discard))
+        return std::nullopt;
+    return DiscardOut{seatOf(f), f.b4(), words(f)};
+}
+
+std::optional<ClaimOut> DecodeClaim(const MsgFrame& f)
+{
+    if (!isType(f, MsgType::Claim))
+        return std::nullopt;
+    ClaimOut m{seatOf(f), f.b4(), words(f), std::nullopt};
+    if (f[frameoff::Body] != 1)
+        return m;
+    ShownHandOut shown;
+    shown.count = f[ShownHandCountAt];
+    for (std::size_t i = 0; i < static_cast<std::size_t>(shown.count) && i < MaxShownTriplets; ++i)
+        shown.tiles.push_back(f[ShownHandTilesAt + i]);
+    m.shownHand = shown;
+    return m;
+}
+
+std::optional<ContinueOut> DecodeContinue(const MsgFrame& f)
+{
+    if (!isType(f, MsgType::TableStatus))
+        return std::nullopt;
+    const auto w = words(f);
+    const bool noWords = w == std::array<int16_t, 4>{};
+    return ContinueOut{seatOf(f), w[3] == 1, noWords && f.token() == std::array<uint8_t, 2>{}};
+}
+
+std::optional<uint8_t> DecodeHeartbeat(const MsgFrame& f)
+{
+    if (!isType(f, MsgType::Heartbeat))
+        return std::nullopt;
+    return seatOf(f);
+}
+
+std::optional<LoginOut> DecodeLogin(const MsgFrame& f)
+{
+    const bool reconnect = isType(f, MsgType::Reconnect);
+    if (!reconnect && !isType(f, MsgType::Login))
+        return std::nullopt;
+    LoginOut m;
+    m.reconnect = reconnect;
+    m.userName = FrameReader(f, LoginNameAt).singleByteText(LoginNameMax);
+    m.userPass = FrameReader(f, LoginPassAt).singleByteText(frameoff::BodyEnd - LoginPassAt);
+    m.token = f.token();
+    m.reconnectId = f.reconnectId();
+    return m;
+}
+
 } // namespace torvelle::wire

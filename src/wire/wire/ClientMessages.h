@@ -18,7 +18,8 @@ MsgFrame EncodeHead(const MsgHead& head);
 // player chose it, and the tile of each (at most four are written).
 struct ShownHandOut {
     int count = 0;
-    std::vector<int16_t> tiles;
+    std::vector<int16_t> tiles{};
+    friend bool operator==(const ShownHandOut&, const ShownHandOut&) = default;
 };
 
 // The own claim, pass or shown hand (type 7) with the prompt's option byte.
@@ -27,7 +28,8 @@ struct ClaimOut {
     uint8_t seat = 0;
     uint8_t option = 0;
     std::array<int16_t, 4> words{};
-    std::optional<ShownHandOut> shownHand;
+    std::optional<ShownHandOut> shownHand{};
+    friend bool operator==(const ClaimOut&, const ClaimOut&) = default;
 };
 MsgFrame EncodeClaim(const ClaimOut& m);
 
@@ -48,8 +50,8 @@ struct ChatOut {
     uint8_t seat = 0;
     int16_t kind = 0;     // w0
     int16_t number = 0;   // w3
-    QString text;
-    QString ownName;
+    QString text{};
+    QString ownName{};
 };
 std::optional<MsgFrame> EncodeChat(const ChatOut& m);
 // The text a chat frame carries: the first 100 characters, never cutting a
@@ -64,5 +66,47 @@ std::optional<MsgFrame> EncodeLogin(const QString& userName, const QString& user
 // The reconnect frame made from the login frame: type 28, the token bytes
 // and the four bytes of the reconnect id; nothing else changes.
 MsgFrame EncodeReconnect(MsgFrame login, const std::array<uint8_t, 2>& token, const std::array<uint8_t, 4>& id);
+
+// What the game server reads of these frames. A decoder gives nothing for a
+// frame whose type word is not its message's.
+
+// The own discard (type 2) as sent.
+struct DiscardOut {
+    uint8_t seat = 0;      // low four bits of byte 6
+    uint8_t option = 0;
+    std::array<int16_t, 4> words{};
+    friend bool operator==(const DiscardOut&, const DiscardOut&) = default;
+};
+std::optional<DiscardOut> DecodeDiscard(const MsgFrame& f);
+
+// The own claim (type 7): the seat's low four bits, the option byte, the
+// words, and with a shown hand the count byte and the tiles it names (at
+// most four).
+std::optional<ClaimOut> DecodeClaim(const MsgFrame& f);
+
+// Type 16 from the client: ready for the next hand (w3 = 1), or standing up
+// (all words 0 and no token bytes, the frame goes out unstamped).
+struct ContinueOut {
+    uint8_t seat = 0;
+    bool ready = false;
+    bool standUp = false;
+    friend bool operator==(const ContinueOut&, const ContinueOut&) = default;
+};
+std::optional<ContinueOut> DecodeContinue(const MsgFrame& f);
+
+// The heartbeat's seat (low four bits).
+std::optional<uint8_t> DecodeHeartbeat(const MsgFrame& f);
+
+// The login (type 18) or the reconnect frame (type 28): the account and
+// the credential as single-byte text, the token bytes and the reconnect id.
+struct LoginOut {
+    bool reconnect = false;
+    QString userName{};    // 16..31
+    QString userPass{};    // 32..259
+    std::array<uint8_t, 2> token{};
+    uint32_t reconnectId = 0;
+    friend bool operator==(const LoginOut&, const LoginOut&) = default;
+};
+std::optional<LoginOut> DecodeLogin(const MsgFrame& f);
 
 } // namespace torvelle::wire

@@ -38,6 +38,20 @@ QByteArray encode(const QString& text)
     return out;
 }
 
+QByteArray encodeUpTo(const QString& text, qsizetype maxBytes)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QByteArray one = encode(text.mid(i, n));
+        if (out.size() + one.size() > maxBytes)
+            break;
+        out += one;
+        i += n - 1;
+    }
+    return out;
+}
+
 QString decode(const QByteArray& bytes)
 {
     QString out;

@@ -15,6 +15,9 @@ namespace torvelle::gbk {
 // One byte per single-byte character, two bytes (lead first) per
 // double-byte character; a character GBK cannot hold becomes 0x3F '?'.
 QByteArray encode(const QString& text);
+// The same for the longest run of whole characters from the start that
+// fits maxBytes.
+QByteArray encodeUpTo(const QString& text, qsizetype maxBytes);
 
 // Mixed form. A lead byte (0x80 or more) that is the last byte has no
 // partner and is dropped.

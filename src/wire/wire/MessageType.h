@@ -1,5 +1,6 @@
 #pragma once
-// The message types of the game protocol (byte 3 of a frame), both ways.
+// The message types of the game protocol (byte 3 of a frame), both ways,
+// and the action codes of the claims.
 #include <cstdint>
 
 namespace torvelle {
@@ -40,5 +41,12 @@ enum class MsgType : uint8_t {
 };
 
 constexpr uint8_t TypeByte(MsgType t) { return static_cast<uint8_t>(t); }
+
+// The action bits of claims: offered in a turn prompt's w0, chosen in the
+// own claim's w0, performed in a seat's claim message.
+namespace action {
+constexpr int Pass = 1, Chow = 4, Pong = 8, DirectKong = 16, ConcealedKong = 32,
+              AddedKong = 64, Win = 128;
+}
 
 } // namespace torvelle
