@@ -79,7 +79,7 @@ public:
             return false;
         if (next_ < MaxCodes) {
             add(prev, code < next_ ? first_[code] : first_[prev]);
-            if (next_ == 1 << width && width < MaxCodeWidth)
+            if (next_ >= 1 << width && width < MaxCodeWidth)
                 ++width;
         }
         return true;
