@@ -187,12 +187,19 @@ TEST(GifAnimation, MirroringFramesAndCanvas)
     GifRig rig({100, 1});
     rig.gif.setDelayAnimation(0);
     ASSERT_EQ(rig.load(BuildGif({0, 0xFFFFFF}, {back, f})), 2);
+    rig.draw();
+    rig.gif.setAction(3);
+    rig.draw();   // frame 2 composed on the canvas
+    const QImage canvas = rig.gif.image().Canvas.Image;
     rig.gif.setMirrored(1);
     const GifFrame& m = rig.gif.image().Frames[1];
     EXPECT_EQ(m.Left, 70);
     std::vector<uint8_t> flipped(f.pixels.rbegin(), f.pixels.rend());
     EXPECT_EQ(StripPixels(rig.gif.image(), 2), flipped);
-    EXPECT_EQ(rig.gif.PlayState(), 1);
+    EXPECT_EQ(rig.gif.image().Canvas.Image, canvas.mirrored(true, false));
+    EXPECT_EQ(rig.gif.PlayState(), 2);
+
+    rig.gif.setAction(1);
     rig.gif.setMirrored(3);
     EXPECT_EQ(rig.gif.PlayState(), 1);
     const size_t repaints = rig.repainted.size();
