@@ -1,0 +1,225 @@
+#include "controls/GifCompositor.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace torvelle::controls {
+
+namespace {
+
+using ColourTable = std::array<QRgb, 256>;
+
+// The colour table a frame is drawn through: its palette, opaque, with
+// the transparent index see-through for a transparent frame. Indices past
+// the palette's colours draw black.
+ColourTable FrameColours(const GifImage& img, const GifFrame& f)
+{
+    ColourTable colours;
+    colours.fill(0xFF000000u);
+    if (f.PaletteNo >= 0 && size_t(f.PaletteNo) < img.PaletteTable.size()) {
+        const PaletteRow& row = img.PaletteTable[size_t(f.PaletteNo)];
+        for (int i = 0; i < 256; ++i)
+            colours[size_t(i)] = 0xFF000000u | row[size_t(i)];
+    }
+    if (f.TransFlag)
+        colours[f.TransIndex] = 0;
+    return colours;
+}
+
+QRect FrameRect(const GifFrame& f) { return QRect(f.Left, f.Top, f.Width, f.Height); }
+
+QRgb Blank(const GifCanvas& canvas) { return canvas.HasMask ? 0u : 0xFF000000u; }
+
+void FillRect(QImage& image, const QRect& r, QRgb colour)
+{
+    const QRect area = r.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(line + area.left(), line + area.left() + area.width(), colour);
+    }
+}
+
+// The frame's opaque pixels onto the canvas at its place; its transparent
+// ones leave the canvas as it was.
+void DrawOnCanvas(GifImage& img, const GifFrame& f)
+{
+    const ColourTable colours = FrameColours(img, f);
+    QImage& canvas = img.Canvas.Image;
+    const QRect area = FrameRect(f).intersected(canvas.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uint8_t* src = img.Strip.row(y - f.Top) + f.StripX + (area.left() - f.Left);
+        auto* dst = reinterpret_cast<QRgb*>(canvas.scanLine(y)) + area.left();
+        for (int x = 0; x < area.width(); ++x) {
+            const QRgb c = colours[src[x]];
+            if (c)
+                dst[x] = c;
+        }
+    }
+}
+
+// Before frame n is drawn on the canvas: every pass starts blank; a frame
+// to be undone afterwards has what it covers saved (returned).
+QImage ComposeBefore(GifImage& img, int n)
+{
+    GifCanvas& canvas = img.Canvas;
+    if (n == 1)
+        canvas.Image.fill(Blank(canvas));
+    const GifFrame& f = img.Frames[size_t(n - 1)];
+    return f.Disposal == 3 ? canvas.Image.copy(FrameRect(f)) : QImage();
+}
+
+// After frame n was shown: disposal 2 clears its area, 3 puts back what
+// was there before it.
+void ComposeAfter(GifImage& img, const GifFrame& f, const QImage& saved)
+{
+    GifCanvas& canvas = img.Canvas;
+    if (f.Disposal == 2) {
+        FillRect(canvas.Image, FrameRect(f), Blank(canvas));
+    } else if (f.Disposal == 3 && !saved.isNull()) {
+        QPainter p(&canvas.Image);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(f.Left, f.Top, saved);
+    }
+}
+
+// Where a frame lands on the target at the display scale.
+QRect ScaledRect(const CanvasInfo& info, const QRect& r)
+{
+    return QRect(RoundEven(double(info.ScaleX) * r.left()), RoundEven(double(info.ScaleY) * r.top()),
+                 RoundEven(double(info.ScaleX) * r.width()), RoundEven(double(info.ScaleY) * r.height()));
+}
+
+// A frame straight onto the target, colouring only the part of it that
+// lands inside the target.
+void DrawStraight(QPainter& p, const QRect& bounds, const GifImage& img, const GifFrame& f)
+{
+    const QRect d = ScaledRect(img.Info, FrameRect(f));
+    const QRect v = d.intersected(bounds);
+    if (d.width() < 1 || d.height() < 1 || v.isEmpty())
+        return;
+    const double fx = double(f.Width) / d.width();
+    const double fy = double(f.Height) / d.height();
+    const auto span = [](double a, double b, int size) {
+        return std::pair(std::clamp(int(std::floor(a)), 0, size), std::clamp(int(std::ceil(b)), 0, size));
+    };
+    const auto [x0, x1] = span((v.left() - d.left()) * fx, (v.right() + 1 - d.left()) * fx, f.Width);
+    const auto [y0, y1] = span((v.top() - d.top()) * fy, (v.bottom() + 1 - d.top()) * fy, f.Height);
+    QImage part(x1 - x0, y1 - y0, QImage::Format_ARGB32_Premultiplied);
+    if (part.isNull())
+        return;
+    const ColourTable colours = FrameColours(img, f);
+    for (int y = y0; y < y1; ++y) {
+        const uint8_t* src = img.Strip.row(y) + f.StripX + x0;
+        auto* dst = reinterpret_cast<QRgb*>(part.scanLine(y - y0));
+        for (int x = 0; x < part.width(); ++x)
+            dst[x] = colours[src[x]];
+    }
+    p.drawImage(QRectF(d.left() + x0 / fx, d.top() + y0 / fy, part.width() / fx, part.height() / fy), part);
+}
+
+} // namespace
+
+CanvasKind CanvasNeeded(const GifImage& img)
+{
+    if (img.frameCount() <= 1)
+        return CanvasKind::None;
+    bool allRestore = true, anyRestore = false, anyTransparent = false;
+    for (const GifFrame& f : img.Frames) {
+        allRestore = allRestore && f.Disposal == 2;
+        anyRestore = anyRestore || f.Disposal == 2 || f.Disposal == 3;
+        anyTransparent = anyTransparent || f.TransFlag;
+    }
+    if (allRestore)
+        return CanvasKind::None;
+    if (anyRestore)
+        return CanvasKind::Masked;
+    const GifFrame& first = img.Frames.front();
+    const bool partial = first.Width != img.Info.Width || first.Height != img.Info.Height;
+    return first.TransFlag || (anyTransparent && partial) ? CanvasKind::Masked : CanvasKind::Opaque;
+}
+
+void CreateCanvas(GifImage& img, CanvasKind kind)
+{
+    img.Canvas = GifCanvas{};
+    const int64_t pixels = int64_t(img.Info.Width) * img.Info.Height;
+    if (kind == CanvasKind::None || pixels < 1 || pixels > MaxBitmapPixels)
+        return;
+    img.Canvas.Image = QImage(img.Info.Width, img.Info.Height, QImage::Format_ARGB32_Premultiplied);
+    img.Canvas.HasMask = kind == CanvasKind::Masked;
+    if (!img.Canvas.isNull())
+        img.Canvas.Image.fill(Blank(img.Canvas));
+}
+
+bool RenderFrame(GifImage& img, int n, QImage& target)
+{
+    if (n < 1 || n > img.frameCount() || target.isNull())
+        return false;
+    const GifFrame& f = img.Frames[size_t(n - 1)];
+    QPainter p(&target);
+    if (img.Info.ScaleX != 1 || img.Info.ScaleY != 1)
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (img.Canvas.isNull()) {
+        DrawStraight(p, target.rect(), img, f);
+        return true;
+    }
+    const QImage saved = ComposeBefore(img, n);
+    DrawOnCanvas(img, f);
+    const QRect whole = ScaledRect(img.Info, img.Canvas.Image.rect());
+    if (whole.width() >= 1 && whole.height() >= 1)
+        p.drawImage(whole, img.Canvas.Image);
+    ComposeAfter(img, f, saved);
+    return true;
+}
+
+void FlipCanvas(GifCanvas& canvas, int flip)
+{
+    if (!canvas.isNull() && flip)
+        canvas.Image.mirror(flip & 1, flip & 2);
+}
+
+void CalcStretch(int stretch, int& w, int& h, CanvasInfo& info)
+{
+    if (info.Width < 1 || info.Height < 1)
+        return;
+    const double rx = double(w) / info.Width;
+    const double ry = double(h) / info.Height;
+    double s = 1;
+    switch (stretch) {
+    case 0:
+        w = std::min(w, info.Width);
+        h = std::min(h, info.Height);
+        break;
+    case 1:
+    case 3:
+        s = stretch == 3 && rx > 1 && ry > 1 ? 1 : std::min(rx, ry);
+        info.ScaleX = info.ScaleY = float(s);
+        w = RoundEven(double(info.ScaleX) * info.Width);
+        h = RoundEven(double(info.ScaleY) * info.Height);
+        return;
+    case 2:
+        info.ScaleX = float(rx);
+        info.ScaleY = float(ry);
+        return;
+    case 4:
+        w = info.Width;
+        h = info.Height;
+        break;
+    default:
+        return;
+    }
+    info.ScaleX = info.ScaleY = 1;
+}
+
+int RoundEven(double v)
+{
+    constexpr double lo = std::numeric_limits<int>::min();
+    constexpr double hi = std::numeric_limits<int>::max();
+    if (std::isnan(v))
+        return 0;
+    return int(std::clamp(std::nearbyint(v), lo, hi));
+}
+
+} // namespace torvelle::controls

@@ -1,0 +1,258 @@
+#include "controls/GifDecoder.h"
+
+#include "controls/GifParser.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace torvelle::controls {
+
+namespace {
+
+constexpr int MaxCodes = 4096;
+constexpr int MaxCodeWidth = 12;
+
+// The codes of a data stream, least significant bit first, across its
+// sub-blocks.
+class SubBlockBits {
+public:
+    SubBlockBits(const uint8_t* p, const uint8_t* end) : p_(p), end_(end) {}
+
+    // The next code of width bits; -1 when the data has ended.
+    int read(int width)
+    {
+        while (bitCount_ < width) {
+            if (blockLeft_ == 0 && !nextBlock())
+                return -1;
+            if (p_ >= end_)
+                return -1;
+            acc_ |= uint32_t(*p_++) << bitCount_;
+            bitCount_ += 8;
+            --blockLeft_;
+        }
+        const int code = int(acc_ & ((1u << width) - 1));
+        acc_ >>= width;
+        bitCount_ -= width;
+        return code;
+    }
+
+private:
+    bool nextBlock()
+    {
+        if (p_ >= end_ || *p_ == 0)
+            return false;
+        blockLeft_ = *p_++;
+        return true;
+    }
+
+    const uint8_t* p_;
+    const uint8_t* end_;
+    uint32_t acc_ = 0;
+    int bitCount_ = 0;
+    int blockLeft_ = 0;
+};
+
+// The string table: each code is its prefix code plus one last index.
+class LzwTable {
+public:
+    explicit LzwTable(int minSize) : minSize_(minSize), clear(1 << minSize), end(clear + 1)
+    {
+        for (int i = 0; i < clear; ++i) {
+            suffix_[i] = first_[i] = uint8_t(i);
+            length_[i] = 1;
+        }
+        reset();
+    }
+
+    void reset()
+    {
+        width = minSize_ + 1;
+        next_ = end + 1;
+    }
+
+    // Adds the string that the code after prev implies; false when code is
+    // one the table cannot hold yet.
+    bool extend(int prev, int code)
+    {
+        if (code > next_ || (code == next_ && next_ == MaxCodes))
+            return false;
+        if (next_ < MaxCodes) {
+            add(prev, code < next_ ? first_[code] : first_[prev]);
+            if (next_ >= 1 << width && width < MaxCodeWidth)
+                ++width;
+        }
+        return true;
+    }
+
+    // Writes the string of code to out, at most room indices of it.
+    int64_t write(int code, uint8_t* out, int64_t room) const
+    {
+        const int len = length_[code];
+        const int64_t n = std::min<int64_t>(len, room);
+        for (int i = len - 1; i >= 0; --i) {
+            if (i < n)
+                out[i] = suffix_[code];
+            code = prefix_[code];
+        }
+        return n;
+    }
+
+private:
+    void add(int prev, uint8_t last)
+    {
+        prefix_[next_] = uint16_t(prev);
+        suffix_[next_] = last;
+        first_[next_] = first_[prev];
+        length_[next_] = uint16_t(length_[prev] + 1);
+        ++next_;
+    }
+
+    int minSize_;
+    int next_ = 0;
+    uint16_t prefix_[MaxCodes] = {};
+    uint8_t suffix_[MaxCodes] = {};
+    uint8_t first_[MaxCodes] = {};
+    uint16_t length_[MaxCodes] = {};
+
+public:
+    const int clear;
+    const int end;
+    int width = 0;
+};
+
+// Display row of each row in file order.
+std::vector<int> RowOrder(int height, bool interlaced)
+{
+    std::vector<int> rows;
+    rows.reserve(size_t(height));
+    if (!interlaced) {
+        for (int y = 0; y < height; ++y)
+            rows.push_back(y);
+        return rows;
+    }
+    static constexpr int start[] = {0, 4, 2, 1};
+    static constexpr int step[] = {8, 8, 4, 2};
+    for (int pass = 0; pass < 4; ++pass)
+        for (int y = start[pass]; y < height; y += step[pass])
+            rows.push_back(y);
+    return rows;
+}
+
+// The most indices LZW data of this many bytes can hold: at least two bits
+// a code, and each code at most one index longer than all codes before it.
+int64_t MostPixels(int64_t dataBytes)
+{
+    const int64_t codes = dataBytes * 8 / 2;
+    return codes > 3'000'000 ? INT64_MAX : codes * (codes + 1) / 2 + codes;
+}
+
+} // namespace
+
+bool CreateStrip(FrameStrip& strip, int64_t width, int64_t height)
+{
+    strip = FrameStrip{};
+    if (width < 1 || height < 1 || width * height > MaxBitmapPixels)
+        return false;
+    strip.Width = int(width);
+    strip.Height = int(height);
+    strip.Pixels.assign(size_t(width * height), 0);
+    return true;
+}
+
+int64_t DecodeLzw(const uint8_t* data, int64_t size, uint8_t* out, int64_t count)
+{
+    if (size < 1 || data[0] < 1 || data[0] > 8)
+        return 0;
+    LzwTable table(data[0]);
+    SubBlockBits bits(data + 1, data + size);
+    int64_t pos = 0;
+    int prev = -1;
+    while (pos < count) {
+        const int code = bits.read(table.width);
+        if (code < 0 || code == table.end)
+            break;
+        if (code == table.clear) {
+            table.reset();
+            prev = -1;
+            continue;
+        }
+        if (prev < 0 ? code > table.end : !table.extend(prev, code))
+            break;
+        pos += table.write(code, out + pos, count - pos);
+        prev = code;
+    }
+    return pos;
+}
+
+void DecodeFrame(const QByteArray& bytes, const FrameSpan& span, const GifFrame& frame, FrameStrip& strip)
+{
+    const int w = frame.Width;
+    const int h = frame.Height;
+    if (w < 1 || h < 1 || frame.StripX + w > strip.Width || h > strip.Height)
+        return;
+    const auto* base = reinterpret_cast<const uint8_t*>(bytes.constData());
+    const int64_t end = std::min<int64_t>(int64_t(span.Start) + span.Length, bytes.size());
+    int64_t p = int64_t(span.Start) + 10;   // past the image descriptor
+    if (p > end)
+        return;
+    const uint8_t packed = base[p - 1];
+    if (packed & 0x80)
+        p += 3 * (int64_t(1) << ((packed & 7) + 1));
+    if (p >= end)
+        return;
+    std::vector<uint8_t> indices(size_t(std::min(int64_t(w) * h, MostPixels(end - p))), 0);
+    const int64_t decoded = DecodeLzw(base + p, end - p, indices.data(), int64_t(indices.size()));
+    const std::vector<int> rows = RowOrder(h, packed & 0x40);
+    const int64_t rowsReached = (decoded + w - 1) / w;
+    for (int64_t k = 0; k < rowsReached; ++k) {
+        const int64_t n = std::min<int64_t>(w, decoded - k * w);
+        std::memcpy(strip.row(rows[size_t(k)]) + frame.StripX, indices.data() + k * w, size_t(n));
+    }
+}
+
+void FlipFrames(GifImage& img, int first, int last, int flip)
+{
+    FrameStrip& strip = img.Strip;
+    for (int i = first; i <= last && i < img.frameCount(); ++i) {
+        GifFrame& f = img.Frames[size_t(i)];
+        const int w = std::min(f.Width, strip.Width - f.StripX);
+        const int h = std::min(f.Height, strip.Height);
+        if (w < 1 || h < 1)
+            continue;
+        if (flip & 1) {
+            f.Left = img.Info.Width - (f.Left + f.Width);
+            for (int y = 0; y < h; ++y)
+                std::reverse(strip.row(y) + f.StripX, strip.row(y) + f.StripX + w);
+        }
+        if (flip & 2) {
+            f.Top = img.Info.Height - (f.Top + f.Height);
+            for (int y = 0; y < h / 2; ++y)
+                std::swap_ranges(strip.row(y) + f.StripX, strip.row(y) + f.StripX + w, strip.row(h - 1 - y) + f.StripX);
+        }
+    }
+}
+
+QImage DecodeGifPicture(const QByteArray& bytes)
+{
+    GifImage img;
+    if (ParseGIF(bytes, img) == 0)
+        return {};
+    const GifFrame& f = img.Frames.front();
+    if (!CreateStrip(img.Strip, f.Width, f.Height))
+        return {};
+    DecodeFrame(bytes, img.Spans.front(), f, img.Strip);
+    QImage picture(f.Width, f.Height, QImage::Format_RGB32);
+    if (picture.isNull())
+        return {};
+    const PaletteRow& palette = img.PaletteTable[size_t(f.PaletteNo)];
+    for (int y = 0; y < f.Height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        const uint8_t* indices = img.Strip.row(y);
+        for (int x = 0; x < f.Width; ++x)
+            line[x] = 0xFF000000u | palette[indices[x]];
+    }
+    return picture;
+}
+
+} // namespace torvelle::controls

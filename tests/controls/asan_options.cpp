@@ -1,0 +1,7 @@
+// The address sanitizer's defaults for this test program: an allocation
+// above 256 MB fails (returns null from malloc) instead of being made, so
+// that a GIF asking for more than the animation's own caps shows up.
+extern "C" __attribute__((visibility("default"), used)) const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1:max_allocation_size_mb=256";
+}

@@ -1,0 +1,135 @@
+// Frames composed on the canvas with their disposal, coloured over what lies
+// under the control, and scaled by the Stretch rule.
+#include "controls/GifCompositor.h"
+#include "gif_fixture.h"
+
+namespace torvelle::testing {
+namespace {
+
+constexpr QRgb Under = 0xFF00FF00u, Black = 0xFF000000u, White = 0xFFFFFFFFu;
+constexpr QRgb RedPx = 0xFFFF0000u, BluePx = 0xFF0000FFu;
+const std::vector<uint32_t> RedBlue = {0xFF0000, 0x0000FF};
+
+// Frames 1..n in turn, each drawn over a fresh picture of Under; the last.
+QImage ShowUpTo(GifRig& rig, int n)
+{
+    QImage shown = rig.draw(Under);
+    for (int i = 1; i < n; ++i) {
+        rig.gif.setAction(3);
+        shown = rig.draw(Under);
+    }
+    return shown;
+}
+
+std::vector<QRgb> Row(const QImage& img, int y = 0)
+{
+    std::vector<QRgb> px;
+    for (int x = 0; x < img.width(); ++x)
+        px.push_back(img.pixel(x, y));
+    return px;
+}
+
+TEST(GifCompositor, FixtureSThirdFrame)
+{
+    GifRig rig;
+    rig.gif.setDelayAnimation(0);
+    ASSERT_EQ(rig.load(FixtureS()), 3);
+    const QImage shown = ShowUpTo(rig, 3);
+    EXPECT_EQ(Row(shown, 0), (std::vector<QRgb>{Black, White}));
+    EXPECT_EQ(Row(shown, 1), (std::vector<QRgb>{White, Black}));
+}
+
+TEST(GifCompositor, TransparencyAndDisposal)
+{
+    const TestFrame solo{.width = 2, .pixels = {0, 1}, .trans = 0};
+    const TestFrame first{.width = 2, .pixels = {0, 0}, .disposal = 1};
+    const TestFrame second{.width = 2, .pixels = {0, 1}, .trans = 0};
+    TestFrame restoring = first;
+    restoring.disposal = 2;
+    const struct {
+        const char* what;
+        std::vector<TestFrame> frames;
+        bool mask;
+        std::vector<QRgb> shown;
+    } cases[] = {
+        {"one transparent frame, drawn straight", {solo}, false, {Under, BluePx}},
+        {"disposal 1 keeps frame 1 under frame 2", {first, second}, false, {RedPx, BluePx}},
+        {"disposal 2 clears frame 1", {restoring, second}, true, {Under, BluePx}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GifRig rig({2, 1});
+        rig.gif.setDelayAnimation(0);
+        const int n = rig.load(BuildGif(RedBlue, c.frames));
+        ASSERT_EQ(n, int(c.frames.size()));
+        EXPECT_EQ(rig.gif.image().Canvas.HasMask, c.mask);
+        EXPECT_EQ(Row(ShowUpTo(rig, n)), c.shown);
+    }
+}
+
+TEST(GifCompositor, RestoreToPreviousPutsCanvasAndMaskBack)
+{
+    TestFrame base{.width = 10, .height = 3, .trans = 0};
+    for (int i = 0; i < 30; ++i)
+        base.pixels.push_back(uint8_t(i % 3 == 0 ? 0 : 1));
+    TestFrame undone{.left = 3, .width = 5, .height = 2, .pixels = std::vector<uint8_t>(10, 1), .disposal = 3};
+    GifRig rig({10, 3});
+    rig.gif.setDelayAnimation(0);
+    ASSERT_EQ(rig.load(BuildGif(RedBlue, {base, undone, base})), 3);
+    ASSERT_TRUE(rig.gif.image().Canvas.HasMask);
+    rig.draw();
+    const QImage before = rig.gif.image().Canvas.Image;
+    rig.gif.setAction(3);
+    const QImage shown = rig.draw(Under);
+    EXPECT_EQ(shown.pixel(3, 0), BluePx);
+    EXPECT_EQ(rig.gif.image().Canvas.Image, before);
+}
+
+TEST(GifCompositor, OpaqueFrameShowsTheIndexTheFrameBeforeMadeTransparent)
+{
+    const TestFrame see{.width = 2, .pixels = {0, 1}, .trans = 0};
+    const TestFrame opaque{.width = 2, .pixels = {0, 0}};
+    GifRig rig({2, 1});
+    rig.gif.setDelayAnimation(0);
+    ASSERT_EQ(rig.load(BuildGif(RedBlue, {see, opaque})), 2);
+    EXPECT_EQ(Row(ShowUpTo(rig, 2)), (std::vector<QRgb>{RedPx, RedPx}));
+}
+
+TEST(GifCompositor, StretchRule)
+{
+    const struct {
+        int stretch, w, h;
+        float scaleX, scaleY;
+        int outW, outH;
+    } cases[] = {
+        {1, 300, 300, 3, 3, 300, 150}, {3, 300, 300, 1, 1, 100, 50}, {0, 60, 60, 1, 1, 60, 50},
+        {4, 300, 300, 1, 1, 100, 50},  {2, 300, 300, 3, 6, 300, 300}, {3, 50, 300, 0.5f, 0.5f, 50, 25},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.stretch);
+        CanvasInfo info{.Width = 100, .Height = 50};
+        int w = c.w, h = c.h;
+        CalcStretch(c.stretch, w, h, info);
+        EXPECT_EQ(info.ScaleX, c.scaleX);
+        EXPECT_EQ(info.ScaleY, c.scaleY);
+        EXPECT_EQ(QSize(w, h), QSize(c.outW, c.outH));
+    }
+}
+
+TEST(GifCompositor, ScaledPlacesRoundHalvesToEven)
+{
+    const TestFrame f{.left = 1, .width = 3, .pixels = {1, 1, 1}};
+    GifRig rig({6, 1});
+    rig.gif.setStretch(2);
+    ASSERT_EQ(rig.load(BuildGif({0, 0xFFFFFF}, {f})), 1);
+    EXPECT_EQ(Row(rig.draw(Under)), (std::vector<QRgb>{Under, Under, White, White, White, White}));
+
+    GifRig narrow({1, 1});   // Stretch 0: the control shows the canvas's top left
+    narrow.gif.setStretch(0);
+    ASSERT_EQ(narrow.load(BuildGif({0, 0xFFFFFF}, {f})), 1);
+    EXPECT_EQ(narrow.gif.fitControl(), QSize(1, 1));
+    EXPECT_EQ(Row(narrow.draw(Under)), (std::vector<QRgb>{Under}));
+}
+
+} // namespace
+} // namespace torvelle::testing
