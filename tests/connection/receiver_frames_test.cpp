@@ -2,6 +2,8 @@
 // frames, seat names and chat frames.
 #include "connection/Receiver.h"
 #include "frames_fixture.h"
+#include "platform/Faults.h"
+#include "support/ExpectFaults.h"
 
 #include <stdexcept>
 
@@ -187,7 +189,11 @@ TEST_F(ChatReceiveTest, PluginMarkedFramesGoOnlyToThePlugin)
 TEST_F(ChatReceiveTest, AFailingChatDisplayEndsOnlyThatFrame)
 {
     display = [](const ReceivedChat&) { throw std::runtime_error("list gone"); };
-    receive(F({.type = 19, .seat = 4, .w = {0, 0, 0, 5}}));
+    {
+        test::ExpectFaults expect(1);
+        receive(F({.type = 19, .seat = 4, .w = {0, 0, 0, 5}}));
+    }
+    EXPECT_EQ(LastFault(), QStringLiteral("torvelle.session decoding message 19: list gone"));
     EXPECT_EQ(conn.MsgHead.type, 19);
     EXPECT_EQ(conn.MsgHead.w3, 5);
     EXPECT_EQ(conn.RecvRing.readPos(), 272);

@@ -17,6 +17,7 @@ struct Table {
         w.hall().setPresent(QStringLiteral("Vemba山庄"));
         view::InitResIds(c.view.Ids, 1.0);
         view::InitSeatControls(c);
+        view::InitTableControls(c);   // as start-up leaves them
     }
 };
 

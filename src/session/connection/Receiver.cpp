@@ -2,6 +2,7 @@
 #include "wire/Seats.h"
 
 #include "connection/HallWindow.h"
+#include "connection/LogCategory.h"
 #include "connection/Proxy.h"
 #include "connection/Session.h"
 
@@ -124,8 +125,9 @@ void RecvFrame(Session& client)
     conn.MsgHead = DecodeHead(f);
     try {
         decodeBody(client, f);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The rest of this frame is skipped; it is dispatched as decoded.
+        reportFault({lcSession(), QStringLiteral("decoding message %1").arg(t)}, QString::fromUtf8(e.what()));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "play/HandReset.h"
 #include "play/TableLayout.h"
 #include "props/PropBridge.h"
+#include "table/LogCategory.h"
 #include "table/Table.h"
 
 #include <exception>
@@ -112,8 +113,9 @@ void MsgDecode(Table& c, MsgHead& head)
     adoptSessionBytes(c);
     try {
         runBranch(c, head.type);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // A fault inside a branch abandons that branch; the tick goes on.
+        reportFault({lcTable(), QStringLiteral("message %1").arg(head.type)}, QString::fromUtf8(e.what()));
     }
 }
 
