@@ -69,6 +69,20 @@ TEST_F(PlayTest, OpponentDiscardTakesARandomSlotAndTheDrawnTileFillsIt)
     EXPECT_EQ(w.sound().played().last(), "vab1383.wav");
 }
 
+TEST_F(PlayTest, ADiscardOfASeatWithoutConcealedTilesChangesNoSlot)
+{
+    const auto hand = t.Players[1].Hand;
+    const int centre = t.LastDiscardImg;
+    ASSERT_EQ(t.Players[1].sum, 0);
+    receive({.type = 2, .seat = Bob, .w = {0, 1, 0, 0x43}});
+    EXPECT_EQ(t.Players[1].sum, 0);
+    EXPECT_TRUE(t.Players[1].Hand == hand);
+    EXPECT_EQ(t.LastDiscardImg, centre);
+    EXPECT_EQ(t.LastDiscard, 0x43);
+    EXPECT_EQ(t.LastDiscarder, 1);
+    EXPECT_FALSE(w.process().ended());
+}
+
 TEST_F(PlayTest, DoMyChiLaysTheMeldAndMovesTheHand)
 {
     giveOwnHand({0x21, 0x22, 0x24, 0x25, 0x26, 0x31, 0x32});
