@@ -274,15 +274,15 @@ TEST_F(SnapshotTest, OverfullFramesWriteNothingBeyondTheirPlaces)
     const auto neighbour = seat(2);
     const auto imgsOfRight = c.table.SeatImgs[2];
     // 24 face-up tiles (eight pongs) for the left seat: the entries past
-    // the 18 slots are ignored, its cursors stop at the end of the hand.
+    // the 18 slots are ignored, its cursors stop at the last slot.
     std::vector<Entry> many;
     for (int t : {0x11, 0x12, 0x13, 0x14, 0x16, 0x17, 0x21, 0x22})
         for (int r = 0; r < 3; ++r)
             many.push_back({0x20, t});
     feed(snap(Left, 0, 60, 20, many));
-    EXPECT_EQ(seat(1).MeldEnd, HandSlots);
-    EXPECT_EQ(seat(1).HandStart, HandSlots);
-    EXPECT_EQ(c.dispatch.Snap.SnapWallPos, HandSlots - 4);
+    EXPECT_EQ(seat(1).MeldEnd, 17);
+    EXPECT_EQ(seat(1).HandStart, 17);
+    EXPECT_EQ(c.dispatch.Snap.SnapWallPos, 17 - 4);
     EXPECT_EQ(seat(1).Hand[17].Mark, 3);
     EXPECT_TRUE(seat(2).Hand == neighbour.Hand);
     EXPECT_EQ(seat(2).MeldEnd, neighbour.MeldEnd);
@@ -290,7 +290,7 @@ TEST_F(SnapshotTest, OverfullFramesWriteNothingBeyondTheirPlaces)
     c.table.SpecialTile = 0x26;
     feed(snap(Own, 0, 60, 20, faceUp({0x15, 0x15, 0x15, 0x15, 0x15, 0x26})));
     EXPECT_EQ(seat(0).RedAsideCount, 5);
-    EXPECT_EQ(c.table.SeatImgs[0][4], 14 + 5);   // the special tile, not the fifth red
+    EXPECT_EQ(c.table.SeatImgs[0][4], 13 + 5);   // the special tile, not the fifth red
     EXPECT_EQ(c.table.SeatImgs[2], imgsOfRight);
     // Fifteen concealed tiles: the hand list keeps fourteen.
     std::vector<Entry> hand = concealed(14, 0x31);

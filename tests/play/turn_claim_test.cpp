@@ -95,7 +95,7 @@ TEST_F(PlayTest, AMeldTheHandCannotHoldRestoresTheHallAndEnds)
     } cases[] = {
         {"own chow with one tile", Own, 0, 3, 4, 1, 4},
         {"own concealed kong with three tiles", Own, 0, 3, 4, 3, 32},
-        {"own pong past the last slot", Own, 0, 16, 14, 4, 8},
+        {"own pong whose next meld has no slot", Own, 0, 15, 13, 2, 8},
         {"right pong past the last slot", Carol, 2, 16, 10, 4, 8},
         {"left kong past the last slot", Bob, 1, 17, 10, 5, 16},
     };

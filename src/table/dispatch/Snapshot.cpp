@@ -143,14 +143,15 @@ void layMeldTile(Table& c, int rel, PlayerState& p, int k, int img, TileCode til
 
 // A face-up or concealed entry that finds no slot left in the hand (a
 // snapshot whose melds and kongs overrun the 18 slots) is ignored: it takes
-// no image and moves no counter.
+// no image and moves no counter. A meld entry needs a slot after its own
+// too, for the meld cursor.
 void layMelds(Table& c, int rel, const SeatSnapshot& s)
 {
     PlayerState& p = c.table.Players[idx(rel)];
     for (int i = 0; i < s.faceUpCount; ++i) {
         const TileCode tile = s.faceUp[idx(i)];
         const int k = p.MeldEnd;
-        if (!play::ValidSlot(k))
+        if (!play::ValidSlot(k) || !play::ValidSlot(k + 1))
             continue;
         const int img = play::NextSnapImage(c);
         p.Hand[idx(k)].Img = static_cast<int16_t>(img);
@@ -282,8 +283,9 @@ void MsgDecode_40(Table& c)
     setSizes(c, {45, 45, 34, 45}, {56, 35, 40, 35});
     layAside(c, rel, s);
     PlayerState& p = c.table.Players[idx(rel)];
-    // The concealed range (this frame's and an earlier frame's) stays inside the hand.
-    p.HandStart = static_cast<int16_t>(std::min(p.HandStart + s.faceUpCount, HandSlots - p.sum));
+    // HandStart names a slot, and the concealed range (this frame's and an
+    // earlier frame's) stays inside the hand.
+    p.HandStart = static_cast<int16_t>(std::min({p.HandStart + s.faceUpCount, HandSlots - 1, HandSlots - p.sum}));
     play::SortTiles(s.faceUp, s.faceUpCount);
     markPongs(p, s);
     layMelds(c, rel, s);
