@@ -2,6 +2,8 @@
 // handed on, seat names and chat frames.
 #include "connection/Receiver.h"
 #include "frames_fixture.h"
+#include "platform/Faults.h"
+#include "support/ExpectFaults.h"
 #include "wire/ServerMessages.h"
 
 #include <stdexcept>
@@ -178,7 +180,11 @@ TEST_F(ChatReceiveTest, AFailingChatDisplayEndsOnlyThatFrame)
 {
     display = [](const ReceivedChat&) { throw std::runtime_error("list gone"); };
     const MsgFrame chat = F({.type = 19, .seat = 4, .w = {0, 0, 0, 5}});
-    EXPECT_EQ(receive(chat), chat);   // still handed on to the dispatcher
+    {
+        test::ExpectFaults expect(1);
+        EXPECT_EQ(receive(chat), chat);   // still handed on to the dispatcher
+    }
+    EXPECT_EQ(LastFault(), QStringLiteral("torvelle.session decoding message 19: list gone"));
     EXPECT_EQ(conn.RecvRing.readPos(), 272);
     receive(F({.type = 3, .seat = 1, .body = {{16, 'x'}}}));
     EXPECT_EQ(conn.SeatNames[0], "x");

@@ -1,6 +1,10 @@
 // Start-up from the hall's command line.
 #include "startup_fixture.h"
 
+#include "platform/Faults.h"
+#include "support/ExpectFaults.h"
+#include "view/TableControls.h"
+
 using namespace torvelle;
 using namespace torvelle::testing;
 using connection::LoginJob;
@@ -177,6 +181,21 @@ TEST_F(StartTest, InvalidFieldsEndThroughTheErrorPathSilently)
     ASSERT_FALSE(start(line({{1, QString(16, 'a')}, {2, QString(228, 'p')}})));
     EXPECT_EQ(conn.LoginFrame[16 + 15], 'a');
     EXPECT_EQ(conn.LoginFrame[259], 'p');
+}
+
+// A run-time fault inside start-up is reported and takes the same path.
+TEST_F(StartTest, AFaultInsideStartUpIsReportedAndEndsThroughTheErrorPath)
+{
+    view::InitSeatControls(c);   // start-up's own laying out of them then fails
+    {
+        test::ExpectFaults expect(1);
+        EXPECT_TRUE(start());
+    }
+    EXPECT_TRUE(LastFault().startsWith(QStringLiteral("torvelle.app start-up: "))) << LastFault().toStdString();
+    EXPECT_TRUE(w.boxes().shown().isEmpty());
+    ASSERT_EQ(w.hall().outgoing().size(), 1);
+    EXPECT_EQ(w.hall().outgoing()[0].wParam, hallmsg::ScRestore);
+    EXPECT_TRUE(w.socket().connects().isEmpty());
 }
 
 TEST_F(StartTest, ScreensFitTheWindowAndChooseTheScale)

@@ -3,6 +3,8 @@
 #include "startup_fixture.h"
 
 #include "connection/Senders.h"
+#include "platform/Faults.h"
+#include "support/ExpectFaults.h"
 #include "wire/ClientMessages.h"
 
 #include <QBuffer>
@@ -173,7 +175,11 @@ TEST_F(TickTest, FailureInsideTheDispatcherIsContained)
             throw std::runtime_error("handler failed");
     });
     w.socket().deliver(F({.type = 72}).toByteArray() + F({.type = 73}).toByteArray());
-    ASSERT_FALSE(run(100));
+    {
+        test::ExpectFaults expect(1);
+        ASSERT_FALSE(run(100));
+    }
+    EXPECT_EQ(LastFault(), QStringLiteral("torvelle.table message 72: handler failed"));
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(conn.TimerBong.enabled());
     EXPECT_EQ(conn.RecvRing.readPos(), 272);

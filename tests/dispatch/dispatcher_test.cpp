@@ -1,4 +1,6 @@
 #include "dispatch_fixture.h"
+#include "platform/Faults.h"
+#include "support/ExpectFaults.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -179,7 +181,11 @@ TEST_F(DispatchTest, AFaultInsideABranchAbandonsOnlyThatBranch)
 {
     c.rewards.PropObj = std::make_unique<FailingProp>();
     c.rewards.PropState = 1;
-    EXPECT_NO_THROW(feed(F(44, 0, 0, {}, {{260, 0x31}, {261, 0x32}})));
+    {
+        test::ExpectFaults expect(1);
+        EXPECT_NO_THROW(feed(F(44, 0, 0, {}, {{260, 0x31}, {261, 0x32}})));
+    }
+    EXPECT_EQ(LastFault(), QStringLiteral("torvelle.table message 44: plug-in fault"));   // reported
     EXPECT_EQ(c.conn.SessionBytes, (std::array<uint8_t, 2>{0x31, 0x32}));   // the prologue ran
     feed(F(18, 0, 0, {3, 0x1F, 0, 1}));   // the next frame is dispatched as usual
     EXPECT_EQ(c.play.TurnSeconds, 15);

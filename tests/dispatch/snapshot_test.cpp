@@ -271,14 +271,16 @@ TEST_F(SnapshotTest, OverfullFramesWriteNothingBeyondTheirPlaces)
 {
     const auto neighbour = seat(2);
     const auto imgsOfRight = c.table.SeatImgs[2];
-    // 24 face-up tiles (eight pongs) for the left seat: its meld cursor runs
-    // far past the 18 slots.
+    // 24 face-up tiles (eight pongs) for the left seat: the entries past
+    // the 18 slots are ignored, its cursors stop at the last slot.
     std::vector<Entry> many;
     for (int t : {0x11, 0x12, 0x13, 0x14, 0x16, 0x17, 0x21, 0x22})
         for (int r = 0; r < 3; ++r)
             many.push_back({0x20, t});
     feed(snap(Left, 0, 60, 20, many));
-    EXPECT_EQ(seat(1).MeldEnd, 4 + 24);
+    EXPECT_EQ(seat(1).MeldEnd, 17);
+    EXPECT_EQ(seat(1).HandStart, 17);
+    EXPECT_EQ(c.dispatch.Snap.SnapWallPos, 17 - 4);
     EXPECT_EQ(seat(1).Hand[17].Mark, 3);
     EXPECT_TRUE(seat(2).Hand == neighbour.Hand);
     EXPECT_EQ(seat(2).MeldEnd, neighbour.MeldEnd);
@@ -286,13 +288,31 @@ TEST_F(SnapshotTest, OverfullFramesWriteNothingBeyondTheirPlaces)
     c.table.SpecialTile = 0x26;
     feed(snap(Own, 0, 60, 20, faceUp({0x15, 0x15, 0x15, 0x15, 0x15, 0x26})));
     EXPECT_EQ(seat(0).RedAsideCount, 5);
-    EXPECT_EQ(c.table.SeatImgs[0][4], 29);   // the special tile, not the fifth red
+    EXPECT_EQ(c.table.SeatImgs[0][4], 13 + 5);   // the special tile, not the fifth red
     EXPECT_EQ(c.table.SeatImgs[2], imgsOfRight);
     // Fifteen concealed tiles: the hand list keeps fourteen.
     std::vector<Entry> hand = concealed(14, 0x31);
     hand.push_back({0x10, 0x99});
     feed(snap(Right, 0, 60, 20, hand));
     EXPECT_EQ(seat(2).sum, 14);
+}
+
+TEST_F(SnapshotTest, ConcealedTilesPastTheLastSlotAreIgnored)
+{
+    // Two kongs count eight face-up tiles into HandStart (4 + 8 = 12): of
+    // eight concealed tiles six find a slot, the other two take no image.
+    std::vector<Entry> entries = faceUp({0x13, 0x13, 0x13, 0x13, 0x27, 0x27, 0x27, 0x27});
+    for (const Entry& e : concealed(8, 0x31))
+        entries.push_back(e);
+    feed(snap(Left, 0, 60, 20, entries));
+    EXPECT_EQ(seat(1).HandStart, 12);
+    EXPECT_EQ(seat(1).sum, 6);
+    EXPECT_EQ(c.dispatch.Snap.SnapWallPos, 8 + 6);
+    EXPECT_EQ(seat(1).Hand[17].Img, 13);
+    // A later frame for the same seat moves HandStart no further than its
+    // concealed tiles allow.
+    feed(snap(Left, 0, 60, 20, faceUp({0x24, 0x25, 0x26})));
+    EXPECT_EQ(seat(1).HandStart + seat(1).sum, HandSlots);
 }
 
 TEST_F(SnapshotTest, RiversAreRebuiltInRowsOfEight)

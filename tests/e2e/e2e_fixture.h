@@ -161,6 +161,8 @@ protected:
                 p->kill();
                 p->waitForFinished(5000);
             }
+        // The client logs its contained faults here (turned on in startClient).
+        EXPECT_FALSE(clientOutput().contains(QStringLiteral("contained fault"))) << "the client contained a fault";
         if (HasFailure()) {
             std::fprintf(stderr, "---- server trace (tail)\n%s\n---- hall and client\n%s\n",
                          qPrintable(trace().right(6000)), qPrintable(clientOutput().right(6000)));
@@ -231,6 +233,7 @@ protected:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("TORVELLE_SHOTS_DIR", shots);
         env.insert("TORVELLE_EXIT_AFTER_HANDS", "1");
+        env.insert("QT_LOGGING_RULES", "torvelle.*.warning=true");
         hall.setProcessEnvironment(env);
         hall.setProcessChannelMode(QProcess::MergedChannels);
         hall.setStandardOutputFile(dir.filePath("client.log"));

@@ -6,10 +6,13 @@
 
 #include "app/Tick.h"
 #include "connection/Jobs.h"
+#include "platform/Faults.h"
 #include "play/Countdowns.h"
+#include "support/ExpectFaults.h"
 
 #include <climits>
 #include <deque>
+#include <stdexcept>
 
 namespace torvelle::testing {
 namespace {
@@ -283,6 +286,22 @@ TEST_F(TickSteps, PluginStoppingDuringThePumpEndsTheTick)
     EXPECT_EQ(talks, 1);
     EXPECT_EQ(prop.calls.count("GetSendBuff"), 1);
     EXPECT_EQ(c.play.ChestPicked, 5);   // the steps after the pump did not run
+    EXPECT_TRUE(c.conn.TimerBong.enabled());
+}
+
+TEST_F(TickSteps, AFailingStepIsReportedAndEndsOnlyThatStep)
+{
+    PumpingProp& prop = runPump();
+    prop.outputs = {Text(0, "a")};
+    prop.onGet = [] { throw std::runtime_error("plug-in gone"); };
+    c.play.ChestPicking = True;
+    c.play.ChestPicked = 5;
+    {
+        test::ExpectFaults expect(1);
+        app::TimerBong_Timer(c);
+    }
+    EXPECT_EQ(LastFault(), QStringLiteral("torvelle.app tick: end steps: plug-in gone"));
+    EXPECT_EQ(c.play.ChestPicked, 5);   // the rest of the end steps did not run
     EXPECT_TRUE(c.conn.TimerBong.enabled());
 }
 

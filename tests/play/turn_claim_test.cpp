@@ -105,6 +105,53 @@ TEST_F(PlayTest, OpponentDiscardTakesARandomSlotAndTheDrawnTileFillsIt)
     EXPECT_EQ(w.sound().played().last(), "vab1383.wav");
 }
 
+TEST_F(PlayTest, ADiscardOfASeatWithoutConcealedTilesChangesNoSlot)
+{
+    const auto hand = t.Players[1].Hand;
+    const int centre = t.LastDiscardImg;
+    ASSERT_EQ(t.Players[1].sum, 0);
+    receive({.type = 2, .seat = Bob, .w = {0, 1, 0, 0x43}});
+    EXPECT_EQ(t.Players[1].sum, 0);
+    EXPECT_TRUE(t.Players[1].Hand == hand);
+    EXPECT_EQ(t.LastDiscardImg, centre);
+    EXPECT_EQ(t.LastDiscard, 0x43);
+    EXPECT_EQ(t.LastDiscarder, 1);
+    EXPECT_FALSE(w.process().ended());
+}
+
+// A confirmed meld that the seat's hand cannot hold (too few concealed
+// tiles, or cursors that would pass the 18 slots) is a slot outside the
+// hand: the hall window is restored and the program ends, nothing applied.
+TEST_F(PlayTest, AMeldTheHandCannotHoldRestoresTheHallAndEnds)
+{
+    struct Case {
+        const char* name;
+        uint8_t seat;
+        int rel, meldEnd, handStart, sum, action;
+    } cases[] = {
+        {"own chow with one tile", Own, 0, 3, 4, 1, 4},
+        {"own concealed kong with three tiles", Own, 0, 3, 4, 3, 32},
+        {"own pong whose next meld has no slot", Own, 0, 15, 13, 2, 8},
+        {"right pong past the last slot", Carol, 2, 16, 10, 4, 8},
+        {"left kong past the last slot", Bob, 1, 17, 10, 5, 16},
+    };
+    int ends = 0;
+    for (const Case& k : cases) {
+        PlayerState& p = t.Players[static_cast<std::size_t>(k.rel)];
+        for (int s = 0; s < HandSlots; ++s)
+            p.Hand[static_cast<std::size_t>(s)] = {SlotConcealed, 0x23, static_cast<int16_t>(s)};
+        p.MeldEnd = static_cast<int16_t>(k.meldEnd);
+        p.HandStart = static_cast<int16_t>(k.handStart);
+        p.sum = static_cast<int16_t>(k.sum);
+        EXPECT_THROW(receive({.type = 7, .seat = k.seat, .w = {k.action, 0x23, 0x23, 0x23}}), fake::ProgramEnded)
+            << k.name;
+        EXPECT_EQ(w.process().ends(), ++ends) << k.name;
+        EXPECT_EQ(p.MeldEnd, k.meldEnd) << k.name;
+        EXPECT_EQ(p.HandStart, k.handStart) << k.name;
+        EXPECT_EQ(p.sum, k.sum) << k.name;
+    }
+}
+
 TEST_F(PlayTest, DoMyChiLaysTheMeldAndMovesTheHand)
 {
     giveOwnHand({0x21, 0x22, 0x24, 0x25, 0x26, 0x31, 0x32});

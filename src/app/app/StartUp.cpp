@@ -1,4 +1,5 @@
 #include "app/StartUp.h"
+#include "app/LogCategory.h"
 
 #include "app/Tick.h"
 #include "client/Client.h"
@@ -253,7 +254,8 @@ void Form_Load(Client& c)
         failStartUp(c, e.number);
     } catch (const rewards::CatalogReadError& e) {
         failStartUp(c, e.number);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        reportFault({lcApp(), QStringLiteral("start-up")}, QString::fromUtf8(e.what()));
         failStartUp(c, 5);
     }
 }

@@ -5,11 +5,15 @@
 
 #include <QTemporaryDir>
 
+#include <exception>
+#include <type_traits>
+
 namespace torvelle::fake {
 
 // Thrown by FakeProcess::end(). Not derived from std::exception, so product
 // code that catches std::exception does not stop the program from ending.
 struct ProgramEnded {};
+static_assert(!std::is_base_of_v<std::exception, ProgramEnded>, "the end of the program is never a contained fault");
 
 class FakeProcess : public Process {
 public:

@@ -1,6 +1,7 @@
 #include "connection/Receiver.h"
 
 #include "connection/HallWindow.h"
+#include "connection/LogCategory.h"
 #include "connection/Proxy.h"
 #include "connection/Session.h"
 #include "wire/MessageType.h"
@@ -92,8 +93,9 @@ std::optional<MsgFrame> RecvFrame(Session& client)
         return std::nullopt;
     try {
         decodeBody(client, f);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The rest of this frame is skipped; it is dispatched as decoded.
+        reportFault({lcSession(), QStringLiteral("decoding message %1").arg(f.type())}, QString::fromUtf8(e.what()));
     }
     return f;
 }

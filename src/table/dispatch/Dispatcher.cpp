@@ -7,6 +7,7 @@
 #include "play/HandReset.h"
 #include "play/TableLayout.h"
 #include "props/PropBridge.h"
+#include "table/LogCategory.h"
 #include "table/Table.h"
 #include "wire/MessageType.h"
 #include "wire/ServerMessages.h"
@@ -122,8 +123,9 @@ void MsgDecode(Table& c, const MsgFrame& frame)
     adoptSessionBytes(c, frame);
     try {
         runBranch(c, frame);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // A fault inside a branch abandons that branch; the tick goes on.
+        reportFault({lcTable(), QStringLiteral("message %1").arg(frame.type())}, QString::fromUtf8(e.what()));
     }
 }
 

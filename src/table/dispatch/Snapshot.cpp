@@ -142,17 +142,21 @@ void layMeldTile(Table& c, int rel, PlayerState& p, int k, int img, TileCode til
     }
 }
 
+// A face-up or concealed entry that finds no slot left in the hand (a
+// snapshot whose melds and kongs overrun the 18 slots) is ignored: it takes
+// no image and moves no counter. A meld entry needs a slot after its own
+// too, for the meld cursor.
 void layMelds(Table& c, int rel, const SeatSnapshot& s)
 {
     PlayerState& p = c.table.Players[idx(rel)];
     for (int i = 0; i < s.faceUpCount; ++i) {
         const TileCode tile = s.faceUp[idx(i)];
         const int k = p.MeldEnd;
+        if (!play::ValidSlot(k) || !play::ValidSlot(k + 1))
+            continue;
         const int img = play::NextSnapImage(c);
-        if (play::ValidSlot(k)) {
-            p.Hand[idx(k)].Img = static_cast<int16_t>(img);
-            p.Hand[idx(k)].Tile = tile;
-        }
+        p.Hand[idx(k)].Img = static_cast<int16_t>(img);
+        p.Hand[idx(k)].Tile = tile;
         layMeldTile(c, rel, p, k, img, tile);
         if (i >= 3 && tile == s.faceUp[idx(i - 3)]) {
             // A kong's fourth tile lies over the second, 17 pixels higher.
@@ -175,14 +179,14 @@ void layConcealed(Table& c, int rel, const SeatSnapshot& s)
     PlayerState& p = c.table.Players[idx(rel)];
     const TableState& t = c.table;
     for (int i = 0; i < s.concealedCount; ++i) {
+        const int j = p.HandStart + p.sum;
+        if (!play::ValidSlot(j))
+            continue;
         setSizes(c, {48, 35, 36, 35}, {78, 66, 50, 66});
         ++p.sum;
-        const int j = p.HandStart + p.sum - 1;
         const int img = play::NextSnapImage(c);
-        if (play::ValidSlot(j)) {
-            p.Hand[idx(j)].Img = static_cast<int16_t>(img);
-            p.Hand[idx(j)].Tile = s.concealed[idx(i)];
-        }
+        p.Hand[idx(j)].Img = static_cast<int16_t>(img);
+        p.Hand[idx(j)].Tile = s.concealed[idx(i)];
         if (rel == 0) {
             place(c, img, p.HandLeft + j * t.TileW[0], p.HandTop, 0, StandingBackEntry(0));
         } else if (rel == 1) {
@@ -278,7 +282,9 @@ void onSeatSnapshot(Table& c, const SeatSnapshot& snapshot)
     setSizes(c, {45, 45, 34, 45}, {56, 35, 40, 35});
     layAside(c, rel, s);
     PlayerState& p = c.table.Players[idx(rel)];
-    p.HandStart = static_cast<int16_t>(p.HandStart + s.faceUpCount);
+    // HandStart names a slot, and the concealed range (this frame's and an
+    // earlier frame's) stays inside the hand.
+    p.HandStart = static_cast<int16_t>(std::min({p.HandStart + s.faceUpCount, HandSlots - 1, HandSlots - p.sum}));
     play::SortTiles(s.faceUp, s.faceUpCount);
     markPongs(p, s);
     layMelds(c, rel, s);

@@ -105,7 +105,7 @@ bool OpponentChowPong(Table& c, int rel, int action, const Tiles& tiles)
     TableState& t = c.table;
     PlayerState& p = t.Players[U(rel)];
     const int m = p.MeldEnd, H = p.HandStart, v = SeatView(rel);
-    if (!SlotsValid({m - 2, m, H, H + 2, H + p.sum}) || p.sum < 3)
+    if (!SlotsValid({m - 2, m, H, H + 2, H + p.sum}) || p.sum < 3 || !MeldFits(p, 2))
         return false;
     Slot(p, m - 2) = Slot(p, H);
     Slot(p, m - 1) = Slot(p, H + 1);
@@ -138,7 +138,7 @@ bool OpponentKong(Table& c, int rel, int action, const Tiles& tiles)
     PlayerState& p = t.Players[U(rel)];
     const int m = p.MeldEnd, H = p.HandStart, v = SeatView(rel);
     const bool concealed = action == action::ConcealedKong;
-    if (!SlotsValid({m - 2, m, H, H + 2, H + p.sum - 1}) || p.sum < (concealed ? 4 : 3))
+    if (!SlotsValid({m - 2, m, H, H + 2, H + p.sum - 1}) || !MeldFits(p, concealed ? 4 : 3))
         return false;
     Slot(p, m) = Slot(p, H);
     Slot(p, m - 1) = Slot(p, H + 1);
@@ -247,10 +247,13 @@ void DropChosenTriplet(TableState& t, TileCode tile)
     }
 }
 
-void OwnMeld(Table& c, int action, const Tiles& tiles)
+// False (nothing applied) when the meld does not fit the hand.
+bool OwnMeld(Table& c, int action, const Tiles& tiles)
 {
     TableState& t = c.table;
     PlayerState& me = t.Players[0];
+    if (!MeldFits(me, action == action::ConcealedKong ? 4 : action == action::DirectKong ? 3 : 2))
+        return false;
     switch (action) {
     case action::Chow:
         DoMyChi(c, c.play.ChiOptions[0], c.play.ChiOptions[1], tiles);
@@ -269,6 +272,7 @@ void OwnMeld(Table& c, int action, const Tiles& tiles)
         break;
     default: break;
     }
+    return true;
 }
 
 // ---- a win
@@ -297,13 +301,13 @@ bool ApplyMeld(Table& c, int rel, int action, const Tiles& tiles, const wire::De
     switch (action) {
     case action::Chow:
     case action::Pong:
-        if (rel == 0) { OwnMeld(c, action, tiles); return true; }
+        if (rel == 0) return OwnMeld(c, action, tiles);
         return OpponentChowPong(c, rel, action, tiles);
     case action::DirectKong:
     case action::ConcealedKong:
         t.DrawFront = False;
         c.play.NoRiverDraw = True;
-        if (rel == 0) { OwnMeld(c, action, tiles); return true; }
+        if (rel == 0) return OwnMeld(c, action, tiles);
         return OpponentKong(c, rel, action, tiles);
     case action::AddedKong:
         t.DrawFront = False;

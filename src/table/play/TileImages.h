@@ -36,6 +36,16 @@ void CentreTile(Table& c, int img, int view, int zorder);
 // A slot index is usable: 0..17.
 inline bool ValidSlot(int s) { return s >= 0 && s < HandSlots; }
 
+// A meld that takes `taken` concealed tiles fits the seat's hand: its slots
+// MeldEnd - 2 .. MeldEnd exist, the seat holds the tiles, and afterwards
+// the cursors MeldEnd + 3 and HandStart + 3 still name slots and the
+// concealed tiles left behind HandStart stay within the 18 slots.
+inline bool MeldFits(const PlayerState& p, int taken)
+{
+    return p.MeldEnd >= 2 && ValidSlot(p.MeldEnd + 3) && p.sum >= taken && p.HandStart >= 0
+        && ValidSlot(p.HandStart + 3) && p.HandStart + 3 + p.sum - taken <= HandSlots;
+}
+
 // Puts the own raised hint tiles (HandTop - 10) back to HandTop.
 void LowerRaisedTiles(Table& c);
 
