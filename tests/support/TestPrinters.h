@@ -1,5 +1,9 @@
 #pragma once
 // GoogleTest printers for Qt types, so a failed comparison shows both sides.
+#include "platform/ui/Shown.h"
+
+#include <gtest/gtest-printers.h>
+
 #include <QByteArray>
 #include <QString>
 #include <ostream>
@@ -8,3 +12,9 @@ QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QByteArray& b, std::ostream* os) { *os << b.toHex(' ').toStdString(); }
 QT_END_NAMESPACE
+
+namespace torvelle::ui {
+// A shown property prints as the value it holds.
+template <class T>
+void PrintTo(const Shown<T>& v, std::ostream* os) { *os << ::testing::PrintToString(v.get()); }
+} // namespace torvelle::ui
