@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
   microsocks
+  xvfb xauth libxcb1-dev
 )
 packages+=("$@")
 
