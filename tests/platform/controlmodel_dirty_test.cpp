@@ -54,6 +54,15 @@ struct Change {
 };
 void PrintTo(const Change& c, std::ostream* os) { *os << c.what; }
 
+// Loads a numbered picture, takes the mark, then loads another (or the same
+// one again: a new image of the same pixels, as a load from the store gives).
+void loadTwice(Window& w, int first, int second)
+{
+    w.other.setPicture({first, "GIF", solid(Qt::blue).image});
+    w.takeDirty();
+    w.other.setPicture({second, "GIF", solid(Qt::blue).image});
+}
+
 class DirtyMark : public ::testing::TestWithParam<Change> {};
 
 TEST_P(DirtyMark, IsSetByWhatTheWindowShows)
@@ -73,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Changes, DirtyMark, ::testing::Values(
     Change{"stretched", [](Window& w) { w.tile.Stretch = true; }, true},
     Change{"picture", [](Window& w) { w.tile.setPicture(solid(Qt::blue)); }, true},
     Change{"same picture", [](Window& w) { w.tile.setPicture(w.red); }, false},
+    Change{"numbered picture loaded again", [](Window& w) { loadTwice(w, 101, 101); }, false},
+    Change{"other numbered picture", [](Window& w) { loadTwice(w, 101, 102); }, true},
     Change{"caption", [](Window& w) { w.name.setCaption("carol"); }, true},
     Change{"same caption", [](Window& w) { w.name.setCaption("bob"); }, false},
     Change{"colour", [](Window& w) { w.name.ForeColor = vbRgb(255, 0, 0); }, true},

@@ -19,13 +19,16 @@ protected:
     ~ShownOwner() = default;
 };
 
-// Whether a new value looks the same as the old one. Pictures are the same
-// when they are the same picture (no pixel comparison).
+// Whether a new value looks the same as the old one. Pictures are compared
+// without their pixels: a numbered picture is the same picture however often
+// it is loaded; any other is the same only when it is the same image.
 template <class T>
 bool sameLook(const T& a, const T& b) { return a == b; }
 inline bool sameLook(const Picture& a, const Picture& b)
 {
-    return a.resourceId == b.resourceId && a.type == b.type && a.image.cacheKey() == b.image.cacheKey();
+    if (a.resourceId != b.resourceId || a.type != b.type)
+        return false;
+    return a.resourceId != 0 || a.image.cacheKey() == b.image.cacheKey();
 }
 
 template <class T>
