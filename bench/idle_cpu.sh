@@ -10,9 +10,13 @@
 # processor time at the start and the end of the period and prints the shares
 # of one core and their ratio (client / bare window).
 #
-# Usage: bash bench/idle_cpu.sh [--seconds N] [--warmup N] [--client PATH]
+# Both programs run on one processor, so that they meet the same clock speed
+# and the same neighbours.
+#
+# Usage: bash bench/idle_cpu.sh [--seconds N] [--warmup N] [--cpu N] [--client PATH]
 #   --seconds N    length of the measurement (default 60)
 #   --warmup N     seconds from the start to the measurement (default 8)
+#   --cpu N        the processor both run on (default the last one)
 #   --client PATH  measure another build of the client (its pictures/
 #                  folder beside it) against the same server and yardstick
 set -euo pipefail
@@ -22,17 +26,19 @@ root=$(pwd)
 seconds=60
 warmup=8
 client_exe=
+cpu=$(($(nproc) - 1))
 while (($#)); do
   case "$1" in
     --seconds) seconds=$2; shift 2 ;;
     --warmup) warmup=$2; shift 2 ;;
+    --cpu) cpu=$2; shift 2 ;;
     --client) client_exe=$(realpath "$2"); shift 2 ;;
-    -h|--help) sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,21p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "idle: unknown option $1" >&2; exit 2 ;;
   esac
 done
-[[ $seconds =~ ^[1-9][0-9]*$ && $warmup =~ ^[0-9]+$ ]] ||
-  { echo "idle: --seconds needs a positive number, --warmup a number" >&2; exit 2; }
+[[ $seconds =~ ^[1-9][0-9]*$ && $warmup =~ ^[0-9]+$ && $cpu =~ ^[0-9]+$ ]] ||
+  { echo "idle: --seconds needs a positive number, --warmup and --cpu a number" >&2; exit 2; }
 
 # ---- packages and build
 source scripts/table-run.sh
@@ -60,12 +66,12 @@ start_table_server "$root/$build/tools/table-server/table-server" "$run/server.l
 pids+=("$table_server_pid")
 
 title="Vemba山庄"
-TMPDIR="$run/tmp" "$root/$build/tools/hall/torvelle-hall" --title "$title" \
+TMPDIR="$run/tmp" taskset -c "$cpu" "$root/$build/tools/hall/torvelle-hall" --title "$title" \
   --client "$client_exe" "$(client_line "$port" 0 "$title" "$run/hall")" \
   < /dev/null > "$run/client.log" 2>&1 &
 hall=$!
 pids+=("$hall")
-"$root/$build/bench/bare-window" > "$run/bare.log" 2>&1 &
+taskset -c "$cpu" "$root/$build/bench/bare-window" > "$run/bare.log" 2>&1 &
 bare=$!
 pids+=("$bare")
 
@@ -77,30 +83,34 @@ for _ in $(seq 100); do
 done
 [[ -n $client ]] || { echo "idle: the hall did not start the client" >&2; cat "$run/client.log" >&2; exit 1; }
 pids+=("$client")
-echo "idle: client $client and bare window $bare on $DISPLAY; warm-up ${warmup} s, measuring ${seconds} s"
+echo "idle: client $client and bare window $bare on $DISPLAY, processor $cpu; warm-up ${warmup} s, measuring ${seconds} s"
 sleep "$warmup"
 
-# Processor time of a process so far, in nanoseconds: the sum over its
-# threads of the scheduler's run time (finer than the clock-tick counts).
-cpu_ns() {
-  local total=0 task run
+# Processor time of a process so far in nanoseconds, and the times it was
+# run: the sums over its threads of the scheduler's counts (finer than the
+# clock-tick counts).
+cpu_use() {
+  local ns=0 runs=0 task run wait slices
   [[ -d /proc/$1/task ]] || { echo "idle: process $1 has ended" >&2; exit 1; }
   for task in /proc/"$1"/task/*/schedstat; do
-    read -r run _ < "$task" 2>/dev/null || continue
-    total=$((total + run))
+    read -r run wait slices < "$task" 2>/dev/null || continue
+    ns=$((ns + run))
+    runs=$((runs + slices))
   done
-  echo "$total"
+  echo "$ns $runs"
 }
-c0=$(cpu_ns "$client"); b0=$(cpu_ns "$bare"); t0=$(date +%s%N)
+read -r c0 cr0 <<< "$(cpu_use "$client")"; read -r b0 br0 <<< "$(cpu_use "$bare")"; t0=$(date +%s%N)
 sleep "$seconds"
-c1=$(cpu_ns "$client"); b1=$(cpu_ns "$bare"); t1=$(date +%s%N)
+read -r c1 cr1 <<< "$(cpu_use "$client")"; read -r b1 br1 <<< "$(cpu_use "$bare")"; t1=$(date +%s%N)
 
 if ! grep -q 'SeatName .*name=player' "$run/server.log" || grep -q ' HandStart ' "$run/server.log"; then
   echo "idle: the client was not seated and idle throughout (see $run/server.log)" >&2
   exit 1
 fi
-awk -v c=$((c1 - c0)) -v b=$((b1 - b0)) -v span=$((t1 - t0)) 'BEGIN {
-  printf "idle: over %.1f s: client %.3f %% of a core, bare Qt window %.3f %%\n", span / 1e9, 100 * c / span, 100 * b / span
+awk -v c=$((c1 - c0)) -v b=$((b1 - b0)) -v cr=$((cr1 - cr0)) -v br=$((br1 - br0)) -v span=$((t1 - t0)) 'BEGIN {
+  s = span / 1e9
+  printf "idle: over %.1f s: client %.3f %% of a core (%.1f runs/s), bare Qt window %.3f %% (%.1f runs/s)\n",
+         s, 100 * c / span, cr / s, 100 * b / span, br / s
   if (b > 0) printf "idle: ratio client / bare window: %.2f\n", c / b
   else print "idle: ratio client / bare window: undefined (the bare window used no time)"
 }'
