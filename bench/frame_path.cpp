@@ -44,8 +44,7 @@ void BM_RecvFrame(benchmark::State& state)
     for (auto _ : state) {
         c.conn.RecvRing.reset();
         c.conn.RecvRing.appendFrame(frame);
-        connection::RecvFrame(c);
-        benchmark::DoNotOptimize(c.conn.MsgHead);
+        benchmark::DoNotOptimize(connection::RecvFrame(c));
     }
     state.SetItemsProcessed(state.iterations());
 }

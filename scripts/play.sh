@@ -27,42 +27,20 @@ done
 [[ $hands =~ ^[1-9][0-9]*$ ]] || { echo "play: --hands needs a positive number" >&2; exit 2; }
 
 # ---- packages and build
-if [[ $(id -u) -eq 0 ]]; then
-  bash scripts/setup-deps.sh
-elif command -v sudo >/dev/null; then
-  sudo bash scripts/setup-deps.sh
-fi
+source scripts/table-run.sh
+install_packages
 build=${TORVELLE_PLAY_BUILD_DIR:-build/play}
-echo "play: building $build (log in $build/build.log)"
-mkdir -p "$build"
-if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVELLE_BENCH=OFF &&
-       cmake --build "$build" --target torvelle table-server torvelle-hall; } > "$build/build.log" 2>&1; then
-  tail -n 40 "$build/build.log" >&2
-  echo "play: the build failed" >&2
-  exit 1
-fi
+build_targets play "$build" RelWithDebInfo OFF torvelle table-server torvelle-hall || exit 1
 
 client="$root/$build/src/torvelle"
 server="$root/$build/tools/table-server/table-server"
 hallbin="$root/$build/tools/hall/torvelle-hall"
 
-# ---- the run's folder: the hall directory with its goods catalogue, logs,
-# screenshots, and a private temporary folder (the client's single-instance
-# lock and the hall link live there)
+# ---- the run's folder, the stand-in server and the client's command line
 run="$root/$build/run"
-rm -rf "$run"
-mkdir -p "$run/hall/site1" "$run/shots" "$run/tmp"
-cat > "$run/hall/site1/iteminfo.xml" <<'EOF'
-<root><download res="http://127.0.0.1/res/"/></root>
-EOF
-
-port_free() { ! (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
+prepare_run_dir "$run"
 if [[ -z $port ]]; then
-  # The command line carries the port as a 16-bit signed number.
-  for _ in $(seq 50); do
-    port=$((20000 + RANDOM % 12000))
-    port_free "$port" && break
-  done
+  port=$(free_port)
 fi
 
 pids=()
@@ -76,21 +54,13 @@ server_args=(--port "$port" --seed "$seed" --trace)
 if ((headless)); then
   server_args+=(--robot-delay-ms 200 --turn-seconds 3)
 fi
-"$server" "${server_args[@]}" 2> "$run/server.log" &
-pids+=($!)
-for _ in $(seq 50); do
-  grep -q listening "$run/server.log" 2>/dev/null && break
-  sleep 0.1
-done
-grep -q listening "$run/server.log" || { cat "$run/server.log" >&2; exit 1; }
+start_table_server "$server" "$run/server.log" "${server_args[@]}" || exit 1
+pids+=("$table_server_pid")
 
-player=player
 title="Vemba山庄"
 robot=0
 ((headless)) && robot=1
-# user$credential$host$port$room$mode$proxy host$port$user$password$robot$
-# hall title$robot caption$props$prop argument$site$hall directory$
-line="$player\$pw\$127.0.0.1\$$port\$演示桌\$0\$\$0\$\$\$$robot\$$title\$Torvelle\$0\$0\$1\$$run/hall\$"
+line=$(client_line "$port" "$robot" "$title" "$run/hall")
 
 echo "play: server on 127.0.0.1:$port (seed $seed); logs in $run"
 if ((headless)); then

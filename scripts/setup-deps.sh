@@ -10,6 +10,7 @@ packages=(
   fonts-wqy-microhei
   microsocks
   ccache
+  xvfb xauth libxcb1-dev
 )
 packages+=("$@")
 

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds the client, its tools and its tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer, then runs every test with leak detection on.
+# The tests draw offscreen, but for those that show a real window, on a
+# private X server (Xvfb) that this script starts; where it cannot start,
+# those tests are skipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +19,14 @@ build=${TORVELLE_BUILD_DIR:-build/asan}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORVELLE_SANITIZE=ON \
       -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
 cmake --build "$build"
+
+source scripts/x-server.sh
+if start_x_server 1280x1024; then
+  trap stop_x_server EXIT
+  echo "test: Xvfb on $DISPLAY for the real-window tests"
+else
+  echo "test: no private X server: the real-window tests use DISPLAY=${DISPLAY:-(none)} or are skipped"
+fi
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

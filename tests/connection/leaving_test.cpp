@@ -162,7 +162,7 @@ TEST_F(LeavingTest, TheWarningShowsOnlyToAPlayerInAHand)
         EXPECT_TRUE(c.frmExit.Label1.Visible);
         EXPECT_FALSE(c.frmExit.Label3.Visible);
         EXPECT_EQ(c.frmExit.Label2.Visible, k.label2);
-        EXPECT_EQ(!c.frmExit.Picture.isNull(), k.panel);
+        EXPECT_EQ(!c.frmExit.Picture->isNull(), k.panel);
         EXPECT_FALSE(click(c.frmExit.pbCancel));
         EXPECT_FALSE(c.frmExit.isLoaded());
     }

@@ -245,7 +245,7 @@ TEST_F(StartTest, SmallScreenTableAndRoomNameFont)
     world.screen().setSize(800, 600);
     Client small(world.platform());
     auto& f = small.view.MainForm;
-    f.Pic2.Picture.image = QImage(800, 600, QImage::Format_RGB32);
+    f.Pic2.Picture = ui::Picture{0, {}, QImage(800, 600, QImage::Format_RGB32)};
     world.process().setCommandLine(line({{5, room}}));
     ASSERT_NO_THROW(connection::Form_Load(small));
     EXPECT_EQ(f.Location.FontSize, 8);

@@ -52,7 +52,7 @@ TEST_F(StartTest, FramedWindowPlacesTheCaptionBar)
     EXPECT_EQ(mf().lcaption.Top, 25);
     EXPECT_EQ(mf().lcaption.caption(), "Torvelle");
     EXPECT_EQ(mf().lcaption.ForeColor, 0xFFFFFF);
-    EXPECT_EQ(mf().Picture.image.size(), QSize(1040, 796));
+    EXPECT_EQ(mf().Picture->image.size(), QSize(1040, 796));
 }
 
 TEST_F(StartTest, UnframedWindowKeepsTheDesignCaptionBar)

@@ -137,6 +137,7 @@ TEST_F(SeatingTest, UserRecordInARunningHandLeavesTheTable)
 struct ZOrderLog : ui::FormObserver {
     QStringList raised;
     void formDestroyed(ui::Form&) override {}
+    void formChanged(ui::Form&) override {}
     void formZOrder(ui::Form& f, int position) override
     {
         if (position == 0) raised << f.name();

@@ -1,10 +1,13 @@
-// The window of a form: what it paints and where its clicks go.
+// The window of a form: what it paints and where its clicks go; it repaints
+// when its form's dirty mark is set, and only then, and paintNow paints
+// before it returns and runs no other event.
 #include "ui/ControlArray.h"
 #include "widgets/Desktop.h"
 #include "widgets/FormView.h"
 #include "support/TestOutput.h"
 #include "support/TestPrinters.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -120,3 +123,84 @@ TEST(WidgetsFormView, TheDesktopShowsAViewForEachVisibleFormAndDropsItWithTheFor
     form.reset();
     EXPECT_EQ(view->form(), nullptr);
 }
+
+namespace {
+
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+class Repaint : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.Show();
+        desktop.syncViews();
+        view = desktop.viewOf(form);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+        view->installEventFilter(&counter);
+        paintsAfterEvents();
+    }
+
+    // Runs what the event loop has waiting (the queued sync, the update
+    // requests) and returns the paints it brought.
+    int paintsAfterEvents()
+    {
+        counter.paints = 0;
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        return counter.paints;
+    }
+
+    widgets::Desktop desktop;
+    Table form;
+    PaintCounter counter;
+    widgets::FormView* view = nullptr;
+};
+
+TEST_F(Repaint, AChangeRepaintsTheWindowOnceAndNothingElseDoes)
+{
+    EXPECT_EQ(paintsAfterEvents(), 0) << "an unchanged window is not repainted";
+    form.Caption1.setCaption("carol");
+    form.Caption1.Left = 20;
+    EXPECT_EQ(paintsAfterEvents(), 1);
+    form.Caption1.setCaption("carol");
+    form.Caption1.Left = 20;
+    form.Caption1.Tag = "not shown";
+    EXPECT_EQ(paintsAfterEvents(), 0);
+}
+
+TEST_F(Repaint, TheWindowFollowsTheFormsPlaceSizeAndVisibility)
+{
+    form.Move(30 * 15, 40 * 15, 300 * 15, 150 * 15);
+    form.Caption = QStringLiteral("桌");
+    paintsAfterEvents();
+    EXPECT_EQ(view->size(), QSize(300, 150));
+    EXPECT_EQ(view->pos(), QPoint(30, 40));
+    EXPECT_EQ(view->windowTitle(), QStringLiteral("桌"));
+    form.Hide();
+    paintsAfterEvents();
+    EXPECT_FALSE(view->isVisible());
+}
+
+TEST_F(Repaint, PaintNowPaintsBeforeReturningWithoutRunningOtherEvents)
+{
+    bool otherEventRan = false;
+    QMetaObject::invokeMethod(&counter, [&] { otherEventRan = true; }, Qt::QueuedConnection);
+    form.Caption1.setCaption("carol");
+    desktop.paintNow();
+    EXPECT_EQ(counter.paints, 1);
+    EXPECT_FALSE(otherEventRan);
+    desktop.paintNow();
+    EXPECT_EQ(counter.paints, 1) << "nothing changed since";
+    EXPECT_EQ(paintsAfterEvents(), 0) << "the update already painted";
+    EXPECT_TRUE(otherEventRan);
+}
+
+} // namespace

@@ -172,8 +172,17 @@ TEST_F(PlayTest, EndOfDealTurnsDownSortsAndMarksTheDeal)
     t.Players[2].sum = 14;
     giveOwnHand({0x19, 0x18, 0x17, 0x16, 0x15, 0x14, 0x13, 0x12, 0x11, 0x29, 0x28, 0x27});
     t.WallFront = 20;
+    std::vector<int> paintedHand;   // the own hand's pictures as the pause paints them
+    w.loop().setPaintProbe([&] {
+        for (int s = 4; s < 4 + 13; ++s)
+            paintedHand.push_back(pictureOf(slot(0, s).Img));
+    });
     receive({.type = 5, .seat = Own, .w = {0, 0, 0, 0x21}});
-    EXPECT_EQ(w.loop().sleeps().size(), 1);
+    EXPECT_EQ(w.loop().sleeps(), std::vector<int>{1000});
+    EXPECT_EQ(w.loop().paintsBeforeSleeps(), std::vector<int>{1});
+    EXPECT_EQ(paintedHand, std::vector<int>(13, 7)) << "the pause shows the hand turned down";
+    for (int s = 4; s < 4 + 13; ++s)
+        EXPECT_EQ(pictureOf(slot(0, s).Img), Standing(slot(0, s).Tile)) << "then face up, slot " << s;
     EXPECT_EQ(t.SpecialTile, 3);
     EXPECT_EQ(img(20).Left, 19 + 48 * 16);   // no gap for the deal's last tile
     t.Players[0].sum = 13;

@@ -40,6 +40,7 @@ TEST(Waits, WaitingPumpsEventsButSleepingBlocksTimers)
     EXPECT_EQ(fired, 0);
     ASSERT_EQ(w.loop().sleeps().size(), 1u);
     EXPECT_EQ(w.loop().sleeps()[0], 2000);
+    EXPECT_EQ(w.loop().paintsBeforeSleeps(), std::vector<int>{1}) << "the windows are painted first";
 
     bool posted = false;
     w.post([&] { posted = true; });

@@ -1,5 +1,9 @@
 #pragma once
 // GoogleTest printers for Qt types, so a failed comparison shows both sides.
+#include "ui/Shown.h"
+
+#include <gtest/gtest-printers.h>
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -10,3 +14,9 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 inline void PrintTo(const QByteArray& b, std::ostream* os) { *os << b.toHex(' ').toStdString(); }
 inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(", ").toStdString() << ']'; }
 QT_END_NAMESPACE
+
+namespace torvelle::ui {
+// A shown property prints as the value it holds.
+template <class T>
+void PrintTo(const Shown<T>& v, std::ostream* os) { *os << ::testing::PrintToString(v.get()); }
+} // namespace torvelle::ui

@@ -5,7 +5,15 @@ namespace torvelle::fake {
 void FakeEventLoop::sleepMs(int ms)
 {
     sleeps_.push_back(ms);
+    paintsBeforeSleeps_.push_back(windowPaints_);
     clock_.step(ms);
+}
+
+void FakeEventLoop::paintWindows()
+{
+    ++windowPaints_;
+    if (paintProbe_)
+        paintProbe_();
 }
 
 void FakeEventLoop::pumpEvents()

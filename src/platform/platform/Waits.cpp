@@ -20,6 +20,7 @@ void pumpFor(Platform& p, double ms, bool strictlyMore)
 
 void SleepSeconds(Platform& p, double seconds)
 {
+    p.loop.paintWindows();
     p.loop.sleepMs(static_cast<int>(std::nearbyint(seconds * 1000.0)));
 }
 

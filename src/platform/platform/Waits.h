@@ -1,5 +1,6 @@
 #pragma once
-// The three ways the program waits. SleepSeconds blocks everything;
+// The three ways the program waits. SleepSeconds blocks everything, after
+// painting the windows so that the pause shows what the program shows;
 // WaitSeconds and WaitMs let waiting events (ticks, socket events, hall
 // messages, clicks) run meanwhile, so the caller must expect the state to
 // have changed when they return. Elapsed time is measured on a clock that

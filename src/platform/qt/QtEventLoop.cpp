@@ -1,5 +1,7 @@
 #include "qt/QtEventLoop.h"
 
+#include "widgets/Desktop.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
@@ -11,6 +13,12 @@ void QtEventLoop::sleepMs(int ms)
 {
     if (ms > 0)
         QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void QtEventLoop::paintWindows()
+{
+    if (widgets::Desktop* desktop = widgets::Desktop::current())
+        desktop->paintNow();
 }
 
 void QtEventLoop::pumpEvents()

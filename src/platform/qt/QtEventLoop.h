@@ -7,6 +7,7 @@ namespace torvelle {
 class QtEventLoop : public EventLoop {
 public:
     void sleepMs(int ms) override;
+    void paintWindows() override;
     void pumpEvents() override;
 };
 

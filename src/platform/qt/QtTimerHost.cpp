@@ -1,14 +1,25 @@
 #include "qt/QtTimerHost.h"
 
+#include <QElapsedTimer>
+
 namespace torvelle {
 
 void QtTimerHost::timerChanged(Timer& timer)
+{
+    if (firing_ && firing_->timer == &timer) {
+        firing_->changed = true;   // settled when the handler returns
+        return;
+    }
+    apply(timer);
+}
+
+void QtTimerHost::apply(Timer& timer)
 {
     QTimer*& qtimer = timers_[&timer];
     if (!qtimer) {
         qtimer = new QTimer(&owner_);
         qtimer->setTimerType(Qt::PreciseTimer);
-        QObject::connect(qtimer, &QTimer::timeout, qtimer, [&timer] { timer.fire(); });
+        QObject::connect(qtimer, &QTimer::timeout, qtimer, [this, &timer] { fire(timer); });
     }
     if (timer.running())
         qtimer->start(timer.interval());
@@ -16,8 +27,28 @@ void QtTimerHost::timerChanged(Timer& timer)
         qtimer->stop();
 }
 
+void QtTimerHost::fire(Timer& timer)
+{
+    Firing firing{&timer, firing_};
+    firing_ = &firing;
+    QElapsedTimer ran;
+    ran.start();
+    timer.fire();
+    firing_ = firing.outer;
+    if (!firing.timer || !firing.changed)
+        return;
+    const QTimer* qtimer = timers_[&timer];
+    const bool keepPeriod = timer.running() && qtimer->isActive() && qtimer->interval() == timer.interval()
+                         && ran.elapsed() * 2 < timer.interval();
+    if (!keepPeriod)
+        apply(timer);
+}
+
 void QtTimerHost::timerDestroyed(Timer& timer)
 {
+    for (Firing* f = firing_; f; f = f->outer)
+        if (f->timer == &timer)
+            f->timer = nullptr;
     auto it = timers_.find(&timer);
     if (it == timers_.end())
         return;

@@ -1,5 +1,12 @@
 #pragma once
 // Timers on the Qt event loop: one QTimer per Timer.
+//
+// A timer that its own handler switches off and on again (the tick does so
+// to keep out re-entrance) keeps its QTimer running when the handler was
+// short: restarting it would move the next period only by the handler's run
+// time, at the price of unregistering and registering the timer with the
+// event loop at every tick. A handler that ran for half its interval or
+// more (it waited, letting events run) starts the period anew.
 #include "platform/Timer.h"
 
 #include <QObject>
@@ -14,8 +21,18 @@ public:
     void timerDestroyed(Timer& timer) override;
 
 private:
+    // A handler running, innermost first.
+    struct Firing {
+        Timer* timer;
+        Firing* outer;
+        bool changed = false;
+    };
+    void fire(Timer& timer);
+    void apply(Timer& timer);
+
     QObject owner_;  // parent of every QTimer, so they go with the host
     std::map<Timer*, QTimer*> timers_;
+    Firing* firing_ = nullptr;
 };
 
 } // namespace torvelle

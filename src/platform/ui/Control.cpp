@@ -10,18 +10,27 @@ Control::Control(Container& parent, QString name, int index)
     : parent_(&parent), name_(std::move(name)), index_(index)
 {
     parent_->add(this);
+    shownChanged();
 }
 
 Control::~Control()
 {
     if (!parent_)
         return;
-    if (Form* f = form())
+    if (Form* f = form()) {
         f->forgetControl(this);
+        f->markDirty();
+    }
     parent_->remove(this);
 }
 
 Form* Control::form() const { return parent_ ? parent_->form() : nullptr; }
+
+void Control::shownChanged()
+{
+    if (Form* f = form())
+        f->markDirty();
+}
 
 void Control::Move(double left) { Left = left; }
 void Control::Move(double left, double top) { Left = left; Top = top; }
@@ -38,16 +47,14 @@ void Control::Move(double left, double top, double width, double height)
 
 void Control::ZOrder(int position)
 {
-    if (position == 0)
-        parent_->raise(this);
-    else
-        parent_->lower(this);
+    if (position == 0 ? parent_->raise(this) : parent_->lower(this))
+        shownChanged();
 }
 
 void Control::placeAbove(const Control& other)
 {
-    if (&other.parent() == parent_ && &other != this)
-        parent_->insertAbove(this, &other);
+    if (&other.parent() == parent_ && &other != this && parent_->insertAbove(this, &other))
+        shownChanged();
 }
 
 void Control::SetFocus()
@@ -79,23 +86,33 @@ void Container::remove(Control* c)
     children_.erase(std::remove(children_.begin(), children_.end(), c), children_.end());
 }
 
-void Container::raise(Control* c)
+bool Container::raise(Control* c)
 {
+    if (children_.back() == c)
+        return false;
     remove(c);
     children_.push_back(c);
+    return true;
 }
 
-void Container::lower(Control* c)
+bool Container::lower(Control* c)
 {
+    if (children_.front() == c)
+        return false;
     remove(c);
     children_.insert(children_.begin(), c);
+    return true;
 }
 
-void Container::insertAbove(Control* c, const Control* anchor)
+bool Container::insertAbove(Control* c, const Control* anchor)
 {
+    auto at = std::find(children_.begin(), children_.end(), anchor);
+    if (at != children_.end() && at + 1 != children_.end() && at[1] == c)
+        return false;
     remove(c);
     auto it = std::find(children_.begin(), children_.end(), anchor);
     children_.insert(it == children_.end() ? it : it + 1, c);
+    return true;
 }
 
 std::vector<Control*> Container::paintOrder() const

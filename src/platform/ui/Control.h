@@ -1,6 +1,8 @@
 #pragma once
 // The base of every control and of every container (forms and picture boxes).
 // See Controls.h for the conventions of the control model.
+#include "ui/Shown.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -38,7 +40,7 @@ struct KeyEvents {
 
 enum class Kind { Image, Label, PictureBox, ListBox, TextBox, WebBrowser };
 
-class Control : public MouseEvents, public KeyEvents {
+class Control : public MouseEvents, public KeyEvents, public ShownOwner {
 public:
     // Registers with its container, on top of the z-order of its class.
     Control(Container& parent, QString name, int index = -1);
@@ -60,8 +62,8 @@ public:
     Form* form() const;
 
     // Place and size in the container's units; fractions are kept exactly.
-    double Left = 0, Top = 0, Width = 0, Height = 0;
-    bool Visible = true;
+    Shown<double> Left{this}, Top{this}, Width{this}, Height{this};
+    Shown<bool> Visible{this, true};
     bool Enabled = true;
     QString Tag;
     QString ToolTipText;
@@ -85,6 +87,9 @@ public:
     // Alive while the control exists: lets input routing hold a control
     // across events without dangling when it is unloaded.
     std::weak_ptr<int> lifeToken() const { return life_; }
+
+    // Marks the form this control lies on as needing a repaint.
+    void shownChanged() override;
 
 protected:
     // The properties a created array element takes from the lowest element.
@@ -133,9 +138,10 @@ private:
     friend class Control;
     void add(Control* c) { children_.push_back(c); }
     void remove(Control* c);
-    void raise(Control* c);
-    void lower(Control* c);
-    void insertAbove(Control* c, const Control* anchor);
+    // The z-order moves return false when the control already stood there.
+    bool raise(Control* c);
+    bool lower(Control* c);
+    bool insertAbove(Control* c, const Control* anchor);
     std::vector<Control*> children_;
 };
 

@@ -10,7 +10,10 @@ namespace torvelle::ui {
 
 void Image::setPicture(const ui::Picture& p)
 {
-    picture_ = p;
+    if (!sameLook(picture_, p)) {
+        picture_ = p;
+        shownChanged();
+    }
     if (!Stretch && !p.isNull()) {
         const double upp = parent().unitsPerPixel();
         Width = p.image.width() * upp;
@@ -23,13 +26,17 @@ void Image::copyFrom(const Image& o)
     copyCommon(o);
     Stretch = o.Stretch;
     picture_ = o.picture_;
+    shownChanged();
 }
 
 // ---- Label
 
 void Label::setCaption(const QString& text)
 {
-    caption_ = text;
+    if (caption_ != text) {
+        caption_ = text;
+        shownChanged();
+    }
     if (autoSize_)
         fitCaption();
 }
@@ -60,6 +67,7 @@ void Label::copyFrom(const Label& o)
     WordWrap = o.WordWrap;
     caption_ = o.caption_;
     autoSize_ = o.autoSize_;
+    shownChanged();
 }
 
 // ---- PictureBox
@@ -99,6 +107,7 @@ void ListBox::AddItem(const QString& text, int index)
     items_.insert(index, text);
     if (listIndex_ >= index)
         ++listIndex_;
+    shownChanged();
 }
 
 void ListBox::RemoveItem(int index)
@@ -110,13 +119,17 @@ void ListBox::RemoveItem(int index)
     else if (listIndex_ > index)
         --listIndex_;
     topIndex_ = std::clamp(topIndex_, 0, std::max(0, ListCount() - 1));
+    shownChanged();
 }
 
 void ListBox::Clear()
 {
+    if (items_.isEmpty() && listIndex_ == -1 && topIndex_ == 0)
+        return;
     items_.clear();
     listIndex_ = -1;
     topIndex_ = 0;
+    shownChanged();
 }
 
 const QString& ListBox::List(int index) const
@@ -128,7 +141,10 @@ const QString& ListBox::List(int index) const
 void ListBox::setList(int index, const QString& text)
 {
     checkRow(index, "List");
-    items_[index] = text;
+    if (items_[index] != text) {
+        items_[index] = text;
+        shownChanged();
+    }
 }
 
 void ListBox::setListIndex(int index)
@@ -138,6 +154,7 @@ void ListBox::setListIndex(int index)
     if (index == listIndex_)
         return;
     listIndex_ = index;
+    shownChanged();
     // The selected row is scrolled into view, as the list box does.
     if (index >= 0 && index < topIndex_)
         setTopIndex(index);
@@ -153,6 +170,7 @@ void ListBox::setTopIndex(int index)
     if (index == topIndex_)
         return;
     topIndex_ = index;
+    shownChanged();
     if (onScroll)
         onScroll();
 }
@@ -181,6 +199,7 @@ void TextBox::setText(const QString& text)
     text_ = text;
     selStart_ = std::min(selStart_, int(text_.size()));
     selLength_ = 0;
+    shownChanged();
     if (onChange)
         onChange();
 }
@@ -259,7 +278,10 @@ void TextBox::copyFrom(const TextBox& o)
 
 void WebBrowser::Navigate(const QString& url)
 {
-    url_ = url;
+    if (url_ != url) {
+        url_ = url;
+        shownChanged();
+    }
     if (onNavigate)
         onNavigate(url);
 }

@@ -7,8 +7,9 @@
 // - Names follow the classic controls, so that ported code reads as its
 //   source: a PascalCase member (Left, Top, Width, Height, Visible, Enabled,
 //   Tag, ToolTipText, MousePointer, ForeColor, FontSize, Alignment, ...) is a
-//   plain field: writing it has no side effect and it reads back exactly what
-//   was written (506.25 stays 506.25).
+//   field that reads back exactly what was written (506.25 stays 506.25).
+//   Those that show on screen are Shown<T> (Shown.h): a write of a new
+//   value marks the form for a repaint, and has no other side effect.
 // - Where a write has a side effect it goes through a method pair:
 //   picture()/setPicture() of Image (an unstretched image takes the
 //   picture's size), caption()/setCaption() and autoSize()/setAutoSize() of
@@ -27,8 +28,10 @@
 //   windowed controls (picture boxes, list and text boxes, browsers) are
 //   drawn, and hit, above the windowless pictures and labels of the same
 //   container, each class in its z-order.
-// - Change notification: there is none. Property writes are plain stores; the
-//   views repaint every 50 ms and pick up whatever changed.
+// - Change notification: each form keeps a dirty mark (Form::markDirty),
+//   set by a new value of a shown property, by the setters above when they
+//   change what is shown, and by controls made, removed or moved in the
+//   z-order. The widgets repaint a form's window when its mark is set.
 // - Timers are torvelle::Timer (platform/Timer.h) members of the forms.
 #include "ui/Control.h"
 #include "ui/Picture.h"
@@ -49,7 +52,7 @@ public:
     using Control::Control;
     Kind kind() const override { return Kind::Image; }
 
-    bool Stretch = false;
+    Shown<bool> Stretch{this, false};
     const ui::Picture& picture() const { return picture_; }
     void setPicture(const ui::Picture& p);
 
@@ -62,14 +65,15 @@ private:
 // Windowless text.
 class Label : public Control, public FontProps {
 public:
-    using Control::Control;
+    Label(Container& parent, QString name, int index = -1)
+        : Control(parent, std::move(name), index), FontProps(this) {}
     Kind kind() const override { return Kind::Label; }
 
-    qint32 ForeColor = 0;
-    qint32 BackColor = kDefaultBackColor;
-    int BackStyle = 0;   // 0 transparent, 1 opaque
-    int Alignment = AlignLeft;
-    bool WordWrap = false;
+    Shown<qint32> ForeColor{this, 0};
+    Shown<qint32> BackColor{this, kDefaultBackColor};
+    Shown<int> BackStyle{this, 0};   // 0 transparent, 1 opaque
+    Shown<int> Alignment{this, AlignLeft};
+    Shown<bool> WordWrap{this, false};
 
     const QString& caption() const { return caption_; }
     void setCaption(const QString& text);
@@ -96,8 +100,8 @@ public:
     const Container* asContainer() const override { return this; }
     Control* asControl() override { return this; }
 
-    ui::Picture Picture;
-    qint32 BackColor = kDefaultBackColor;
+    Shown<ui::Picture> Picture{this};
+    Shown<qint32> BackColor{this, kDefaultBackColor};
     // The size of the inside in the box's own units.
     double ScaleWidth() const;
     double ScaleHeight() const;
@@ -109,11 +113,12 @@ public:
 
 class ListBox : public Control, public FontProps {
 public:
-    using Control::Control;
+    ListBox(Container& parent, QString name, int index = -1)
+        : Control(parent, std::move(name), index), FontProps(this) {}
     Kind kind() const override { return Kind::ListBox; }
 
-    qint32 ForeColor = 0;
-    qint32 BackColor = vbRgb(255, 255, 255);
+    Shown<qint32> ForeColor{this, 0};
+    Shown<qint32> BackColor{this, vbRgb(255, 255, 255)};
     std::function<void()> onScroll;
 
     // index −1 appends; an index past the end is a programming error.
@@ -146,11 +151,12 @@ private:
 // A one-line text input.
 class TextBox : public Control, public FontProps {
 public:
-    using Control::Control;
+    TextBox(Container& parent, QString name, int index = -1)
+        : Control(parent, std::move(name), index), FontProps(this) {}
     Kind kind() const override { return Kind::TextBox; }
 
-    qint32 ForeColor = 0;
-    qint32 BackColor = vbRgb(255, 255, 255);
+    Shown<qint32> ForeColor{this, 0};
+    Shown<qint32> BackColor{this, vbRgb(255, 255, 255)};
     int MaxLength = 0;   // the most characters typing may make; 0 unlimited
     bool Locked = false; // no typing
     std::function<void()> onChange;

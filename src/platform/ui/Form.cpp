@@ -14,7 +14,11 @@ std::vector<Form*>& registry()
 FormObserver* g_observer = nullptr;
 } // namespace
 
-Form::Form(QString name) : name_(std::move(name)) { registry().push_back(this); }
+Form::Form(QString name) : name_(std::move(name))
+{
+    registry().push_back(this);
+    markDirty();   // not painted yet
+}
 
 Form::~Form()
 {
@@ -27,6 +31,15 @@ Form::~Form()
 const std::vector<Form*>& Form::all() { return registry(); }
 
 void Form::setObserver(FormObserver* observer) { g_observer = observer; }
+
+void Form::markDirty()
+{
+    if (dirty_)
+        return;
+    dirty_ = true;
+    if (g_observer)
+        g_observer->formChanged(*this);
+}
 
 void Form::Move(double left, double top)
 {

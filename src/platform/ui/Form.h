@@ -22,23 +22,26 @@ public:
     virtual void formDestroyed(Form& form) = 0;
     // The program moved a window to the front (0) or back (1) of the windows.
     virtual void formZOrder(Form& form, int position) = 0;
+    // The form's look changed since its dirty mark was last taken (told
+    // once until the mark is taken).
+    virtual void formChanged(Form& form) = 0;
 };
 
-class Form : public Container, public MouseEvents, public KeyEvents {
+class Form : public Container, public MouseEvents, public KeyEvents, public ShownOwner {
 public:
     explicit Form(QString name);
     ~Form() override;
     Form* asForm() override { return this; }
 
     const QString& name() const { return name_; }
-    QString Caption;
+    Shown<QString> Caption{this};
     // Place on the screen and client size, in twips.
-    double Left = 0, Top = 0, Width = 0, Height = 0;
-    int WindowState = StateNormal;
-    bool Visible = false;
+    Shown<double> Left{this}, Top{this}, Width{this}, Height{this};
+    Shown<int> WindowState{this, StateNormal};
+    Shown<bool> Visible{this, false};
     bool KeyPreview = false;   // the form's key handlers see keys first
-    ui::Picture Picture;
-    qint32 BackColor = kDefaultBackColor;
+    Shown<ui::Picture> Picture{this};
+    Shown<qint32> BackColor{this, kDefaultBackColor};
     // The control that receives keys (set by SetFocus and by clicks on
     // windowed controls); nullptr when none.
     Control* ActiveControl = nullptr;
@@ -63,6 +66,15 @@ public:
     Form* owner() const { return owner_; }
     void ZOrder(int position = 0);
 
+    // The dirty mark: set when anything the window shows changes (a shown
+    // property of the form or of a control on it, a control made, removed
+    // or moved in the z-order); the window repaints when it takes the mark.
+    void markDirty();
+    bool dirty() const { return dirty_; }
+    // Returns the mark and clears it.
+    bool takeDirty() { return std::exchange(dirty_, false); }
+    void shownChanged() override { markDirty(); }
+
     // Every form that exists, in the order made; the widgets watch them.
     static const std::vector<Form*>& all();
     static void setObserver(FormObserver* observer);
@@ -72,6 +84,7 @@ private:
     void forgetControl(Control* c);
     QString name_;
     bool loaded_ = false;
+    bool dirty_ = false;
     Form* owner_ = nullptr;
 };
 

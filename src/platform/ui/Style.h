@@ -1,6 +1,8 @@
 #pragma once
 // Colours and fonts as the controls store them, and their Qt equivalents.
 // Colours are the classic colour longs &HBBGGRR (red in the low byte).
+#include "ui/Shown.h"
+
 #include <QColor>
 #include <QFont>
 #include <QSizeF>
@@ -26,13 +28,20 @@ QColor toQColor(qint32 vbColor);
 // as 宋体 that the machine may not have); Chinese text needs a CJK face.
 inline const char* const kFallbackFace = "WenQuanYi Micro Hei";
 
-// Font properties shared by the text-bearing controls.
+// Font properties shared by the text-bearing controls; a change marks the
+// owner's form for a repaint.
 struct FontProps {
-    QString FontName = QStringLiteral("宋体");
-    double FontSize = 9;   // points, at 96 dots per inch
-    bool FontBold = false;
-    bool FontItalic = false;
-    bool FontUnderline = false;
+    explicit FontProps(ShownOwner* owner = nullptr)
+        : FontName(owner, QStringLiteral("宋体")), FontSize(owner, 9), FontBold(owner, false),
+          FontItalic(owner, false), FontUnderline(owner, false)
+    {
+    }
+
+    Shown<QString> FontName;
+    Shown<double> FontSize;   // points, at 96 dots per inch
+    Shown<bool> FontBold;
+    Shown<bool> FontItalic;
+    Shown<bool> FontUnderline;
 
     void copyFont(const FontProps& o) { *this = o; }
 };

@@ -2,20 +2,28 @@
 
 namespace torvelle::widgets {
 
+namespace {
+Desktop* g_current = nullptr;
+} // namespace
+
 Desktop::Desktop()
 {
     ui::Form::setObserver(this);
-    tick_.setInterval(50);
-    connect(&tick_, &QTimer::timeout, this, &Desktop::syncViews);
-    tick_.start();
+    g_current = this;
+    // Forms made before the desktop are shown at its first sync.
+    queueSync();
 }
 
 Desktop::~Desktop()
 {
     ui::Form::setObserver(nullptr);
+    if (g_current == this)
+        g_current = nullptr;
     for (auto& [form, view] : views_)
         delete view;
 }
+
+Desktop* Desktop::current() { return g_current; }
 
 FormView* Desktop::viewOf(const ui::Form& form) const
 {
@@ -25,18 +33,31 @@ FormView* Desktop::viewOf(const ui::Form& form) const
 
 void Desktop::syncViews()
 {
+    syncQueued_ = false;
     for (ui::Form* form : ui::Form::all()) {
+        const bool changed = form->takeDirty();
         FormView* view = viewOf(*form);
         if (!view && form->Visible) {
             view = new FormView(*form);
             view->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
             views_[form] = view;
         }
-        if (view && view->isVisible() != form->Visible) {
+        if (!view)
+            continue;
+        if (changed)
+            view->showChanges();
+        if (view->isVisible() != form->Visible) {
             view->syncFromModel();
             view->setVisible(form->Visible);
         }
     }
+}
+
+void Desktop::paintNow()
+{
+    syncViews();
+    for (auto& [form, view] : views_)
+        view->paintIfStale();
 }
 
 void Desktop::formDestroyed(ui::Form& form)
@@ -55,6 +76,16 @@ void Desktop::formZOrder(ui::Form& form, int position)
 {
     if (FormView* view = viewOf(form))
         position == 0 ? view->raise() : view->lower();
+}
+
+void Desktop::formChanged(ui::Form&) { queueSync(); }
+
+void Desktop::queueSync()
+{
+    if (syncQueued_)
+        return;
+    syncQueued_ = true;
+    QMetaObject::invokeMethod(this, &Desktop::syncViews, Qt::QueuedConnection);
 }
 
 } // namespace torvelle::widgets

@@ -1,6 +1,9 @@
 #pragma once
 // Keeps one window per visible form: a form that becomes visible gets its
 // FormView, hiding it hides the view, and a destroyed form's view goes away.
+// The windows follow the forms' dirty marks: a form's first change after its
+// mark was taken brings one sync, run from the event loop, which shows the
+// changed forms' windows anew; nothing runs while nothing changes.
 #include "widgets/FormView.h"
 
 #include <QObject>
@@ -14,17 +17,25 @@ public:
     Desktop();
     ~Desktop() override;
 
+    // The desktop of the program, nullptr when there is none.
+    static Desktop* current();
+
     // The view of a form, nullptr when it has none (never shown).
     FormView* viewOf(const ui::Form& form) const;
-    // Brings the views in step with the forms now (also runs every 50 ms).
+    // Brings the views in step with the forms now.
     void syncViews();
+    // Brings the views in step and paints every window whose picture is out
+    // of date before returning, without running any other event.
+    void paintNow();
 
     void formDestroyed(ui::Form& form) override;
     void formZOrder(ui::Form& form, int position) override;
+    void formChanged(ui::Form& form) override;
 
 private:
+    void queueSync();
     std::map<const ui::Form*, FormView*> views_;
-    QTimer tick_;
+    bool syncQueued_ = false;
 };
 
 } // namespace torvelle::widgets

@@ -18,18 +18,24 @@ FormView::FormView(ui::Form& form, QWidget* parent) : QWidget(parent), form_(&fo
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     syncFromModel();
-    tick_.setInterval(50);
-    connect(&tick_, &QTimer::timeout, this, [this] {
-        syncFromModel();
-        update();
-    });
-    tick_.start();
 }
 
 void FormView::detach()
 {
     form_ = nullptr;
-    tick_.stop();
+}
+
+void FormView::showChanges()
+{
+    syncFromModel();
+    stale_ = true;
+    update();
+}
+
+void FormView::paintIfStale()
+{
+    if (stale_ && isVisible())
+        repaint();
 }
 
 void FormView::syncFromModel()
@@ -53,6 +59,7 @@ void FormView::syncFromModel()
 
 void FormView::paintEvent(QPaintEvent*)
 {
+    stale_ = false;
     QPainter p(this);
     if (form_)
         paintForm(p, *form_);
@@ -72,7 +79,6 @@ void FormView::mousePressEvent(QMouseEvent* e)
         return;
     const QPointF at = toFormUnits(e->position());
     router_.mouseDown(at.x(), at.y(), int(e->button()), vbShift(e->modifiers()));
-    update();
 }
 
 void FormView::mouseMoveEvent(QMouseEvent* e)
@@ -90,7 +96,6 @@ void FormView::mouseReleaseEvent(QMouseEvent* e)
         return;
     const QPointF at = toFormUnits(e->position());
     router_.mouseUp(at.x(), at.y(), int(e->button()), vbShift(e->modifiers()));
-    update();
 }
 
 void FormView::mouseDoubleClickEvent(QMouseEvent* e)
@@ -126,7 +131,6 @@ void FormView::keyPressEvent(QKeyEvent* e)
     if (form_)
         if (const int ascii = keyAscii(e))
             ui::keyPress(*form_, ascii);
-    update();
 }
 
 void FormView::keyReleaseEvent(QKeyEvent* e)

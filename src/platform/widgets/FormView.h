@@ -1,11 +1,11 @@
 #pragma once
 // The window of one form: paints the form's control tree, follows the model
-// every 50 ms (place, size, caption, state, and a repaint), and feeds mouse
+// when told that it changed (place, size, caption, state, and a repaint;
+// the Desktop tells it when the form's dirty mark is set), and feeds mouse
 // and key input back to the model through a PointerRouter.
 #include "ui/Input.h"
 
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
 
 namespace torvelle::widgets {
@@ -20,6 +20,10 @@ public:
     void detach();
     // Takes place, size, title and window state from the form.
     void syncFromModel();
+    // Takes the form's changes: place, size, title, state and a repaint.
+    void showChanges();
+    // Paints now, before returning, when a repaint is still to come.
+    void paintIfStale();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -37,7 +41,7 @@ private:
     void updateCursor();
     ui::Form* form_;
     ui::PointerRouter router_;
-    QTimer tick_;
+    bool stale_ = false;   // a repaint was asked for and has not run
 };
 
 // The key code the model's key handlers use for a Qt key (0 when none).

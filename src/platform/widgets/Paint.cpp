@@ -82,8 +82,8 @@ void paintBox(QPainter& p, const PictureBox& box, const QRectF& r)
     p.translate(r.topLeft());
     p.setClipRect(QRectF(QPointF(0, 0), r.size()), Qt::IntersectClip);
     p.fillRect(QRectF(QPointF(0, 0), r.size()), toQColor(box.BackColor));
-    if (!box.Picture.isNull())
-        p.drawImage(QPointF(0, 0), box.Picture.image);
+    if (!box.Picture->isNull())
+        p.drawImage(QPointF(0, 0), box.Picture->image);
     paintControls(p, box);
     p.restore();
 }
@@ -116,8 +116,8 @@ void paintForm(QPainter& p, const ui::Form& form)
 {
     const QRectF area(0, 0, form.Width / 15.0, form.Height / 15.0);
     p.fillRect(area, ui::toQColor(form.BackColor));
-    if (!form.Picture.isNull())
-        p.drawImage(QPointF(0, 0), form.Picture.image);
+    if (!form.Picture->isNull())
+        p.drawImage(QPointF(0, 0), form.Picture->image);
     paintControls(p, form);
 }
 

@@ -34,8 +34,9 @@ void paintSlices(Client& c)
     const int w = static_cast<int>(mf.Width), h = static_cast<int>(mf.Height);
     const QImage& skin = mf.Skin.picture().image;
     QImage canvas(w / TwipsPerPx, h / TwipsPerPx, QImage::Format_ARGB32_Premultiplied);
-    if (!mf.Picture.image.isNull() && mf.Picture.image.size() == canvas.size())
-        canvas = mf.Picture.image;
+    const QImage& drawn = mf.Picture->image;
+    if (!drawn.isNull() && drawn.size() == canvas.size())
+        canvas = drawn;
     else
         canvas.fill(Qt::black);
     if (!skin.isNull()) {
@@ -43,8 +44,7 @@ void paintSlices(Client& c)
         for (const auto& s : SkinSlices(w, h))
             painter.drawImage(pxRect(s.onto), skin, pxRect(s.from));
     }
-    mf.Picture.image = canvas;
-    mf.Picture.resourceId = 0;
+    mf.Picture = ui::Picture{0, mf.Picture->type, canvas};
 }
 
 void placeCaptionBar(Client& c)

@@ -20,7 +20,10 @@ int LoadResPic2(const PictureStore& store, int id, const QString& resType, ui::I
 
 int LoadResPic(const PictureStore& store, int id, const QString& resType, ui::PictureBox& target)
 {
-    return LoadResPic(store, id, resType, target.Picture);
+    ui::Picture picture = target.Picture;
+    const int loaded = LoadResPic(store, id, resType, picture);
+    target.Picture = picture;
+    return loaded;
 }
 
 } // namespace torvelle::view

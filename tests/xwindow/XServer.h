@@ -1,0 +1,20 @@
+#pragma once
+// The X server under the real-window tests: choosing Qt's X11 platform when
+// one answers, and reading a window back from it over a connection of the
+// test's own, which works from any thread, also while the program's thread
+// is blocked.
+#include <QImage>
+#include <QString>
+
+namespace torvelle::test {
+
+// Sets QT_QPA_PLATFORM to xcb when the X server named by DISPLAY accepts a
+// connection; else leaves the platform alone and returns why not. Call
+// before the application is made.
+QString chooseX11Platform();
+
+// The pixels of a mapped window as the X server holds them (32-bit true
+// colour); a null image and the reason in error when it cannot.
+QImage grabXWindow(quint32 window, QString* error);
+
+} // namespace torvelle::test
