@@ -38,5 +38,7 @@ set(TORVELLE_PCH_HEADERS
   <array> <cstdint> <functional> <memory> <optional> <vector>)
 
 function(torvelle_precompile target)
-  target_precompile_headers(${target} PRIVATE ${TORVELLE_PCH_HEADERS} ${ARGN})
+  if(TORVELLE_PCH)
+    target_precompile_headers(${target} PRIVATE ${TORVELLE_PCH_HEADERS} ${ARGN})
+  endif()
 endfunction()

@@ -11,9 +11,9 @@ bash scripts/setup-deps.sh
 bash scripts/check-layers.sh
 
 # ccache serves objects compiled before, also from another checkout of the
-# project (paths are taken relative to it; precompiled headers allowed).
+# project (paths are taken relative to it).
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_SLOPPINESS=time_macros,include_file_mtime,include_file_ctime
 
 build=${TORVELLE_BUILD_DIR:-build/asan}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORVELLE_SANITIZE=ON \
