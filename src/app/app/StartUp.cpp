@@ -124,8 +124,8 @@ void readCommandLine(Client& c, const QString& line)
     conn.RobotFlag = a.RobotFlag ? True : False;
     conn.HallTitle = a.HallTitle;
     c.dispatch.G_MatchType = static_cast<int16_t>(
-        rewards::GetRoomMatchType(c, 0));
-    rewards::ShowMainFormByMatchType(c);
+        match::GetRoomMatchType(c, 0));
+    match::ShowMainFormByMatchType(c);
 }
 
 const QString ConfigCheck = QStringLiteral("请检查Vemba大厅配置文件！");

@@ -21,6 +21,10 @@ void MsgDecode_Match(Client& c, const MsgFrame&)
     ++c.match.MatchFrames;
 }
 
+int GetRoomMatchType(Client&, int) { return 1; }
+
+void ShowMainFormByMatchType(Client&) {}
+
 void MatchTimerTick(Client&) {}
 
 void WireMatch(Client& c)

@@ -1,6 +1,7 @@
 #pragma once
-// The match messages: the in-room standings (type 47) and the match, bag,
-// gold, marquee and prize messages (types 72..99), each the whole frame.
+// The tournaments as far as they are built: the match messages (the in-room
+// standings, type 47, and the match, bag, gold, marquee and prize messages,
+// types 72..99, each the whole frame), the match data and the room's kind.
 #include "wire/MsgFrame.h"
 
 #include <cstdint>
@@ -20,6 +21,10 @@ struct MatchState {
 void InitMatchData(Client& c);
 void MsgDecode_47(Client& c, const MsgFrame& msg);
 void MsgDecode_Match(Client& c, const MsgFrame& msg);
+// The room's match kind: no match data yet, so every room is a plain room (1).
+int GetRoomMatchType(Client& c, int roomId);
+// The table window's look by match kind: not built yet, the plain look stays.
+void ShowMainFormByMatchType(Client& c);
 // The match clock of the tick: not built yet, it does nothing.
 void MatchTimerTick(Client& c);
 // Listens to the table: the match data emptied at each accepted login, and

@@ -1,6 +1,7 @@
 #include "rewards/PendingServices.h"
 
 #include "client/Client.h"
+#include "input/PendingInput.h"
 
 namespace torvelle::rewards {
 
@@ -12,19 +13,9 @@ void FixBuffPos(Client&) {}
 
 void LoadGoodsWindow(Client& c) { c.rewards.GoodsWindowLoaded = true; }
 
-int GetRoomMatchType(Client&, int) { return 1; }
-
-void ShowMainFormByMatchType(Client&) {}
-
 void StepRewardPopups(Client&) {}
 
 void StepPrizeLabelPopup(Client&) {}
-
-void Pic1_KeyDown(Client&, int, int) {}
-
-void Tou_Click(Client&, int) {}
-
-void Tou_MouseMove(Client&, int) {}
 
 void AddPropMsgToTalk(Client&, const QString&) {}
 
@@ -39,9 +30,9 @@ void runPropOutput(Client& c, const PropOutputReceived& o)
     switch (o.kind) {
     case 0: AddPropMsgToTalk(c, o.text); break;
     case 1: ShowPropText(c, o.text, o.rect, o.params); break;
-    case 3: Tou_Click(c, o.value); break;
-    case 4: Pic1_KeyDown(c, o.value, 0); break;
-    case 5: Tou_MouseMove(c, o.value); break;
+    case 3: view::Tou_Click(c, o.value); break;
+    case 4: view::Pic1_KeyDown(c, o.value, 0); break;
+    case 5: view::Tou_MouseMove(c, o.value); break;
     default: break;
     }
 }
@@ -51,7 +42,7 @@ void runPropOutput(Client& c, const PropOutputReceived& o)
 void WirePendingServices(Client& c)
 {
     c.tableEvents.propOutput.listen([&c](const PropOutputReceived& o) { runPropOutput(c, o); });
-    c.tableEvents.bossKey.listen([&c](const BossKeyPressed& k) { Pic1_KeyDown(c, k.keyCode, 0); });
+    c.tableEvents.bossKey.listen([&c](const BossKeyPressed& k) { view::Pic1_KeyDown(c, k.keyCode, 0); });
     c.tableEvents.chestOpening.listen([&c](const ChestOpening& o) { OpenChest(c, o.chest); });
 }
 

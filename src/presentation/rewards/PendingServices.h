@@ -1,7 +1,7 @@
 #pragma once
-// Services of the windows around the table that are not built yet. Each
-// does the least its callers need and says so; a search for the name finds
-// the one place to complete.
+// Services of the rewards windows (jade tasks, exchange, goods, chests, the
+// plug-in's texts) that are not built yet. Each does the least its callers
+// need and says so; a search for the name finds the one place to complete.
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -21,29 +21,21 @@ void HideExchangeWindow(Client& c);
 void FixBuffPos(Client& c);
 // The goods window, loaded hidden at start-up: only marked loaded.
 void LoadGoodsWindow(Client& c);
-// The room's match kind: no match data yet, so every room is a plain room (1).
-int GetRoomMatchType(Client& c, int roomId);
-// The table window's look by match kind: not built yet, the plain look stays.
-void ShowMainFormByMatchType(Client& c);
 
 // Steps of the tick: the reward pop-ups and the prize label pop-up are not
 // built yet and do nothing.
 void StepRewardPopups(Client& c);
 void StepPrizeLabelPopup(Client& c);
 
-// What the table asks of the windows around it, not built yet: the keys of
-// the table window (the boss key included), the player card (click and
-// hover), the plug-in's chat line and placed text, and the chest opening.
-// Each does nothing.
-void Pic1_KeyDown(Client& c, int keyCode, int shift);
-void Tou_Click(Client& c, int seat);
-void Tou_MouseMove(Client& c, int seat);
+// What the plug-in asks of the windows, not built yet: its chat line, its
+// placed text and the chest opening. Each does nothing.
 void AddPropMsgToTalk(Client& c, const QString& text);
 void ShowPropText(Client& c, const QString& text, const std::vector<int32_t>& rect,
                   const std::vector<int32_t>& params);
 void OpenChest(Client& c, int chest);
 
-// Listens to the table for the requests above.
+// Listens to the table for the plug-in's requests: these above, and the
+// keys and player card of input/PendingInput.h.
 void WirePendingServices(Client& c);
 
 } // namespace torvelle::rewards
