@@ -328,6 +328,21 @@ TEST_F(ButtonTest, StateThreeDrawsOnlyTheCaptionAndWhiteIsNeitherShownNorHit)
     EXPECT_FALSE(picturePixel);
 }
 
+TEST(SurfaceTest, ASurfaceAboveTheLimitIsNotMadeAndDrawsNothing)
+{
+    PixelForm f;
+    ui::inode_pic b{f, QStringLiteral("big")};
+    b.Move(0, 0, 100, 100);
+    EXPECT_EQ(b.surface().size(), QSize(100, 100));
+    b.Move(0, 0, 9000, 8000);   // 72 million pixels
+    EXPECT_TRUE(b.surface().isNull());
+    b.setMouseOriPic(Solid(20, 10, qRgb(0, 0, 200)));
+    b.Cls(255);
+    b.Refresh();
+    EXPECT_TRUE(b.composed().isNull());
+    EXPECT_FALSE(b.hitsAt(5, 5));
+}
+
 // ---- the captioned picture
 
 TEST(CaptionedPictureTest, SizesCaptionAndShape)

@@ -15,6 +15,10 @@ QSize UserControl::pixelSize() const
 QImage& UserControl::surface()
 {
     const QSize size = pixelSize();
+    if (int64_t(size.width()) * size.height() > MaxSurfacePixels) {
+        buffer_ = QImage();
+        return buffer_;
+    }
     if (buffer_.size() != size) {
         QImage grown(size, QImage::Format_ARGB32_Premultiplied);
         grown.fill(Qt::transparent);
@@ -29,12 +33,16 @@ QImage& UserControl::surface()
 
 void UserControl::Cls()
 {
-    surface().fill(Qt::transparent);
+    QImage& s = surface();
+    if (!s.isNull())
+        s.fill(Qt::transparent);
 }
 
 void UserControl::Cls(qint32 color)
 {
-    surface().fill(toQColor(color));
+    QImage& s = surface();
+    if (!s.isNull())
+        s.fill(toQColor(color));
 }
 
 void UserControl::setMaskPicture(const QImage& mask)

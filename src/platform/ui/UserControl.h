@@ -15,6 +15,10 @@ namespace torvelle::ui {
 
 class UserControl : public Control, public FontProps {
 public:
+    // A surface of more pixels than this is not made: the control then
+    // draws nothing (a hostile picture may ask for any size).
+    static constexpr int64_t MaxSurfacePixels = 67'108'864;
+
     UserControl(Container& parent, QString name, int index = -1)
         : Control(parent, std::move(name), index), FontProps(this) {}
     Kind kind() const override { return Kind::UserControl; }
@@ -27,7 +31,7 @@ public:
     // The surface's size in pixels, from the control's size.
     QSize pixelSize() const;
     // The back buffer, kept at the control's pixel size (drawing survives a
-    // resize where it still fits).
+    // resize where it still fits); null when the size is empty or too large.
     QImage& surface();
     const QImage& buffer() const { return buffer_; }
     // Clears the surface to see-through, or to a colour long.

@@ -69,9 +69,10 @@ void inode_pic::setIColor(qint32 color)
 
 void inode_pic::paintPicture(const Picture& p)
 {
-    if (p.isNull())
+    const QImage& s = surface();
+    if (p.isNull() || s.isNull())
         return;
-    setMaskPicture(p.image.scaled(pixelSize()));
+    setMaskPicture(p.image.scaled(s.size()));
     paintStretched(*this, p.image);
 }
 
