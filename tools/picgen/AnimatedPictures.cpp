@@ -220,7 +220,7 @@ QImage prizeBanner()
     return img;
 }
 
-// Sixteen cells of a piece of jade in a golden ring under 恭喜.
+// Sixteen cells of a shimmering jade in a golden ring under 恭喜.
 QImage jadeShimmer()
 {
     const int cell = 350;
