@@ -50,7 +50,7 @@ trap cleanup EXIT
 headless=0
 [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]] && headless=1
 
-server_args=(--port "$port" --seed "$seed" --trace)
+server_args=(--port "$port" --seed "$seed" --trace --emoticons --notice "欢迎来到Vemba山庄，祝您好运！")
 if ((headless)); then
   server_args+=(--robot-delay-ms 200 --turn-seconds 3)
 fi

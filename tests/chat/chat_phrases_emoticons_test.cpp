@@ -165,30 +165,33 @@ TEST_F(EmoticonTest, PlacesThePlayersAndAnimatesTheGifAtTheSendersSeat)
     receive({.seat = 4, .kind = 3, .number = 5, .sender = "carol"});
     EXPECT_EQ(places(), (QList<QRectF>{{510, 441, 65, 65}, {197, 341, 65, 65}, {752, 262, 65, 65}}));
     const auto& player = c.chat.Emoticons[2];
-    EXPECT_EQ(player.bytes(), twoFrameGif());
-    ASSERT_EQ(player.frameCount(), 2);
-    EXPECT_FALSE(c.view.MainForm.ucAni_BBQS(2).picture().isNull());
+    ASSERT_EQ(player.FrameCount(), 2);
+    EXPECT_EQ(player.surface(), &c.view.MainForm.ucAni_BBQS(2));
+    EXPECT_EQ(player.animation().CurFrame(), 1);
+    EXPECT_EQ(c.view.MainForm.ucAni_BBQS(2).composed().pixel(30, 30), 0xFFFFFFFFu);
     EXPECT_EQ(c.play.DBQS_flag, True);
     EXPECT_EQ(c.play.DBQS_Num, 0);
     EXPECT_EQ(c.play.ChatBlink, 8);
     EXPECT_TRUE(history().isEmpty());
 
-    w.advance(100);
-    EXPECT_EQ(player.currentFrame(), 1);
+    w.advance(20 + 100);   // the frames decoded, then frame 1's delay
+    EXPECT_EQ(player.animation().CurFrame(), 2);
+    EXPECT_EQ(c.view.MainForm.ucAni_BBQS(2).composed().pixel(30, 30), 0xFF000000u);
     for (int i = 0; i < 60; ++i)
         app::TimerBong_Timer(c);
     EXPECT_EQ(c.play.DBQS_flag, False);
-    EXPECT_TRUE(c.view.MainForm.ucAni_BBQS(2).picture().isNull());
+    for (const auto& e : c.chat.Emoticons)
+        EXPECT_EQ(e.FrameCount(), 0);
     w.advance(200);
-    EXPECT_FALSE(player.playing());
-    EXPECT_TRUE(c.view.MainForm.ucAni_BBQS(2).picture().isNull());
+    EXPECT_EQ(player.animation().PlayState(), 0);
+    EXPECT_EQ(qAlpha(c.view.MainForm.ucAni_BBQS(2).composed().pixel(30, 30)), 0);
 }
 
 TEST_F(EmoticonTest, AnUnknownSenderPlaysAtTheOwnSeatAndIsChargedToThePlayer)
 {
     receive({.seat = 4, .kind = 3, .number = 5, .sender = "zed"});
-    EXPECT_EQ(c.chat.Emoticons[0].bytes(), twoFrameGif());
-    EXPECT_TRUE(c.chat.Emoticons[2].bytes().isEmpty());
+    EXPECT_EQ(c.chat.Emoticons[0].FrameCount(), 2);
+    EXPECT_EQ(c.chat.Emoticons[2].FrameCount(), 0);
     EXPECT_EQ(history(), QStringList{QStringLiteral("您使用动态表情，消耗50金币!")});
     EXPECT_EQ(ticker()[0], QStringLiteral("您使用动态表情，消耗50金币!"));
 }
@@ -198,7 +201,7 @@ TEST_F(EmoticonTest, AnIdOutsideTheEighteenPlacesButAnimatesNothing)
     for (int id : {0, 19, 255}) {
         receive({.seat = 4, .kind = 3, .number = id, .sender = "carol"});
         EXPECT_EQ(places()[2], QRectF(752, 262, 65, 65));
-        EXPECT_TRUE(c.chat.Emoticons[2].bytes().isEmpty());
+        EXPECT_EQ(c.chat.Emoticons[2].FrameCount(), 0);
         EXPECT_EQ(c.play.DBQS_flag, False);
         EXPECT_EQ(c.play.ChatBlink, 0);
     }

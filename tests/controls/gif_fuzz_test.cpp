@@ -1,11 +1,15 @@
-// Damaged and hostile GIF files: mutations of a few seed files loaded into
-// the animation, stepped, drawn and written back. Each must play or fail
+// Damaged and hostile GIF files: mutations of a few seed files (fixture S,
+// generated emoticons, the checks' small files) loaded into the animated-GIF
+// control, stepped, drawn and written back. Each must play or fail
 // cleanly, within the sanitizers' 256 MB allocation cap. The CI run tries
 // 20,000 files; set TORVELLE_GIF_CASES (for example to 1000000) to try more,
 // preferably in the sanitizer build.
+#include "AnimatedPictures.h"
 #include "controls/GifDecoder.h"
 #include "controls/GifParser.h"
+#include "controls/ucAniGIF.h"
 #include "gif_fixture.h"
+#include "pixel_form.h"
 
 #include <cstdlib>
 #include <random>
@@ -26,7 +30,8 @@ std::vector<QByteArray> Seeds()
     TestFrame b{.left = 1, .top = 1, .width = 3, .height = 2, .pixels = {0, 2, 3, 3, 2, 0}, .disposal = 2, .trans = 0};
     TestFrame c{.width = 2, .height = 5, .pixels = {0, 1, 2, 3, 0, 1, 2, 3, 0, 1}, .disposal = 3,
                 .local = {0x123456, 0xABCDEF}, .interlaced = true};
-    return {FixtureS(), BuildGif(four, {a, b, c}, 0), BuildGif(four, {b, c, a}, 3), BuildGif({}, {c, c})};
+    return {FixtureS(), BuildGif(four, {a, b, c}, 0), BuildGif(four, {b, c, a}, 3), BuildGif({}, {c, c}),
+            picgen::emoticonGif(668), picgen::emoticonGif(670)};
 }
 
 // Offsets of the image descriptors of a seed.
@@ -120,18 +125,38 @@ void ExpectPictureMatchesFrame(const GifAnimation& gif)
     EXPECT_EQ(back.Strip.Pixels, StripPixels(gif.image(), gif.CurFrame()));
 }
 
-void PlayAFewFrames(GifRig& rig, Mutator& m)
+// The control of a seat emoticon, 85 x 85, in the test world.
+struct ControlRig {
+    fake::FakeWorld w;
+    PixelForm form;
+    ui::UserControl surface{form, QStringLiteral("ucAni_BBQS"), 0};
+    controls::ucAniGIF gif{w.timers(), w.http()};
+
+    ControlRig()
+    {
+        surface.Move(0, 0, 85, 85);
+        gif.attach(&surface);
+    }
+    // Back to the emoticon's place: the last file may have resized it.
+    void reset()
+    {
+        gif.setStretch(1);
+        surface.Move(0, 0, 85, 85);
+    }
+};
+
+void PlayAFewFrames(ControlRig& rig, Mutator& m)
 {
     rig.gif.setStretch(m.pick(5));
     rig.w.advance(20);
-    for (int i = 0; i < 3 && rig.gif.CurFrame() != 0; ++i) {
-        rig.draw(0xFF00FF00u, {85, 85});
+    for (int i = 0; i < 3 && rig.gif.animation().CurFrame() != 0; ++i) {
+        rig.gif.Refresh();
         rig.w.advance(1 + m.pick(400));
         if (m.pick(4) == 0)
             rig.gif.setMirrored(m.pick(4));
         rig.gif.setAction(m.pick(5));
     }
-    ExpectPictureMatchesFrame(rig.gif);
+    ExpectPictureMatchesFrame(rig.gif.animation());
 }
 
 TEST(GifRobustness, AllocationsAboveTheCapFail)
@@ -151,26 +176,28 @@ TEST(GifRobustness, MutatedFilesPlayOrFailCleanly)
         descriptors.push_back(Descriptors(s));
     const QByteArray tiny = TinyFrames();
     Mutator m(20261212);
-    GifRig rig({85, 85});
+    ControlRig rig;
     int loaded = 0;
     const long n = casesToTry();
     for (long i = 0; i < n; ++i) {
         const bool crowd = i % 2000 == 0;
         const size_t s = size_t(m.pick(int(seeds.size())));
         const ExactBytes file(crowd ? m.mutate(tiny, {}) : m.mutate(seeds[s], descriptors[s]));
+        rig.reset();
         rig.gif.setDelayAnimation(m.pick(4));
-        const int frames = rig.load(file.bytes());
-        ASSERT_GE(frames, 0);
+        const bool ok = rig.gif.LoadAnimatedGIF_Array(file.bytes());
+        const int frames = rig.gif.animation().ParsedFrameCount();
         ASSERT_LE(frames, MaxGifFrames);
-        ASSERT_EQ(rig.gif.FrameCount(), frames);
-        if (frames == 0) {
-            ASSERT_TRUE(rig.gif.GifBytes.isEmpty());
+        ASSERT_EQ(rig.gif.FrameCount(), ok ? frames : 0);
+        if (!ok) {
+            ASSERT_TRUE(rig.gif.animation().GifBytes.isEmpty());
+            ASSERT_TRUE(rig.gif.AnimatedGIF().isEmpty());
             continue;
         }
         ++loaded;
         PlayAFewFrames(rig, m);
-        rig.gif.GifBytes.clear();   // AnimatedGIF set to nothing
-        ASSERT_EQ(rig.gif.LoadGIF(), 0);
+        rig.gif.setAnimatedGIF({});
+        ASSERT_EQ(rig.gif.FrameCount(), 0);
         ASSERT_EQ(rig.gif.LoopsRemaining(), -1);
     }
     EXPECT_GT(loaded, n / 10);

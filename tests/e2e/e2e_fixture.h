@@ -201,14 +201,14 @@ protected:
         return done();
     }
 
-    void startServer(int seed)
+    void startServer(int seed, const QStringList& extra = {})
     {
         serverPort = freePort();
         ASSERT_NE(serverPort, 0);
         server.setStandardErrorFile(dir.filePath("server.log"));
-        server.start(TORVELLE_SERVER_EXE,
-                     {"--port", QString::number(serverPort), "--seed", QString::number(seed), "--trace",
-                      "--robot-delay-ms", "20", "--start-delay-ms", "100", "--turn-seconds", "3"});
+        const QStringList args = {"--port", QString::number(serverPort), "--seed", QString::number(seed), "--trace",
+                                  "--robot-delay-ms", "20", "--start-delay-ms", "100", "--turn-seconds", "3"};
+        server.start(TORVELLE_SERVER_EXE, args + extra);
         ASSERT_TRUE(server.waitForStarted(10000));
         ASSERT_TRUE(waitUntil([&] { return trace().contains("listening"); }, 10000)) << qPrintable(trace());
         clientPort = serverPort;

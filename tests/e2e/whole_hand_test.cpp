@@ -43,7 +43,7 @@ std::map<QString, int> clientAmounts(const QString& output)
 
 TEST_F(TableRun, RobotClientPlaysAWholeHandAndAsksForTheNext)
 {
-    startServer(7);
+    startServer(7, {"--notice", QStringLiteral("Welcome 比赛即将开始"), "--emoticons"});
     startClient();
     ASSERT_TRUE(waitForClientEnd()) << "the client did not finish the hand in time";
     EXPECT_EQ(hall.exitCode(), 0);
@@ -96,6 +96,15 @@ TEST_F(TableRun, RobotClientPlaysAWholeHandAndAsksForTheNext)
     for (const auto& [name, amount] : client)
         sum += amount;
     EXPECT_EQ(sum, 0);
+
+    // The notice of the hand start reached the ticker; every robot's pong
+    // or win brought an emoticon that played at the robot's seat.
+    EXPECT_FALSE(inHand("^send type=93 Notice .*text=Welcome ").isEmpty());
+    EXPECT_TRUE(clientOutput().contains(QStringLiteral("torvelle-run: ticker notice: Welcome 比赛即将开始")));
+    const QStringList emoticons = inHand(R"(^send type=19 Chat seat=(2|4) .*kind=3 number=\d+ )");
+    EXPECT_EQ(emoticons.size(), inHand(R"(^send type=7 Action seat=(2|4) b4=\d+ w=(8|128),)").size());
+    if (!emoticons.isEmpty())
+        EXPECT_TRUE(clientOutput().contains(QRegularExpression("torvelle-run: emoticon playing at seat [12] ")));
 
     // A picture of the table at the end of the hand, and no message box.
     const QImage shot(shots + "/hand-1.png");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace torvelle;
 
 TEST(PrizeChipUi, StakeStripPlacedAndPrizeDigitsHiddenUntilTheRoll)
@@ -26,4 +28,47 @@ TEST(PrizeChipUi, StakeStripPlacedAndPrizeDigitsHiddenUntilTheRoll)
     EXPECT_FALSE(f.Pic_chipinfo.Visible);
     EXPECT_FALSE(f.Pic_prizesort.Visible);
     EXPECT_EQ(f.Txt_chip.text(), "");
+}
+
+TEST(PrizeChipUi, TickerAndAmountBannerWithItsElevenDigits)
+{
+    for (double scale : {1.0, 0.78125}) {
+        test::LaidOutTable t(scale);
+        view::MainForm& f = t.f();
+        const auto s = [scale](double v) { return double(float(v) * float(scale)); };
+        EXPECT_EQ(f.moveWord1.Left, s(156));
+        EXPECT_EQ(f.moveWord1.Top, s(97));
+        EXPECT_EQ(f.moveWord1.Width, s(728));
+        EXPECT_EQ(f.moveWord1.Height, s(25));
+        EXPECT_EQ(f.moveWord1.FontSize, scale >= 1.0 ? 12 : 10);
+
+        const ui::APNG& banner = f.APNG_prize;
+        EXPECT_EQ(QRectF(banner.Left, banner.Top, banner.Width, banner.Height), QRectF(s(200), s(280), 603, 115));
+        EXPECT_FALSE(banner.Visible);
+        EXPECT_FALSE(banner.timer()->enabled());
+        EXPECT_EQ(banner.CountY(), 3);
+        EXPECT_EQ(banner.cellSize(), QSize(603, 115));   // the generated sheets
+        EXPECT_EQ(f.APNG_prizenum(5).cellSize(), QSize(38, 53));
+        ASSERT_EQ(f.APNG_prizenum.count(), 11);
+        for (int i = 0; i <= 10; ++i) {
+            const ui::APNG& d = f.APNG_prizenum(i);
+            EXPECT_EQ(d.Left, s(200) + s(140 + 40 * i)) << i;
+            EXPECT_EQ(d.Top, s(280) + s(35)) << i;
+            EXPECT_EQ(d.Width, 38);
+            EXPECT_EQ(d.Height, 53);
+            EXPECT_EQ(d.CountY(), 10) << i;
+            EXPECT_FALSE(d.Visible) << i;
+            EXPECT_FALSE(d.timer()->enabled()) << i;
+        }
+        // The banner lies behind the other controls, the digits in front.
+        const auto& order = f.Pic1.controls();
+        const auto at = [&order](const ui::Control* c) { return std::find(order.begin(), order.end(), c) - order.begin(); };
+        EXPECT_LT(at(&banner), at(&f.APNG_prizenum(0)));
+
+        // A second call keeps the elements and their places.
+        f.APNG_prizenum(3).Left = 1;
+        rewards::InitPrizeChipUI(t.c);
+        EXPECT_EQ(f.APNG_prizenum.count(), 11);
+        EXPECT_EQ(f.APNG_prizenum(3).Left, 1);
+    }
 }

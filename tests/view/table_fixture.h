@@ -15,7 +15,7 @@ inline void loadGeneratedPictures(fake::FakePictureStore& store)
 {
 #ifdef TORVELLE_PICTURES_DIR
     const QDir dir(QStringLiteral(TORVELLE_PICTURES_DIR));
-    for (const QString& file : dir.entryList({QStringLiteral("*.png")})) {
+    for (const QString& file : dir.entryList({QStringLiteral("*.png"), QStringLiteral("*.gif")})) {
         bool numbered = false;
         const int id = QFileInfo(file).baseName().toInt(&numbered);
         QFile f(dir.filePath(file));

@@ -1,5 +1,6 @@
 #include "PictureTable.h"
 
+#include "AnimatedPictures.h"
 #include "PictureDrawing.h"
 
 #include <QDir>
@@ -116,13 +117,7 @@ void addLabelled(Table& t)
     placeholders(t, 579, 579, {20, 20}, QStringLiteral("?"));
     placeholders(t, 581, 582, {60, 30}, QStringLiteral("prize"));
     placeholders(t, 660, 666, {29, 27}, QStringLiteral("chat"));
-    placeholders(t, 668, 685, {60, 60}, QStringLiteral("emoticon"));
     placeholders(t, 777, 785, {80, 30}, QStringLiteral("order"));
-    add(t, 801, Kind::Placeholder, {38, 530}, QStringLiteral("digits"));
-    add(t, 802, Kind::Placeholder, {603, 345}, QStringLiteral("prize"));
-    add(t, 803, Kind::Placeholder, {1400, 1400}, QStringLiteral("chest"));
-    add(t, 804, Kind::Placeholder, {22, 290}, QStringLiteral("digits"));
-    add(t, 805, Kind::Placeholder, {418, 83}, QStringLiteral("jade"));
     placeholders(t, 830, 831, {80, 30}, QStringLiteral("exchange"));
     placeholders(t, 970, 970, {440, 360}, QStringLiteral("exchange"));
     placeholders(t, 973, 980, {30, 30}, QStringLiteral("button"));
@@ -174,7 +169,9 @@ int writePictures(const QString& folder)
             return -1;
         ++written;
     }
-    return written;
+    if (!writeAnimatedPictures(folder))
+        return -1;
+    return written + (LastEmoticon - FirstEmoticon + 1) + (LastSheet - FirstSheet + 1);
 }
 
 } // namespace picgen

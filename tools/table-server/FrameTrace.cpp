@@ -94,6 +94,11 @@ std::string serverBody(const Frame& f)
     case MsgType::ShowHands: return "tiles=" + tileList(wire::DecodeShowHands(f).tiles);
     case MsgType::Settlement: return settleBody(wire::DecodeSettlement(f));
     case MsgType::Snapshot: return snapshotBody(wire::DecodeSeatSnapshot(f));
+    case MsgType::MarqueeNotice: return "text=" + text(wire::DecodeMarqueeNotice(f).text);
+    case MsgType::Chat: {
+        const wire::ChatLine c = wire::DecodeChatLine(f);
+        return "kind=" + std::to_string(c.kind) + " number=" + std::to_string(c.number) + " name=" + text(c.senderName);
+    }
     default: return "";
     }
 }
@@ -126,6 +131,7 @@ const char* messageName(int type, bool fromClient)
     case MsgType::Reconnect: return "Reconnect";
     case MsgType::ReconnectReply: return "ReconnectReply";
     case MsgType::Snapshot: return "Snapshot";
+    case MsgType::MarqueeNotice: return "Notice";
     default: return "Other";
     }
 }

@@ -74,6 +74,9 @@ void TableGame::sendClaim(int seat, int act, std::array<Tile, 3> tiles)
 {
     send(wire::EncodeSeatClaim({.seat = seatBit(seat), .action = static_cast<std::int16_t>(act),
                                 .tiles = {tiles[0], tiles[1], tiles[2]}}));
+    if (seats_[seat].robot)
+        if (auto emoticon = options_.announce.claimEmoticon(seat, seats_[seat].account, act))
+            send(*emoticon);
 }
 
 // ---- Frames from the client ----------------------------------------------
@@ -311,6 +314,8 @@ void TableGame::startHand()
     send(wire::EncodeTableStatus({.kind = wire::TableStatus::TableFormed, .seat = seatBit(banker_),
                                   .reconnectId = idBytes(reconnectId_)}));
     send(wire::EncodeHandStart(start));
+    if (auto notice = options_.announce.handStartNotice())
+        send(*notice);
     dealTiles();
 }
 

@@ -5,6 +5,7 @@
 // client's link is down the table waits (no robot moves, no draws), so that
 // the snapshot sent at the reconnection shows the table as it stood when the
 // link broke, and play goes on from there.
+#include "Announcements.h"
 #include "Frames.h"
 #include "Scheduler.h"
 #include "Wall.h"
@@ -22,6 +23,7 @@ struct GameOptions {
     int startDelayMs = 1000;  // from the login to the first hand
     int turnSeconds = 8;
     int baseStake = 10;
+    Announcements announce;
 };
 
 enum class Phase { NoClient, Waiting, AwaitTurn, AwaitClaims, HandOver };

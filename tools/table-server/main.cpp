@@ -46,7 +46,9 @@ int main(int argc, char** argv)
                              "ms", "1000");
     QCommandLineOption turn("turn-seconds", "Seconds of a turn shown to the client (default 8).", "s", "8");
     QCommandLineOption trace("trace", "Log every frame both ways to standard error.");
-    parser.addOptions({port, seed, wall, delay, start, turn, trace});
+    QCommandLineOption notice("notice", "A notice for the client's ticker at every hand start.", "text");
+    QCommandLineOption emoticons("emoticons", "Robots send an emoticon when they pong or win.");
+    parser.addOptions({port, seed, wall, delay, start, turn, trace, notice, emoticons});
     parser.process(app);
 
     GameOptions options;
@@ -54,6 +56,8 @@ int main(int argc, char** argv)
     options.robotDelayMs = parser.value(delay).toInt();
     options.startDelayMs = parser.value(start).toInt();
     options.turnSeconds = qBound(3, parser.value(turn).toInt(), 15);
+    options.announce.notice = parser.value(notice);
+    options.announce.emoticons = parser.isSet(emoticons);
 
     QtScheduler scheduler;
     TableServer server(options, scheduler);

@@ -2,6 +2,7 @@
 
 #include "widgets/Desktop.h"
 #include "client/Client.h"
+#include "wire/MessageType.h"
 
 #include <QDir>
 #include <QPainter>
@@ -30,6 +31,14 @@ void RunControl::install()
         QDir().mkpath(shotsDir_);
     c_.tableEvents.handSettled.listen([this](const HandSettled&) { handSettled(); });
     c_.tableEvents.tableRebuilt.listen([this](const TableRebuilt&) { tableRebuilt(); });
+    c_.events.chatReceived.listen([this](const connection::ReceivedChat& chat) {
+        if (chat.kind == 3)
+            emoticonsPlaying();
+    });
+    c_.tableEvents.matchFrame.listen([this](const MatchFrameReceived& e) {
+        if (e.frame.type() == TypeByte(MsgType::MarqueeNotice))
+            noticeQueued();
+    });
     exitWatch_.setInterval(100);
     connect(&exitWatch_, &QTimer::timeout, this, &RunControl::checkExit);
 }
@@ -67,6 +76,24 @@ void RunControl::tableRebuilt()
         line += QStringLiteral("; screenshot ") + path;
     }
     writeLine(line);
+}
+
+// After a received emoticon: the seats whose emoticon plays.
+void RunControl::emoticonsPlaying()
+{
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& e = c_.chat.Emoticons[i];
+        if (e.FrameCount() > 0 && e.Action() == 1)
+            writeLine(QStringLiteral("torvelle-run: emoticon playing at seat %1 (%2), %3 frames")
+                          .arg(i).arg(c_.table.Players[i].Name).arg(e.FrameCount()));
+    }
+}
+
+void RunControl::noticeQueued()
+{
+    const auto queued = c_.view.MainForm.moveWord1.queued();
+    if (!queued.isEmpty())
+        writeLine(QStringLiteral("torvelle-run: ticker notice: ") + queued.last().text);
 }
 
 void RunControl::writeLine(const QString& line)

@@ -6,6 +6,9 @@
 //                              line of the hand goes to standard error;
 //                              after a reconnection the rebuilt table is
 //                              reported and pictured (rebuilt-N.png);
+//                              emoticons that start playing at a seat and
+//                              notices queued on the ticker are reported
+//                              there too;
 //   TORVELLE_EXIT_AFTER_HANDS  after N settled hands, once the next-hand
 //                              request has gone out, the program ends.
 // With neither set the program runs exactly as the hall started it.
@@ -31,6 +34,8 @@ public:
 private:
     void handSettled();
     void tableRebuilt();
+    void emoticonsPlaying();
+    void noticeQueued();
     static void writeLine(const QString& line);
     void writeShot(const QString& path);
     void checkExit();

@@ -8,8 +8,9 @@ class FilePictureStore : public PictureStore {
 public:
     explicit FilePictureStore(QString folder);
 
-    // The bytes of <folder>/<id>.png for the type "GIF" (any case); empty
-    // when the type is another or the file is missing or unreadable.
+    // The bytes of <folder>/<id>.gif, else <folder>/<id>.png, for the type
+    // "GIF" (any case); empty when the type is another or no file of the
+    // id can be read.
     QByteArray resourceData(int id, const QString& type) const override;
 
     const QString& folder() const { return folder_; }

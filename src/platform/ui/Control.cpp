@@ -41,8 +41,12 @@ void Control::Move(double left, double top, double width)
 }
 void Control::Move(double left, double top, double width, double height)
 {
+    // One resize, as the host reports it, rather than one per side.
+    moving_ = true;
     Move(left, top, width);
     Height = height;
+    moving_ = false;
+    shownChanged();
 }
 
 void Control::ZOrder(int position)
@@ -131,7 +135,7 @@ Hit Container::hitTest(double x, double y) const
     const std::vector<Control*> order = paintOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Control* c = *it;
-        if (!c->Visible || !c->Enabled || !c->contains(x, y))
+        if (!c->Visible || !c->Enabled || !c->contains(x, y) || !c->hitsAt(x - c->Left, y - c->Top))
             continue;
         if (Container* inner = c->asContainer()) {
             const double scale = inner->unitsPerPixel() / unitsPerPixel();

@@ -38,7 +38,7 @@ struct KeyEvents {
     std::function<void(int& keyAscii)> onKeyPress;
 };
 
-enum class Kind { Image, Label, PictureBox, ListBox, TextBox, WebBrowser };
+enum class Kind { Image, Label, PictureBox, ListBox, TextBox, WebBrowser, UserControl };
 
 class Control : public MouseEvents, public KeyEvents, public ShownOwner {
 public:
@@ -84,6 +84,14 @@ public:
     {
         return x >= Left && y >= Top && x < Left + Width && y < Top + Height;
     }
+    // Whether the point (relative to the control, container units) takes
+    // mouse input: see-through parts of a shaped control do not.
+    virtual bool hitsAt(double /*x*/, double /*y*/) const { return true; }
+    // What the control itself does after its MouseDown and MouseMove
+    // handlers ran, and whether a release over it raises Click.
+    virtual void afterMouseDown(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
+    virtual void afterMouseMove(int /*buttons*/, int /*shift*/, double /*x*/, double /*y*/) {}
+    virtual bool clickOnRelease() const { return true; }
     // Alive while the control exists: lets input routing hold a control
     // across events without dangling when it is unloaded.
     std::weak_ptr<int> lifeToken() const { return life_; }
@@ -94,6 +102,8 @@ public:
 protected:
     // The properties a created array element takes from the lowest element.
     void copyCommon(const Control& o);
+    // A Move with a new size is under way: its sides are not yet all set.
+    bool moving() const { return moving_; }
 
 private:
     friend class Container;
@@ -101,6 +111,7 @@ private:
     QString name_;
     int index_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    bool moving_ = false;
 };
 
 // Where a point lands: the control that takes it (nullptr: the container on

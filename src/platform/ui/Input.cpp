@@ -47,6 +47,9 @@ void press(MouseEvents* events, Control* target, const Hit& hit, int button, int
         events->onMouseDown(button, shift, hit.x, hit.y);
     if (!target || life.expired())
         return;
+    target->afterMouseDown(button, shift, hit.x, hit.y);
+    if (life.expired())
+        return;
     if (target->kind() == Kind::ListBox && button == LeftButton)
         selectRow(static_cast<ListBox&>(*target), hit.y);
     if (!life.expired() && (target->kind() == Kind::ListBox || target->kind() == Kind::TextBox))
@@ -61,8 +64,20 @@ void release(MouseEvents* events, Control* target, const Hit& hit, int button, i
     if (target && life.expired())
         return;
     const bool listBox = target && target->kind() == Kind::ListBox;
+    if (target && !target->clickOnRelease())
+        return;
     if (over && !listBox && button == LeftButton && events && events->onClick)
         events->onClick();
+}
+
+// MouseMove, then what the control itself does with a move.
+void moved(MouseEvents* events, const Hit& hit, int buttons, int shift)
+{
+    std::weak_ptr<int> life = hit.control ? hit.control->lifeToken() : std::weak_ptr<int>();
+    if (events && events->onMouseMove)
+        events->onMouseMove(buttons, shift, hit.x, hit.y);
+    if (hit.control && !life.expired())
+        hit.control->afterMouseMove(buttons, shift, hit.x, hit.y);
 }
 
 } // namespace
@@ -101,8 +116,7 @@ Hit PointerRouter::mouseMove(double x, double y, int buttons, int shift)
         hit = relativeTo(captured_, x, y);
     }
     MouseEvents* events = eventsOf(form_, hit.control);
-    if (events && events->onMouseMove)
-        events->onMouseMove(buttons, shift, hit.x, hit.y);
+    moved(events, hit, buttons, shift);
     return hit;
 }
 
@@ -160,8 +174,7 @@ Hit mouseMove(Container& c, double x, double y, int buttons, int shift)
 {
     const Hit hit = c.hitTest(x, y);
     MouseEvents* events = eventsOf(c, hit.control);
-    if (events && events->onMouseMove)
-        events->onMouseMove(buttons, shift, hit.x, hit.y);
+    moved(events, hit, buttons, shift);
     return hit;
 }
 

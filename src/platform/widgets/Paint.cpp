@@ -1,5 +1,7 @@
 #include "widgets/Paint.h"
 
+#include "ui/UserControl.h"
+
 namespace torvelle::widgets {
 
 namespace {
@@ -88,6 +90,13 @@ void paintBox(QPainter& p, const PictureBox& box, const QRectF& r)
     p.restore();
 }
 
+void paintUser(QPainter& p, const UserControl& u, const QRectF& r)
+{
+    const QImage shown = u.composed();
+    if (!shown.isNull())
+        p.drawImage(r.topLeft(), shown);
+}
+
 void paintControl(QPainter& p, const Control& c)
 {
     const QRectF r = pixelRect(c);
@@ -100,6 +109,7 @@ void paintControl(QPainter& p, const Control& c)
     case Kind::ListBox: paintList(p, static_cast<const ListBox&>(c), r); break;
     case Kind::TextBox: paintText(p, static_cast<const TextBox&>(c), r); break;
     case Kind::WebBrowser: paintBrowser(p, static_cast<const WebBrowser&>(c), r); break;
+    case Kind::UserControl: paintUser(p, static_cast<const UserControl&>(c), r); break;
     }
 }
 

@@ -117,10 +117,7 @@ void showEmoticon(Client& c, const SeenChat& chat, bool unseated)
     placeEmoticonPlayers(c);
     if (chat.number < 1 || chat.number > EmoticonCount)
         return;
-    auto& player = c.chat.Emoticons[static_cast<std::size_t>(s)];
-    auto& images = c.view.MainForm.ucAni_BBQS;
-    player.attach(images.exists(s) ? &images(s) : nullptr);
-    player.LoadAnimatedGIF_Array(c.platform.pictures.resourceData(EmoticonBase + chat.number, QStringLiteral("GIF")));
+    c.chat.Emoticons[static_cast<std::size_t>(s)].LoadAnimatedGIF_Array(c.platform.pictures.resourceData(EmoticonBase + chat.number, QStringLiteral("GIF")));
     c.play.DBQS_flag = True;
     c.play.DBQS_Num = 0;
     if (chat.rel != 0)
@@ -203,6 +200,17 @@ void ClearSpeakBoxes(Client& c)
         box->Show();
         box->SetTopMost(true);
     }
+}
+
+void AttachEmoticons(Client& c)
+{
+    auto& surfaces = c.view.MainForm.ucAni_BBQS;
+    for (int i = 0; i < 3; ++i)
+        c.chat.Emoticons[static_cast<std::size_t>(i)].attach(surfaces.exists(i) ? &surfaces(i) : nullptr);
+    c.tableEvents.emoticonsEnded.listen([&c](const EmoticonsEnded&) {
+        for (auto& e : c.chat.Emoticons)
+            e.setAnimatedGIF({});
+    });
 }
 
 void WireChat(Client& c)

@@ -34,6 +34,9 @@ void ClearSpeakBoxes(Client& c);
 
 // Installs the displays into the receiver and the bubbles' part of the
 // table window's minimise and restore.
+// Puts the seat emoticons on their surfaces of the table window; the
+// table's end of their time clears them.
+void AttachEmoticons(Client& c);
 void WireChat(Client& c);
 
 } // namespace torvelle::chat

@@ -2,8 +2,8 @@
 // The state of the table chat: the history and quick-phrase windows (loaded
 // on first use, not shown), the speech bubble of each seat and the three
 // emoticon players of the seats.
-#include "chat/AniGifPlayer.h"
 #include "chat/ChatWindows.h"
+#include "controls/ucAniGIF.h"
 #include "wire/IniFile.h"
 #include "platform/Platform.h"
 
@@ -19,7 +19,8 @@ struct ChatState {
           huifu([&p] {
               return std::make_unique<QuickPhraseWindow>(IniFile::JoinPath(p.process.appPath(), QStringLiteral("chat.ini")));
           }),
-          Emoticons{AniGifPlayer(p.timers), AniGifPlayer(p.timers), AniGifPlayer(p.timers)}
+          Emoticons{controls::ucAniGIF(p.timers, p.http), controls::ucAniGIF(p.timers, p.http),
+                    controls::ucAniGIF(p.timers, p.http)}
     {
     }
 
@@ -28,8 +29,8 @@ struct ChatState {
     ui::LazyForm<QuickPhraseWindow> huifu;
     // At most one bubble per seat; a new one replaces the old.
     std::array<std::unique_ptr<SpeakBox>, 3> SpeakBoxes{};
-    // The players of ucAni_BBQS(0..2).
-    std::array<AniGifPlayer, 3> Emoticons;
+    // The animated-GIF controls on ucAni_BBQS(0..2).
+    std::array<controls::ucAniGIF, 3> Emoticons;
 };
 
 } // namespace torvelle::chat

@@ -1,6 +1,7 @@
 #pragma once
 // The whole client: the table below it and the windows around the table.
 // The program makes one; every test makes a fresh one.
+#include "chat/ChatReception.h"
 #include "chat/ChatState.h"
 #include "match/MatchMessages.h"
 #include "table/Table.h"
@@ -11,7 +12,7 @@
 namespace torvelle {
 
 struct Client : Table {
-    explicit Client(Platform& p) : Table(p) {}
+    explicit Client(Platform& p);
 
     // Tournaments.
     match::MatchState match;
@@ -22,5 +23,10 @@ struct Client : Table {
     // The chat windows, speech bubbles and seat emoticons.
     chat::ChatState chat{platform};
 };
+
+inline Client::Client(Platform& p) : Table(p)
+{
+    chat::AttachEmoticons(*this);
+}
 
 } // namespace torvelle

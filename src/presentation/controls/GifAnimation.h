@@ -80,6 +80,9 @@ public:
     const Timer& stepTimer() const { return timer_; }
     // Frame 1 is shown and the others wait for the 20 ms decode timer.
     bool decodePending() const { return delayedDecode_; }
+    // Decodes the frames still waiting for the 20 ms timer now (and drops
+    // GifBytes as that decoding does).
+    void finishPendingDecode();
 
 private:
     bool StartStopTimer(int kind);
@@ -88,7 +91,6 @@ private:
     void onTimer();
     void step();
     void decodeLater();
-    void finishPendingDecode();
     bool decodeFirstPass();
     void decodeRest();
     void finishDecoding();

@@ -2,6 +2,7 @@
 
 #include "client/Client.h"
 #include "wire/MessageType.h"
+#include "wire/ServerMessages.h"
 
 namespace torvelle::match {
 
@@ -16,9 +17,11 @@ void MsgDecode_47(Client& c, const MsgFrame&)
     ++c.match.TableInfoFrames;
 }
 
-void MsgDecode_Match(Client& c, const MsgFrame&)
+void MsgDecode_Match(Client& c, const MsgFrame& f)
 {
     ++c.match.MatchFrames;
+    if (f.type() == TypeByte(MsgType::MarqueeNotice))
+        c.view.MainForm.moveWord1.Add(wire::DecodeMarqueeNotice(f).text);
 }
 
 int GetRoomMatchType(Client&, int) { return 1; }

@@ -147,7 +147,8 @@ void resetPanels(Client& c)
 void resetMatchStrip(Client& c)
 {
     auto& mf = c.view.MainForm;
-    for (ui::Image* i : {&mf.ImgShowMatch, &mf.ImgShowSort, &mf.ImgOpenMatchBtn}) {
+    for (ui::Control* i : {static_cast<ui::Control*>(&mf.ImgShowMatch), static_cast<ui::Control*>(&mf.ImgShowSort),
+                          static_cast<ui::Control*>(&mf.ImgOpenMatchBtn)}) {
         i->Visible = false;
         i->Enabled = false;
     }

@@ -368,8 +368,7 @@ void EndEmoticon(Table& c)
 {
     auto& p = c.play;
     if (p.DBQS_flag && p.DBQS_Num >= 60) {
-        for (auto& e : c.view.MainForm.ucAni_BBQS)
-            e.setPicture(ui::Picture{});
+        c.tableEvents.emoticonsEnded.notify({});
         p.DBQS_flag = False;
         p.DBQS_Num = 0;
     }

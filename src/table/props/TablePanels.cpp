@@ -53,6 +53,43 @@ void placeStakeStrip(Table& c)
     f.Txt_chip.Left = 3800;
 }
 
+// The notice ticker and the amount banner with its golden digits.
+void placeTickerAndBanner(Table& c)
+{
+    view::MainForm& f = c.view.MainForm;
+    const view::ViewState& v = c.view;
+    view::PlaceScaled(v, f.moveWord1, 156, 97);
+    view::SizeScaled(v, f.moveWord1, 728, 25);
+    f.moveWord1.setFontSize(v.XScale >= 1.0 ? 12 : 10);
+    f.APNG_prize.Width = 603;
+    f.APNG_prize.Height = 115;
+    view::PlaceScaled(v, f.APNG_prize, 200, 280);
+    f.APNG_prize.LoadAnimation(802, 0, 0, 1, 3);
+    f.APNG_prize.Pause();
+    f.APNG_prize.Visible = false;
+    f.APNG_prize.ZOrder(1);
+    auto& digits = f.APNG_prizenum;
+    ui::APNG& first = digits(0);
+    first.LoadAnimation(801, 0, 0, 1, 10);
+    first.Visible = false;
+    first.Width = 38;
+    first.Height = 53;
+    first.Left = f.APNG_prize.Left + view::ScaleX(v, 140);
+    first.Top = f.APNG_prize.Top + view::ScaleY(v, 35);
+    first.ZOrder(0);
+    if (!digits.exists(10))
+        for (int i = 1; i <= 10; ++i) {
+            ui::APNG& d = digits.exists(i) ? digits(i) : digits.Load(i);
+            d.copyFrom(first);
+            d.Left = f.APNG_prize.Left + view::ScaleX(v, 140 + 40 * i);
+            d.ZOrder(0);
+        }
+    for (ui::APNG& d : digits) {
+        d.Pause();
+        d.Visible = false;
+    }
+}
+
 } // namespace
 
 // Resets the prize-chip controls of the table window. The order panel, the
@@ -68,6 +105,7 @@ void InitPrizeChipUI(Table& c)
     f.Lb_mysmoke.setCaption(QString());
     f.Txt_chip.setText(QString());
     f.Img_chip_bt.Enabled = true;
+    placeTickerAndBanner(c);
     f.Img_yan.Tag = QStringLiteral("0");
     loadPic(c, f.Img_yan, 579);
     f.Pic_chipinfo.Visible = false;

@@ -66,6 +66,9 @@ struct MatchFrameReceived {
     const MsgFrame& frame;
 };
 
+// The seat emoticons have had their time: the table clears them.
+struct EmoticonsEnded {};
+
 struct TableEvents {
     EventList<LoggedIn> loggedIn;
     EventList<HandStarted> handStarted;
@@ -79,6 +82,7 @@ struct TableEvents {
     EventList<PropOutputReceived> propOutput;
     EventList<BossKeyPressed> bossKey;
     EventList<ChestOpening> chestOpening;
+    EventList<EmoticonsEnded> emoticonsEnded;
 };
 
 } // namespace torvelle

@@ -98,6 +98,16 @@ ui::Control* MainForm::find(const QString& name, int index) const
     return nullptr;
 }
 
+void MainForm::bindServices(const PictureStore& pictures, EventLoop& loop)
+{
+    moveWord1.bind(timerHost, loop);
+    for (ui::APNG* a : {&APNG_prize, &APNG_JadeKuang, &APNG_Jadefinish})
+        a->bind(timerHost, pictures);
+    for (auto* arr : {&APNG_prizenum, &APNG_JadeNum})
+        for (ui::APNG& a : *arr)
+            a.bind(timerHost, pictures);
+}
+
 void MainForm::registerArrays()
 {
     std::map<QString, std::function<void(int, ui::Container&)>> creators;

@@ -4,10 +4,13 @@
 // give each control its kind and its container.
 //
 // The program's own picture controls (text ticker, picture button, sprite
-// animation, animated picture) are held as plain images until those controls
-// exist; they keep their design place and size.
+// animation, the surfaces of the animated pictures) keep their design place
+// and size.
 #include "platform/Timer.h"
+#include "ui/APNG.h"
 #include "ui/ControlArray.h"
+#include "ui/inode_pic.h"
+#include "ui/moveWord.h"
 #include "ui/Form.h"
 
 #include <map>
@@ -51,6 +54,9 @@ std::span<const DesignLook> mainFormLooks();
 class MainForm : public ui::Form {
 public:
     explicit MainForm(TimerHost& timers);
+    // Gives the sprite-sheet controls the numbered pictures they load and
+    // the ticker the event pump of its waits.
+    void bindServices(const PictureStore& pictures, EventLoop& loop);
 
     // The control named so (index -1 outside arrays); nullptr when none.
     ui::Control* find(const QString& name, int index = -1) const;
@@ -82,9 +88,9 @@ public:
     ui::WebBrowser WebBrowser1{Pic1, "WebBrowser1"};
     Timer Timer_ShowAddScore{timerHost, "Timer_ShowAddScore"};
     Timer Timer_ani{timerHost, "Timer_ani"};
-    Image moveWord1{Pic1, "moveWord1"};
-    Image ImgShowSort{Pic1, "ImgShowSort"};
-    Image ImgShowMatch{Pic1, "ImgShowMatch"};
+    ui::moveWord moveWord1{Pic1, "moveWord1"};
+    ui::inode_pic ImgShowSort{Pic1, "ImgShowSort"};
+    ui::inode_pic ImgShowMatch{Pic1, "ImgShowMatch"};
     ui::PictureBox Pic_sortDetail{Pic1, "Pic_sortDetail"};
     ui::PictureBox Pic_matchDetail{Pic1, "Pic_matchDetail"};
     ui::PictureBox Pic_prizesort{Pic1, "Pic_prizesort"};
@@ -111,12 +117,14 @@ public:
     Array<Label> lbl_sort{"lbl_sort"};
     Array<Label> lbl_score{"lbl_score"};
     Label lbl_matchtime{Pic1, "lbl_matchtime"};
-    Array<Image> APNG_prizenum{"APNG_prizenum"};
-    Image APNG_prize{Pic1, "APNG_prize"};
-    Array<Image> APNG_JadeNum{"APNG_JadeNum"};
-    Image APNG_JadeKuang{Pic1, "APNG_JadeKuang"};
-    Image APNG_Jadefinish{Pic1, "APNG_Jadefinish"};
-    Array<Image> ucAni_BBQS{"ucAni_BBQS"};
+    Array<ui::APNG> APNG_prizenum{"APNG_prizenum"};
+    ui::APNG APNG_prize{Pic1, "APNG_prize"};
+    Array<ui::APNG> APNG_JadeNum{"APNG_JadeNum"};
+    ui::APNG APNG_JadeKuang{Pic1, "APNG_JadeKuang"};
+    ui::APNG APNG_Jadefinish{Pic1, "APNG_Jadefinish"};
+    // The seat emoticons' surfaces; the animated-GIF controls on them are
+    // the chat's.
+    Array<ui::UserControl> ucAni_BBQS{"ucAni_BBQS"};
     Image ImgOpenMatchBtn{Pic1, "ImgOpenMatchBtn"};
     Image ImgJadeTask{Pic1, "ImgJadeTask"};
     Image ImgJadeExch{Pic1, "ImgJadeExch"};
@@ -171,7 +179,7 @@ public:
     Label LblSortTime{Pic_sortDetail, "LblSortTime"};
 
     // ---- inside Pic_matchDetail
-    Image ImgMatchListName{Pic_matchDetail, "ImgMatchListName"};
+    ui::inode_pic ImgMatchListName{Pic_matchDetail, "ImgMatchListName"};
     ui::PictureBox LMatchShow{Pic_matchDetail, "LMatchShow"};
     Array<Label> LblPrizeInfo{"LblPrizeInfo"};
     Label LblPrizeTip{Pic_matchDetail, "LblPrizeTip"};

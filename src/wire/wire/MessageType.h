@@ -36,6 +36,7 @@ enum class MsgType : uint8_t {
     Plugin46 = 46,
     RoomStandings = 47,
     MatchFirst = 71,      // tournament messages 71..99
+    MarqueeNotice = 93,   // a notice for the ticker above the table
     MatchLast = 99,
     Plugin100 = 100,
 };

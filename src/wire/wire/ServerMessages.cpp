@@ -437,6 +437,20 @@ MsgFrame EncodeExitNotice(const ExitNotice& m)
     return f;
 }
 
+constexpr int MarqueeAt = 16, MarqueeLen = 240;
+
+MarqueeNotice DecodeMarqueeNotice(const MsgFrame& f)
+{
+    return MarqueeNotice{gbk::decode(FrameReader(f, MarqueeAt).bytesToZero(MarqueeLen))};
+}
+
+MsgFrame EncodeMarqueeNotice(const MarqueeNotice& m)
+{
+    MsgFrame f = frameOf(MsgType::MarqueeNotice, 0);
+    putText(f, MarqueeAt, MarqueeLen, m.text);
+    return f;
+}
+
 namespace {
 
 constexpr uint8_t FaceUpEntry = 0x20, ConcealedEntry = 0x10;

@@ -150,6 +150,14 @@ struct ExitNotice {
 ExitNotice DecodeExitNotice(const MsgFrame& f);
 MsgFrame EncodeExitNotice(const ExitNotice& m);
 
+// Type 93: a notice for the ticker above the table.
+struct MarqueeNotice {
+    QString text{};            // 16..255, mixed GBK, to a zero
+    friend bool operator==(const MarqueeNotice&, const MarqueeNotice&) = default;
+};
+MarqueeNotice DecodeMarqueeNotice(const MsgFrame& f);
+MsgFrame EncodeMarqueeNotice(const MarqueeNotice& m);
+
 // Type 40: one seat of the table snapshot after a reconnection.
 struct SeatSnapshot {
     static constexpr int Entries = 24;

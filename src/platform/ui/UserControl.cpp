@@ -1,0 +1,119 @@
+#include "ui/UserControl.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace torvelle::ui {
+
+QSize UserControl::pixelSize() const
+{
+    const double upp = orphaned() ? 1.0 : parent().unitsPerPixel();
+    return {std::max(0, int(std::lround(Width / upp))), std::max(0, int(std::lround(Height / upp)))};
+}
+
+QImage& UserControl::surface()
+{
+    const QSize size = pixelSize();
+    if (int64_t(size.width()) * size.height() > MaxSurfacePixels) {
+        buffer_ = QImage();
+        return buffer_;
+    }
+    if (buffer_.size() != size) {
+        QImage grown(size, QImage::Format_ARGB32_Premultiplied);
+        grown.fill(Qt::transparent);
+        if (!buffer_.isNull() && !grown.isNull()) {
+            QPainter p(&grown);
+            p.drawImage(0, 0, buffer_);
+        }
+        buffer_ = grown;
+    }
+    return buffer_;
+}
+
+void UserControl::Cls()
+{
+    QImage& s = surface();
+    if (!s.isNull())
+        s.fill(Qt::transparent);
+}
+
+void UserControl::Cls(qint32 color)
+{
+    QImage& s = surface();
+    if (!s.isNull())
+        s.fill(toQColor(color));
+}
+
+void UserControl::setMaskPicture(const QImage& mask)
+{
+    mask_ = mask;
+    shownChanged();
+}
+
+bool UserControl::seeThrough(int x, int y) const
+{
+    if (!mask_.isNull() && MaskColor >= 0) {
+        if (!mask_.rect().contains(x, y))
+            return true;
+        const QRgb m = mask_.pixel(x, y);
+        return qAlpha(m) == 0 || (m & 0xFFFFFF) == (toQColor(MaskColor).rgb() & 0xFFFFFF);
+    }
+    return !buffer_.rect().contains(x, y) || qAlpha(buffer_.pixel(x, y)) == 0;
+}
+
+QImage UserControl::composed() const
+{
+    if (buffer_.isNull() || mask_.isNull() || MaskColor < 0)
+        return buffer_;
+    QImage out = buffer_.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if (seeThrough(x, y))
+                line[x] = 0;
+    }
+    return out;
+}
+
+bool UserControl::takesMouse(int x, int y) const
+{
+    return WholeAreaHits || !seeThrough(x, y);
+}
+
+bool UserControl::hitsAt(double x, double y) const
+{
+    const double upp = orphaned() ? 1.0 : parent().unitsPerPixel();
+    return takesMouse(int(std::floor(x / upp)), int(std::floor(y / upp)));
+}
+
+void UserControl::shownChanged()
+{
+    Control::shownChanged();
+    if (Visible != wasVisible_) {
+        wasVisible_ = Visible;
+        if (wasVisible_ && onShow)
+            onShow();
+        else if (!wasVisible_ && onHide)
+            onHide();
+    }
+    if (!moving() && pixelSize() != lastSize_) {
+        lastSize_ = pixelSize();
+        if (onResize)
+            onResize();
+    }
+}
+
+void UserControl::copyFrom(const UserControl& o)
+{
+    copyCommon(o);
+    copyFont(o);
+    MaskColor = o.MaskColor;
+    WholeAreaHits = o.WholeAreaHits;
+    ForeColor = o.ForeColor;
+    buffer_ = o.buffer_;
+    mask_ = o.mask_;
+    shownChanged();
+}
+
+} // namespace torvelle::ui
