@@ -2,6 +2,7 @@
 
 #include "chat/ChatReception.h"
 #include "client/Client.h"
+#include "input/PlayerCard.h"
 #include "input/TableInput.h"
 #include "match/MatchMessages.h"
 #include "props/PropBridge.h"
@@ -34,6 +35,7 @@ void WireClient(Client& c)
     WireLeaving(c);
     rewards::WirePendingServices(c);
     view::WireTableInput(c);
+    view::WirePlayerCard(c);
 }
 
 } // namespace torvelle::connection

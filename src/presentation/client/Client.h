@@ -2,6 +2,7 @@
 // The whole client: the table below it and the windows around the table.
 // The program makes one; every test makes a fresh one.
 #include "chat/ChatState.h"
+#include "input/PlayerCard.h"
 #include "match/MatchMessages.h"
 #include "table/Table.h"
 #include "window/Reconnect.h"
@@ -21,6 +22,8 @@ struct Client : Table {
     std::shared_ptr<connection::ReconnectForm> RetiredReconnect;
     // The chat windows, speech bubbles and seat emoticons.
     chat::ChatState chat{platform};
+    // The player card, loaded on first use.
+    ui::LazyForm<view::InformationWindow> Information{[this] { return std::make_unique<view::InformationWindow>(view); }};
 };
 
 } // namespace torvelle

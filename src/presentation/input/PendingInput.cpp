@@ -6,6 +6,4 @@ void Pic1_KeyDown(Client&, int, int) {}
 
 void Tou_Click(Client&, int) {}
 
-void Tou_MouseMove(Client&, int) {}
-
 } // namespace torvelle::view

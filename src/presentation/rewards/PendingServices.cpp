@@ -2,6 +2,7 @@
 
 #include "client/Client.h"
 #include "input/PendingInput.h"
+#include "input/PlayerCard.h"
 
 namespace torvelle::rewards {
 
