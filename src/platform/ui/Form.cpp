@@ -54,6 +54,15 @@ void Form::Move(double left, double top, double width, double height)
     Height = height;
 }
 
+void Form::setWindowState(int state)
+{
+    if (WindowState == state)
+        return;
+    WindowState = state;
+    if (onResize)
+        onResize();
+}
+
 void Form::load()
 {
     if (loaded_)

@@ -38,6 +38,9 @@ public:
     // Place on the screen and client size, in twips.
     Shown<double> Left{this}, Top{this}, Width{this}, Height{this};
     Shown<int> WindowState{this, StateNormal};
+    // Sets WindowState; a change raises Resize.
+    void setWindowState(int state);
+    std::function<void()> onResize;
     Shown<bool> Visible{this, false};
     bool KeyPreview = false;   // the form's key handlers see keys first
     Shown<ui::Picture> Picture{this};

@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -55,6 +56,30 @@ void FormView::syncFromModel()
                                                                               : Qt::WindowNoState;
     if (isWindow() && windowState() != state)
         setWindowState(state);
+}
+
+void FormView::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (!form_ || !isWindow() || e->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates s = windowState();
+    form_->setWindowState(s & Qt::WindowMinimized   ? ui::StateMinimized
+                          : s & Qt::WindowMaximized ? ui::StateMaximized
+                                                    : ui::StateNormal);
+}
+
+void FormView::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    if (!form_ || !isWindow())
+        return;
+    // The model keeps the place in twips; a move to the place the model
+    // already has (to within a pixel) leaves it exact.
+    if (qRound(form_->Left / 15.0) != pos().x())
+        form_->Left = pos().x() * 15.0;
+    if (qRound(form_->Top / 15.0) != pos().y())
+        form_->Top = pos().y() * 15.0;
 }
 
 void FormView::paintEvent(QPaintEvent*)

@@ -35,6 +35,10 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     bool event(QEvent* e) override;
+    // The window system minimised, restored or moved the window: the form
+    // takes its state (raising its Resize) and its place.
+    void changeEvent(QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
 private:
     QPointF toFormUnits(QPointF px) const;

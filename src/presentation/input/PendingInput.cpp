@@ -2,8 +2,6 @@
 
 namespace torvelle::view {
 
-void Pic1_KeyDown(Client&, int, int) {}
-
 void Tou_Click(Client&, int) {}
 
 } // namespace torvelle::view

@@ -1,5 +1,5 @@
 #pragma once
-// The table window's keys and the avatar click, not built yet. Each does
+// The avatar click, not built yet. Each does
 // nothing and says so; a search for the name finds the one place to
 // complete.
 namespace torvelle {
@@ -8,8 +8,6 @@ struct Client;
 
 namespace torvelle::view {
 
-// A key on the table (the boss key F1 included).
-void Pic1_KeyDown(Client& c, int keyCode, int shift);
 // A click on a seat's avatar (the whisper target).
 void Tou_Click(Client& c, int seat);
 

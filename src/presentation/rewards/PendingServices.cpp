@@ -3,6 +3,7 @@
 #include "client/Client.h"
 #include "input/PendingInput.h"
 #include "input/PlayerCard.h"
+#include "input/TableKeys.h"
 
 namespace torvelle::rewards {
 
