@@ -4,6 +4,7 @@
 
 #include "dispatch/TableHelpers.h"
 #include "input/PlayerCard.h"
+#include "view/card_facts.h"
 #include "ui/Input.h"
 
 #include <gtest/gtest.h>
@@ -18,16 +19,7 @@ protected:
         view::WirePlayerCard(c);
         f.Move(0, 0);
         f.Pic1.Move(1500, 750, 15360, 11520);
-        auto& bob = c.dispatch.Users[1];
-        bob.NickName = QStringLiteral("bob");
-        bob.SexByte = 0;
-        bob.PlaceName = QStringLiteral("上海");
-        bob.Points = 1520;
-        bob.MemberLevel = 3;
-        bob.LoginCount = 57;
-        bob.DropCount = 2;
-        bob.WinCount = 31;
-        bob.LossCount = 24;
+        GiveBobsRecord(c.dispatch.Users[1]);
     }
     bool cardUp() { return c.Information.isLoaded() && c.Information->Visible; }
     view::InformationWindow& card() { return c.Information.get(); }

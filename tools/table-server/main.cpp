@@ -46,7 +46,11 @@ int main(int argc, char** argv)
                              "ms", "1000");
     QCommandLineOption turn("turn-seconds", "Seconds of a turn shown to the client (default 8).", "s", "8");
     QCommandLineOption trace("trace", "Log every frame both ways to standard error.");
-    parser.addOptions({port, seed, wall, delay, start, turn, trace});
+    QCommandLineOption timeouts("timeout-limit", "Own time-outs in a row before the client plays alone (default 3).",
+                                "n", "3");
+    QCommandLineOption dice("dice-double", "Dice doubling of every hand, 0 none (default 0).", "n", "0");
+    QCommandLineOption wealth("wealth", "Wealth multiplier of the table, 0 none (default 0).", "n", "0");
+    parser.addOptions({port, seed, wall, delay, start, turn, trace, timeouts, dice, wealth});
     parser.process(app);
 
     GameOptions options;
@@ -54,6 +58,9 @@ int main(int argc, char** argv)
     options.robotDelayMs = parser.value(delay).toInt();
     options.startDelayMs = parser.value(start).toInt();
     options.turnSeconds = qBound(3, parser.value(turn).toInt(), 15);
+    options.timeoutLimit = qBound(0, parser.value(timeouts).toInt(), 255);
+    options.diceDouble = qBound(0, parser.value(dice).toInt(), 255);
+    options.wealth = qMax(0, parser.value(wealth).toInt());
 
     QtScheduler scheduler;
     TableServer server(options, scheduler);

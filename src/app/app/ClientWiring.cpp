@@ -11,6 +11,7 @@
 #include "props/PropBridge.h"
 #include "props/TablePanels.h"
 #include "rewards/PendingServices.h"
+#include "window/FrameButtons.h"
 #include "window/Leaving.h"
 #include "window/WindowFrame.h"
 
@@ -43,6 +44,7 @@ void WireClient(Client& c)
     view::WireTableKeys(c);
     view::WireButtonBar(c);
     view::WireHoverReset(c);
+    WireFrameButtons(c);
     c.view.MainForm.onResize = [&c] { Form_Resize(c); };
 }
 

@@ -103,6 +103,12 @@ void Form::ZOrder(int position)
         g_observer->formZOrder(*this, position);
 }
 
+void Form::StartSystemMove()
+{
+    if (g_observer)
+        g_observer->formSystemMove(*this);
+}
+
 void Form::forgetControl(Control* c)
 {
     if (ActiveControl == c)

@@ -9,6 +9,7 @@
 #include <QMoveEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QWindow>
 
 namespace torvelle::widgets {
 
@@ -98,10 +99,22 @@ QPointF FormView::toFormUnits(QPointF px) const
     return px * upp;
 }
 
+void FormView::startSystemMove()
+{
+    if (!isWindow())
+        return;
+    if (QWindow* w = windowHandle(); w && w->startSystemMove())
+        return;
+    // No system move here: the view moves the window itself until release.
+    dragOffset_ = lastPressGlobal_ - pos();
+    dragging_ = true;
+}
+
 void FormView::mousePressEvent(QMouseEvent* e)
 {
     if (!form_)
         return;
+    lastPressGlobal_ = e->globalPosition().toPoint();
     const QPointF at = toFormUnits(e->position());
     router_.mouseDown(at.x(), at.y(), int(e->button()), vbShift(e->modifiers()));
 }
@@ -110,6 +123,10 @@ void FormView::mouseMoveEvent(QMouseEvent* e)
 {
     if (!form_)
         return;
+    if (dragging_) {
+        move(e->globalPosition().toPoint() - dragOffset_);
+        return;
+    }
     const QPointF at = toFormUnits(e->position());
     router_.mouseMove(at.x(), at.y(), int(e->buttons() & 7), vbShift(e->modifiers()));
     updateCursor();
@@ -119,6 +136,7 @@ void FormView::mouseReleaseEvent(QMouseEvent* e)
 {
     if (!form_)
         return;
+    dragging_ = false;
     const QPointF at = toFormUnits(e->position());
     router_.mouseUp(at.x(), at.y(), int(e->button()), vbShift(e->modifiers()));
 }

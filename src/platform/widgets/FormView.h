@@ -24,6 +24,9 @@ public:
     void showChanges();
     // Paints now, before returning, when a repaint is still to come.
     void paintIfStale();
+    // The window follows the pointer until the button is released: moved
+    // by the window system where it offers that, else by the view.
+    void startSystemMove();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -46,6 +49,9 @@ private:
     ui::Form* form_;
     ui::PointerRouter router_;
     bool stale_ = false;   // a repaint was asked for and has not run
+    QPoint lastPressGlobal_;
+    QPoint dragOffset_;
+    bool dragging_ = false;   // the view moves the window with the pointer
 };
 
 // The key code the model's key handlers use for a Qt key (0 when none).
