@@ -3,6 +3,7 @@
 #include "play/play_fixture.h"
 
 #include "dispatch/TableHelpers.h"
+#include "app/ClientWiring.h"
 #include "window/FrameButtons.h"
 #include "support/RecordingProp.h"
 
@@ -102,6 +103,30 @@ TEST_F(FrameButtons, LeftPressOnTheDragBarHidesWindowsAndMovesTheWindow)
     EXPECT_FALSE(c.chat.Talk->Visible);
     EXPECT_EQ(f.LbMove.MousePointer, 15);
     EXPECT_EQ(log.moves, 1);
+}
+
+} // namespace
+} // namespace torvelle::testing
+
+namespace torvelle::testing {
+namespace {
+
+TEST_F(FrameButtons, RestoreOfTheWindowRunsTheResizeOfTheProgram)
+{
+    connection::WireClient(c);
+    c.play.BossKeyDown = True;
+    c.play.TurnSeconds = 0;
+    c.play.TimeoutCount = 2;
+    f.ImgMin.onClick(0);
+    EXPECT_EQ(f.WindowState, ui::StateMinimized);
+    w.hall().clearOutgoing();
+    f.setWindowState(ui::StateNormal);   // as the desktop's restore does
+    EXPECT_FALSE(c.play.BossKeyDown);
+    EXPECT_EQ(c.play.TurnSeconds, 8);
+    EXPECT_EQ(c.play.TimeoutCount, 0);
+    EXPECT_EQ(f.ActiveControl, &f.Chat);
+    ASSERT_FALSE(w.hall().outgoing().isEmpty());
+    EXPECT_EQ(w.hall().outgoing().back().wParam, hallmsg::ScMinimize);
 }
 
 } // namespace
