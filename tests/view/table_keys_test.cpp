@@ -3,7 +3,9 @@
 #include "play/play_fixture.h"
 
 #include "input/TableKeys.h"
+#include "play/Countdowns.h"
 #include "props/PropBridge.h"
+#include "rewards/PendingServices.h"
 #include "support/ExpectFaults.h"
 #include "support/RecordingProp.h"
 #include "ui/Input.h"
@@ -233,6 +235,45 @@ TEST_F(TableKeys, AltAndCOpenTheChatHistory)
         EXPECT_EQ(c.chat.Talk->owner(), &f);
         EXPECT_EQ(c.view.AltCState, (std::array<int16_t, 2>{0, 0}));
     }
+}
+
+} // namespace
+} // namespace torvelle::testing
+
+namespace torvelle::testing {
+namespace {
+
+// A plug-in with the pump's methods and the table's, its key call shared.
+struct PumpAndKeysProp : RecordingProp, play::PropPump {
+    int CheckSendBuff() override { return 0; }
+    play::PropOutput GetSendBuff() override { return {}; }
+    int GetScoreInfo() override { return 1; }
+    void InitShowNext(bool) override {}
+    void SetKeyDown(int key) override { RecordingProp::SetKeyDown(key); }
+};
+
+TEST_F(TableKeys, TimeOutLimitPressesTheBossKeyBeforeTheAutomaticPlay)
+{
+    rewards::WirePendingServices(c);
+    auto prop = std::make_unique<PumpAndKeysProp>();
+    PumpAndKeysProp& p = *prop;
+    c.rewards.PropObj = std::move(prop);
+    c.rewards.PropState = 1;
+    c.play.TimeoutLimit = 3;
+    c.play.TimeoutCount = 2;
+    giveOwnHand({0x21, 0x22});
+    c.play.OwnPrompt = True;
+    c.play.ActState = 0;
+    c.play.ClaimSent = False;
+    c.play.CountDown = 0;
+    connection::ArmJob(c.conn, connection::TurnCountdown);
+    w.advance(1000);
+    play::StepTurnCountdown(c);
+    // The tick's call, then the table's boss key; then the pass and discard.
+    EXPECT_EQ(p.calls, (QStringList{"SetKeyDown 112", "SetKeyDown 112"}));
+    EXPECT_EQ(f.WindowState, ui::StateMinimized);
+    EXPECT_EQ(c.play.TurnSeconds, 0);
+    EXPECT_EQ(sentFrames().size(), 2);
 }
 
 } // namespace
