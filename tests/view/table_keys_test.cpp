@@ -262,13 +262,7 @@ TEST_F(TableKeys, TimeOutLimitPressesTheBossKeyBeforeTheAutomaticPlay)
     c.play.TimeoutLimit = 3;
     c.play.TimeoutCount = 2;
     giveOwnHand({0x21, 0x22});
-    c.play.OwnPrompt = True;
-    c.play.ActState = 0;
-    c.play.ClaimSent = False;
-    c.play.CountDown = 0;
-    connection::ArmJob(c.conn, connection::TurnCountdown);
-    w.advance(1000);
-    play::StepTurnCountdown(c);
+    ownTimeout();
     // The tick's call, then the table's boss key; then the pass and discard.
     EXPECT_EQ(p.calls, (QStringList{"SetKeyDown 112", "SetKeyDown 112"}));
     EXPECT_EQ(f.WindowState, ui::StateMinimized);
