@@ -98,6 +98,8 @@ public:
     void Ainit(const QString&) override {}
     void InitShowEnd() override {}
     void InitExit(int) override {}
+    void SetKeyDown(int) override {}
+    void setbankstate(int) override {}
 
 private:
     QList<MsgFrame>& got_;

@@ -5,6 +5,7 @@
 // frames go through the receive ring, the receiver and the dispatcher.
 #include "connection/ConnectionState.h"
 #include "dispatch/dispatch_fixture.h"
+#include "play/Countdowns.h"
 #include "play/HandReset.h"
 #include "play/TableLayout.h"
 #include "support/TestPrinters.h"
@@ -58,6 +59,18 @@ protected:
 
     // The frames the player's actions sent.
     QList<MsgFrame> sentFrames() { return queued(); }
+
+    // The own turn's countdown runs out on the next tick's countdown step.
+    void ownTimeout()
+    {
+        c.play.OwnPrompt = True;
+        c.play.ActState = 0;
+        c.play.ClaimSent = False;
+        c.play.CountDown = 0;
+        connection::ArmJob(c.conn, connection::TurnCountdown);
+        w.advance(1000);
+        play::StepTurnCountdown(c);
+    }
 
     ui::Image& img(int i) { return f.MJ_Image(i); }
     // Where tile image i stands among the tile images: in front of all

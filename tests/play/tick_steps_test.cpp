@@ -62,18 +62,6 @@ protected:
         c.play.PropStarted = True;
         return r;
     }
-
-    // One own turn whose clock is already at 0 runs out at the next step.
-    void ownTimeout()
-    {
-        c.play.OwnPrompt = True;
-        c.play.ActState = 0;
-        c.play.ClaimSent = False;
-        c.play.CountDown = 0;
-        connection::ArmJob(c.conn, connection::TurnCountdown);
-        w.advance(1000);
-        play::StepTurnCountdown(c);
-    }
 };
 
 struct BossKeyCase {

@@ -199,11 +199,7 @@ TEST_F(PlayTest, LaidDownTimeoutFallsBackToTheLastSlot)
     t.LiangDone[0] = 1;
     t.HintTiles[0] = 0x29;   // in no slot
     c.play.PromptOption = 5;
-    c.play.OwnPrompt = True;
-    c.play.CountDown = 0;
-    connection::ArmJob(c.conn, connection::TurnCountdown);
-    w.advance(1000);
-    play::StepTurnCountdown(c);
+    ownTimeout();
     const auto sent = sentFrames();
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(sent[0][3], 7);

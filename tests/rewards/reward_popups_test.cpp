@@ -169,6 +169,14 @@ TEST_F(RewardPopups, ContinueShowsTheAmountAtOnceAndTheBannerGoesBeforeTheReadyM
     expectOneContinue();
 }
 
+TEST_F(RewardPopups, AmountWiderThanTheBannerFillsEveryDigitPicture)
+{
+    r.AmountDigits = True;
+    r.AmountValue = 123456789012.0;   // twelve characters, eleven pictures
+    rewards::FinishAmountDigits(c);
+    EXPECT_EQ(shownAmountDigits(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
 TEST_F(RewardPopups, ContinueOverJadeDigitsStepsThroughAmountBoardAndReadyMessage)
 {
     jadeUp("25", 3);

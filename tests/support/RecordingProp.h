@@ -25,6 +25,8 @@ struct RecordingProp : PropPlugin, rewards::PropMethods {
     void Ainit(const QString& file) override { calls << QStringLiteral("Ainit ") + file; }
     void InitShowEnd() override { calls << QStringLiteral("InitShowEnd"); }
     void InitExit(int flag) override { calls << QStringLiteral("InitExit %1").arg(flag); }
+    void SetKeyDown(int key) override { calls << QStringLiteral("SetKeyDown %1").arg(key); }
+    void setbankstate(int state) override { calls << QStringLiteral("setbankstate %1").arg(state); }
 };
 
 } // namespace torvelle::testing

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <set>
 
 using namespace tableserver;
 
@@ -386,4 +387,47 @@ TEST(TableServerLoopback, LoginOnANewLinkCutsTheOldOneAndKeepsTheFramesAfterIt)
     EXPECT_EQ(server.game().rejectedFrames(), 3);
     EXPECT_TRUE(server.game().clientConnected());
     EXPECT_GE(second.bytesAvailable(), 10 * kFrameSize);  // the reply and the seating
+}
+
+// A table with the options of the player card, doublings, time-out limit.
+struct OptionTable : Table {
+    TableGame optioned{GameOptions{.seed = 7, .robotDelayMs = 0, .startDelayMs = 0, .timeoutLimit = 5,
+                                   .diceDouble = 1, .wealth = 4},
+                       scheduler, [this](const Frame& f) { sent.push_back(f); }};
+};
+
+TEST_F(OptionTable, RecordsOptionsAndTheChatRelay)
+{
+    optioned.onClientFrame(loginFrame("alice"));
+    EXPECT_EQ(sent[0][9], 5);   // the time-out limit
+    // Every seat's record carries its place, points, grade and counters.
+    std::set<QString> places;
+    for (const Frame& f : sent) {
+        if (f.type() != T(MsgType::UserInfo)) continue;
+        const torvelle::wire::UserRecord r = wire::DecodeUserFrame(f).record;
+        places.insert(r.PlaceName);
+        EXPECT_GE(r.MemberLevel, 1);
+        EXPECT_GT(r.Points, 0);
+        EXPECT_GT(r.LoginCount, 0);
+        EXPECT_GT(r.WinCount + r.LossCount, 0);
+    }
+    EXPECT_EQ(places.size(), 3u);
+    scheduler.runOne();
+    for (const Frame& f : sent) {
+        if (f.type() == T(MsgType::HandStart)) EXPECT_EQ(f[18], 1);
+        if (f.type() == T(MsgType::TableStatus)) EXPECT_EQ(f[16], 4);
+    }
+    // The client's chat line comes back from its seat.
+    torvelle::MsgHead h{.type = static_cast<std::int16_t>(T(MsgType::Chat)), .seat = 1};
+    Frame chat = wire::EncodeHead(h);
+    chat.setToken(optioned.token());
+    chat[16] = 'h';
+    chat[17] = 'i';
+    sent.clear();
+    optioned.onClientFrame(chat);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].type(), T(MsgType::Chat));
+    EXPECT_EQ(wire::DecodeChatLine(sent[0]).text, "hi");
+    EXPECT_EQ(sent[0].seat() & 15, 1);
+    EXPECT_EQ(optioned.rejectedFrames(), 0);
 }

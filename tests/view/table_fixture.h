@@ -39,6 +39,14 @@ struct LaidOutTable {
         view::InitTableControls(c);
     }
     view::MainForm& f() { return c.view.MainForm; }
+    // The table fills the window at the layout's scale (no frame).
+    void tableFillsWindow()
+    {
+        const double scale = c.view.XScale;
+        f().Pic1.Move(0, 0, 1024 * 15 * scale, 768 * 15 * scale);
+        f().Width = f().Pic1.Width;
+        f().Height = f().Pic1.Height;
+    }
     fake::FakeWorld w;
     Client c{w.platform()};
 };

@@ -99,9 +99,7 @@ TEST(TableScreenshot, DealtHandAtBothScales)
         test::LaidOutTable t(scale);
         Client& c = t.c;
         MainForm& f = t.f();
-        f.Pic1.Move(0, 0, 1024 * 15 * scale, 768 * 15 * scale);
-        f.Width = f.Pic1.Width;
-        f.Height = f.Pic1.Height;
+        t.tableFillsWindow();
         play::ClearHand(c);
         play::InitDesk(c);
         play::ResetGameData(c);

@@ -145,6 +145,7 @@ Table buildTable()
     addBubbles(t);
     addStamps(t);
     addLabelled(t);
+    addInputPictures(t);
     std::sort(t.begin(), t.end(), [](const PictureSpec& a, const PictureSpec& b) { return a.id < b.id; });
     addDesignPictures(t);
     return t;

@@ -31,6 +31,9 @@ struct PictureSpec {
     int arg = 0;
 };
 
+// The numbered pictures of the table's hover reset (InputPictures.cpp).
+void addInputPictures(std::vector<PictureSpec>& t);
+
 // Every picture, ids ascending, design pictures last.
 const std::vector<PictureSpec>& pictureTable();
 

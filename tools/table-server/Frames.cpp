@@ -52,6 +52,12 @@ wire::UserFrame userInfoMessage(std::uint8_t seat, const UserRecord& u)
     r.VoiceLang = u.voiceLang;
     r.VoiceCode = u.voiceCode;
     r.UserId = static_cast<double>(u.userId);
+    r.PlaceName = u.place;
+    r.MemberLevel = u.memberLevel;
+    r.LoginCount = u.loginCount;
+    r.DropCount = u.dropCount;
+    r.WinCount = u.winCount;
+    r.LossCount = u.lossCount;
     return m;
 }
 

@@ -40,6 +40,10 @@ struct UserRecord {
     QString voiceCode = QStringLiteral("10");
     std::uint64_t userId = 0;
     bool ready = false;
+    // The player card: place, membership grade and the four counters.
+    QString place;
+    int memberLevel = 0;
+    std::int64_t loginCount = 0, dropCount = 0, winCount = 0, lossCount = 0;
 };
 
 struct PromptInfo {

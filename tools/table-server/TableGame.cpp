@@ -92,6 +92,9 @@ void TableGame::onClientFrame(const Frame& f)
     auto cont = wire::DecodeContinue(f);
     if (cont && cont->standUp && cont->seat == seatBit(kClient))
         return handleStandUp();
+    // Chat may come before the client knows its seat bit (it sends 0).
+    if (isType(f, MsgType::Chat) && f.token() == token_)
+        return relayChat(f);
     if (f.token() != token_ || (f.seat() & 0x0F) != seatBit(kClient))
         return reject();
     if (wire::DecodeHeartbeat(f))
@@ -104,6 +107,14 @@ void TableGame::onClientFrame(const Frame& f)
     if (cont && cont->ready)
         return handleContinue();
     reject();
+}
+
+// The client's chat line comes back as the table's chat, from its seat.
+void TableGame::relayChat(const Frame& f)
+{
+    wire::ChatLine line = wire::DecodeChatLine(f);
+    line.seatBit = seatBit(kClient);
+    send(wire::EncodeChatLine(line));
 }
 
 void TableGame::handleLogin(const wire::LoginOut& r)
@@ -121,7 +132,7 @@ void TableGame::handleLogin(const wire::LoginOut& r)
     clientPromptOpen_ = false;
     waiting_.clear();
     phase_ = Phase::Waiting;
-    send(wire::EncodeLoginReply({.result = 1, .turnSeconds = options_.turnSeconds, .timeoutLimit = 3}));
+    send(wire::EncodeLoginReply({.result = 1, .turnSeconds = options_.turnSeconds, .timeoutLimit = options_.timeoutLimit}));
     sendSeating();
     after(options_.startDelayMs, [this] {
         if (phase_ == Phase::Waiting)
@@ -270,6 +281,15 @@ UserRecord TableGame::userRecord(int seat) const
     u.sex = seat == 2 ? 0 : 1;
     u.faceCode = seat == 2 ? QStringLiteral("w2") : QStringLiteral("m%1").arg(seat + 1);
     u.voiceCode = QStringLiteral("%1").arg((seat + 1) * 10);
+    // The player card's facts, different at each seat.
+    static const char* const places[] = {"北京", "上海", "广州"};
+    u.place = QString::fromUtf8(places[seat]);
+    u.points = 1500 + 10 * static_cast<std::uint64_t>(seat);
+    u.memberLevel = 1 + seat;
+    u.loginCount = 50 + seat;
+    u.dropCount = seat;
+    u.winCount = 30 + seat;
+    u.lossCount = 20 + seat;
     return u;
 }
 
@@ -308,11 +328,11 @@ void TableGame::startHand()
     declaring_ = false;
     clientPromptOpen_ = false;
     discarder_ = -1;
-    wire::HandStart start{.seat = seatBit(banker_)};
+    wire::HandStart start{.seat = seatBit(banker_), .diceDouble = static_cast<std::uint8_t>(options_.diceDouble)};
     for (std::int16_t& d : start.dice)
         d = static_cast<std::int16_t>(1 + drawIndex(rng_, 6));
     send(wire::EncodeTableStatus({.kind = wire::TableStatus::TableFormed, .seat = seatBit(banker_),
-                                  .reconnectId = idBytes(reconnectId_)}));
+                                  .wealth = options_.wealth, .reconnectId = idBytes(reconnectId_)}));
     send(wire::EncodeHandStart(start));
     if (auto notice = options_.announce.handStartNotice())
         send(*notice);

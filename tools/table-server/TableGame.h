@@ -23,6 +23,13 @@ struct GameOptions {
     int startDelayMs = 1000;  // from the login to the first hand
     int turnSeconds = 8;
     int baseStake = 10;
+    // The login reply's limit of own time-outs in a row before the client
+    // hands its turns over.
+    int timeoutLimit = 3;
+    // The dice doubling of every hand (type 4 byte 18) and the wealth
+    // multiplier the table status carries (type 16 bytes 16-19); 0 = none.
+    int diceDouble = 0;
+    int wealth = 0;
     Announcements announce;
 };
 
@@ -89,6 +96,7 @@ private:
     bool handleTurnAction(const wire::ClaimOut& r);
     bool handleDeclare(const wire::ShownHandOut& hidden);
     void handleContinue();
+    void relayChat(const Frame& f);
 
     void sendSeating();
     UserRecord userRecord(int seat) const;

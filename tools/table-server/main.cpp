@@ -48,7 +48,11 @@ int main(int argc, char** argv)
     QCommandLineOption trace("trace", "Log every frame both ways to standard error.");
     QCommandLineOption notice("notice", "A notice for the client's ticker at every hand start.", "text");
     QCommandLineOption emoticons("emoticons", "Robots send an emoticon when they pong or win.");
-    parser.addOptions({port, seed, wall, delay, start, turn, trace, notice, emoticons});
+    QCommandLineOption timeouts("timeout-limit", "Own time-outs in a row before the client plays alone (default 3).",
+                                "n", "3");
+    QCommandLineOption dice("dice-double", "Dice doubling of every hand, 0 none (default 0).", "n", "0");
+    QCommandLineOption wealth("wealth", "Wealth multiplier of the table, 0 none (default 0).", "n", "0");
+    parser.addOptions({port, seed, wall, delay, start, turn, trace, notice, emoticons, timeouts, dice, wealth});
     parser.process(app);
 
     GameOptions options;
@@ -58,6 +62,9 @@ int main(int argc, char** argv)
     options.turnSeconds = qBound(3, parser.value(turn).toInt(), 15);
     options.announce.notice = parser.value(notice);
     options.announce.emoticons = parser.isSet(emoticons);
+    options.timeoutLimit = qBound(0, parser.value(timeouts).toInt(), 255);
+    options.diceDouble = qBound(0, parser.value(dice).toInt(), 255);
+    options.wealth = qMax(0, parser.value(wealth).toInt());
 
     QtScheduler scheduler;
     TableServer server(options, scheduler);

@@ -2,12 +2,18 @@
 
 #include "chat/ChatReception.h"
 #include "client/Client.h"
+#include "input/ButtonBar.h"
+#include "input/HoverReset.h"
+#include "input/PlayerCard.h"
+#include "input/TableKeys.h"
 #include "input/TableInput.h"
 #include "match/MatchMessages.h"
 #include "props/PropBridge.h"
 #include "props/TablePanels.h"
 #include "rewards/PendingServices.h"
+#include "window/FrameButtons.h"
 #include "window/Leaving.h"
+#include "window/WindowFrame.h"
 
 namespace torvelle::connection {
 
@@ -34,6 +40,12 @@ void WireClient(Client& c)
     WireLeaving(c);
     rewards::WirePendingServices(c);
     view::WireTableInput(c);
+    view::WirePlayerCard(c);
+    view::WireTableKeys(c);
+    view::WireButtonBar(c);
+    view::WireHoverReset(c);
+    WireFrameButtons(c);
+    c.view.MainForm.onResize = [&c] { Form_Resize(c); };
 }
 
 } // namespace torvelle::connection

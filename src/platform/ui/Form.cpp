@@ -54,6 +54,15 @@ void Form::Move(double left, double top, double width, double height)
     Height = height;
 }
 
+void Form::setWindowState(int state)
+{
+    if (WindowState == state)
+        return;
+    WindowState = state;
+    if (onResize)
+        onResize();
+}
+
 void Form::load()
 {
     if (loaded_)
@@ -92,6 +101,12 @@ void Form::ZOrder(int position)
 {
     if (g_observer)
         g_observer->formZOrder(*this, position);
+}
+
+void Form::StartSystemMove()
+{
+    if (g_observer)
+        g_observer->formSystemMove(*this);
 }
 
 void Form::forgetControl(Control* c)

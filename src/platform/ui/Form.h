@@ -25,6 +25,9 @@ public:
     // The form's look changed since its dirty mark was last taken (told
     // once until the mark is taken).
     virtual void formChanged(Form& form) = 0;
+    // The program asked the window system to move the form's window with
+    // the pointer until the button is released.
+    virtual void formSystemMove(Form&) {}
 };
 
 class Form : public Container, public MouseEvents, public KeyEvents, public ShownOwner {
@@ -38,6 +41,9 @@ public:
     // Place on the screen and client size, in twips.
     Shown<double> Left{this}, Top{this}, Width{this}, Height{this};
     Shown<int> WindowState{this, StateNormal};
+    // Sets WindowState; a change raises Resize.
+    void setWindowState(int state);
+    std::function<void()> onResize;
     Shown<bool> Visible{this, false};
     bool KeyPreview = false;   // the form's key handlers see keys first
     Shown<ui::Picture> Picture{this};
@@ -65,6 +71,9 @@ public:
     bool Unload();
     Form* owner() const { return owner_; }
     void ZOrder(int position = 0);
+    // The window follows the pointer until the button is released, as from
+    // a caption bar.
+    void StartSystemMove();
 
     // The dirty mark: set when anything the window shows changes (a shown
     // property of the form or of a control on it, a control made, removed

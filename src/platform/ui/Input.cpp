@@ -39,6 +39,25 @@ void selectRow(ListBox& list, double y)
         list.setListIndex(row);
 }
 
+// The control a press gives the keys to: a list, text or picture box
+// itself; a picture or label inside a picture box gives them to the box.
+Control* keyTaker(Control& target)
+{
+    switch (target.kind()) {
+    case Kind::ListBox:
+    case Kind::TextBox:
+    case Kind::PictureBox:
+        return &target;
+    case Kind::Image:
+    case Kind::Label: {
+        Control* box = target.parent().asControl();
+        return box && box->kind() == Kind::PictureBox ? box : nullptr;
+    }
+    default:
+        return nullptr;
+    }
+}
+
 // MouseDown, then what the control itself does with a press.
 void press(MouseEvents* events, Control* target, const Hit& hit, int button, int shift)
 {
@@ -52,8 +71,10 @@ void press(MouseEvents* events, Control* target, const Hit& hit, int button, int
         return;
     if (target->kind() == Kind::ListBox && button == LeftButton)
         selectRow(static_cast<ListBox&>(*target), hit.y);
-    if (!life.expired() && (target->kind() == Kind::ListBox || target->kind() == Kind::TextBox))
-        target->SetFocus();
+    if (life.expired())
+        return;
+    if (Control* keys = keyTaker(*target))
+        keys->SetFocus();
 }
 
 void release(MouseEvents* events, Control* target, const Hit& hit, int button, int shift, bool over)

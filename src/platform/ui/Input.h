@@ -7,8 +7,9 @@
 // (Container::hitTest), else to the container. While a button is held the
 // pressed target keeps the mouse (moves and the release go to it); releasing
 // over it raises Click after MouseUp. A press on a list box selects the row
-// under it (raising Click) after MouseDown; a press on a list or text box
-// gives it the keys.
+// under it (raising Click) after MouseDown; a press on a list, text or
+// picture box, or on a picture or label inside a picture box, gives that box
+// the keys.
 #include "ui/Form.h"
 
 #include <QPointF>

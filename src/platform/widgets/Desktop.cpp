@@ -80,6 +80,12 @@ void Desktop::formZOrder(ui::Form& form, int position)
 
 void Desktop::formChanged(ui::Form&) { queueSync(); }
 
+void Desktop::formSystemMove(ui::Form& form)
+{
+    if (FormView* view = viewOf(form))
+        view->startSystemMove();
+}
+
 void Desktop::queueSync()
 {
     if (syncQueued_)

@@ -31,6 +31,7 @@ public:
     void formDestroyed(ui::Form& form) override;
     void formZOrder(ui::Form& form, int position) override;
     void formChanged(ui::Form& form) override;
+    void formSystemMove(ui::Form& form) override;
 
 private:
     void queueSync();

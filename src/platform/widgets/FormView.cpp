@@ -6,8 +6,10 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QWindow>
 
 namespace torvelle::widgets {
 
@@ -57,6 +59,30 @@ void FormView::syncFromModel()
         setWindowState(state);
 }
 
+void FormView::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (!form_ || !isWindow() || e->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates s = windowState();
+    form_->setWindowState(s & Qt::WindowMinimized   ? ui::StateMinimized
+                          : s & Qt::WindowMaximized ? ui::StateMaximized
+                                                    : ui::StateNormal);
+}
+
+void FormView::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    if (!form_ || !isWindow())
+        return;
+    // The model keeps the place in twips; a move to the place the model
+    // already has (to within a pixel) leaves it exact.
+    if (qRound(form_->Left / 15.0) != pos().x())
+        form_->Left = pos().x() * 15.0;
+    if (qRound(form_->Top / 15.0) != pos().y())
+        form_->Top = pos().y() * 15.0;
+}
+
 void FormView::paintEvent(QPaintEvent*)
 {
     stale_ = false;
@@ -73,10 +99,22 @@ QPointF FormView::toFormUnits(QPointF px) const
     return px * upp;
 }
 
+void FormView::startSystemMove()
+{
+    if (!isWindow())
+        return;
+    if (QWindow* w = windowHandle(); w && w->startSystemMove())
+        return;
+    // No system move here: the view moves the window itself until release.
+    dragOffset_ = lastPressGlobal_ - pos();
+    dragging_ = true;
+}
+
 void FormView::mousePressEvent(QMouseEvent* e)
 {
     if (!form_)
         return;
+    lastPressGlobal_ = e->globalPosition().toPoint();
     const QPointF at = toFormUnits(e->position());
     router_.mouseDown(at.x(), at.y(), int(e->button()), vbShift(e->modifiers()));
 }
@@ -85,6 +123,10 @@ void FormView::mouseMoveEvent(QMouseEvent* e)
 {
     if (!form_)
         return;
+    if (dragging_) {
+        move(e->globalPosition().toPoint() - dragOffset_);
+        return;
+    }
     const QPointF at = toFormUnits(e->position());
     router_.mouseMove(at.x(), at.y(), int(e->buttons() & 7), vbShift(e->modifiers()));
     updateCursor();
@@ -94,6 +136,7 @@ void FormView::mouseReleaseEvent(QMouseEvent* e)
 {
     if (!form_)
         return;
+    dragging_ = false;
     const QPointF at = toFormUnits(e->position());
     router_.mouseUp(at.x(), at.y(), int(e->button()), vbShift(e->modifiers()));
 }

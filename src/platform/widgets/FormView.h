@@ -24,6 +24,9 @@ public:
     void showChanges();
     // Paints now, before returning, when a repaint is still to come.
     void paintIfStale();
+    // The window follows the pointer until the button is released: moved
+    // by the window system where it offers that, else by the view.
+    void startSystemMove();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -35,6 +38,10 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     bool event(QEvent* e) override;
+    // The window system minimised, restored or moved the window: the form
+    // takes its state (raising its Resize) and its place.
+    void changeEvent(QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
 private:
     QPointF toFormUnits(QPointF px) const;
@@ -42,6 +49,9 @@ private:
     ui::Form* form_;
     ui::PointerRouter router_;
     bool stale_ = false;   // a repaint was asked for and has not run
+    QPoint lastPressGlobal_;
+    QPoint dragOffset_;
+    bool dragging_ = false;   // the view moves the window with the pointer
 };
 
 // The key code the model's key handlers use for a Qt key (0 when none).

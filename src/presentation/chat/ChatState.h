@@ -31,6 +31,10 @@ struct ChatState {
     std::array<std::unique_ptr<SpeakBox>, 3> SpeakBoxes{};
     // The animated-GIF controls on ucAni_BBQS(0..2).
     std::array<controls::ucAniGIF, 3> Emoticons;
+    // The chosen whisper target: "你对" + nickname + "说: " at the head of
+    // the chat box, and the target's seat bit; empty and 0 when none.
+    QString WhisperPrefix;
+    int16_t WhisperSeat = 0;
 };
 
 } // namespace torvelle::chat

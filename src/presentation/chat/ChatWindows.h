@@ -25,6 +25,9 @@ public:
     explicit QuickPhraseWindow(QString iniPath);
     ui::ListBox List1{*this, "List1"};
     ui::ListBox List2{*this, "List2"};
+    // The tab pictures of the two lists.
+    ui::Image Picture1{*this, "Picture1"};
+    ui::Image Picture2{*this, "Picture2"};
 
     // Phrase n (1-based) of list 1 or 2; empty when the list has no such entry.
     QString phrase(int list, int n) const;

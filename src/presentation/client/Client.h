@@ -3,8 +3,10 @@
 // The program makes one; every test makes a fresh one.
 #include "chat/ChatReception.h"
 #include "chat/ChatState.h"
+#include "input/PlayerCard.h"
 #include "match/MatchMessages.h"
 #include "table/Table.h"
+#include "window/PendingWindows.h"
 #include "window/Reconnect.h"
 
 #include <memory>
@@ -22,6 +24,10 @@ struct Client : Table {
     std::shared_ptr<connection::ReconnectForm> RetiredReconnect;
     // The chat windows, speech bubbles and seat emoticons.
     chat::ChatState chat{platform};
+    // Windows not built yet, as bare forms.
+    connection::PendingWindows pending;
+    // The player card, loaded on first use.
+    ui::LazyForm<view::InformationWindow> Information{[this] { return std::make_unique<view::InformationWindow>(view); }};
 };
 
 inline Client::Client(Platform& p) : Table(p)

@@ -2,10 +2,6 @@
 
 namespace torvelle::view {
 
-void Pic1_KeyDown(Client&, int, int) {}
-
 void Tou_Click(Client&, int) {}
-
-void Tou_MouseMove(Client&, int) {}
 
 } // namespace torvelle::view

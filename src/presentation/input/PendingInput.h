@@ -1,5 +1,5 @@
 #pragma once
-// The table window's keys and the player card, not built yet. Each does
+// The avatar click, not built yet. Each does
 // nothing and says so; a search for the name finds the one place to
 // complete.
 namespace torvelle {
@@ -8,10 +8,7 @@ struct Client;
 
 namespace torvelle::view {
 
-// A key on the table (the boss key F1 included).
-void Pic1_KeyDown(Client& c, int keyCode, int shift);
-// The player card of a seat: clicked (whisper) and hovered.
+// A click on a seat's avatar (the whisper target).
 void Tou_Click(Client& c, int seat);
-void Tou_MouseMove(Client& c, int seat);
 
 } // namespace torvelle::view

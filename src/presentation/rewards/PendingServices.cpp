@@ -2,6 +2,8 @@
 
 #include "client/Client.h"
 #include "input/PendingInput.h"
+#include "input/PlayerCard.h"
+#include "input/TableKeys.h"
 
 namespace torvelle::rewards {
 

@@ -162,7 +162,7 @@ void handOverToHall(Client& c)
     c.conn.HallHwnd = FindHall(c) ? 1 : 0;
     if (c.conn.HallHwnd == 0)
         c.platform.process.end();
-    c.view.MainForm.WindowState = ui::StateMinimized;
+    c.view.MainForm.setWindowState(ui::StateMinimized);
     RestoreHall(c);
 }
 
@@ -219,7 +219,7 @@ void BackToHall(Client& c)
     deleteBesideProgram(c, QStringLiteral("info.qx"));
     c.dispatch.TableReset = False;
     c.dispatch.JuNum = 0;
-    mf.WindowState = ui::StateMinimized;
+    c.view.MainForm.setWindowState(ui::StateMinimized);
     unloadDialogs(c);
     resetPanels(c);
     c.dispatch.HandEnded = False;
@@ -258,6 +258,12 @@ void frmExit_pbCloseMe_Click(Client& c)
     c.frmExit.Label2.Visible = false;
     c.frmExit.Unload();
     UnloadReconnectWindow(c);
+    handOverToHall(c);
+}
+
+void ReturnToHall(Client& c)
+{
+    resetTable(c);
     handOverToHall(c);
 }
 

@@ -18,6 +18,10 @@ namespace torvelle::connection {
 // minimised. The hand's tiles and layout are left to the caller.
 void BackToHall(Client& c);
 
+// The table reset for the hall, then back to the hall window (the table
+// window minimised); the program ends when there is no hall window.
+void ReturnToHall(Client& c);
+
 // Clears the parts of a user record that belong to the table; the account
 // name, user id, tag and voice fields stay.
 void ClearUserRecord(dispatch::UserInfo& u);

@@ -179,7 +179,7 @@ void pbReconnect_Click(Client& c)
 void pbCancel_Click(Client& c)
 {
     if (!connected(c)) {
-        c.view.MainForm.WindowState = ui::StateMinimized;
+        c.view.MainForm.setWindowState(ui::StateMinimized);
         RestoreHall(c);
         c.dispatch.TableReset = False;
         BackToHall(c);

@@ -175,7 +175,7 @@ void tableFormed(Table& c, const TableStatus& t)
         break;
     }
     if (m.WindowState != ui::StateNormal && !c.play.BossKeyDown) {
-        m.WindowState = ui::StateNormal;
+        m.setWindowState(ui::StateNormal);
         connection::MinimizeHall(c);
         ActivateTable(c);
     }

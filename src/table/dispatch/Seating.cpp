@@ -86,7 +86,7 @@ int newcomerSeat(Table& c, const QString& name)
     if (k >= 1 && !c.dispatch.PrevNames[k].isEmpty() && c.dispatch.PrevNames[k] != name)
         ++c.dispatch.NameCount;
     if (++c.dispatch.PlayerCount == 2) {
-        c.view.MainForm.WindowState = ui::StateNormal;
+        c.view.MainForm.setWindowState(ui::StateNormal);
         connection::MinimizeHall(c);
         ActivateTable(c);
     }

@@ -151,6 +151,8 @@ void OwnTimeout(Table& c)
         LaidDownTimeout(c);
 }
 
+} // namespace
+
 void StartShuffle(Table& c)
 {
     auto& f = c.view.MainForm;
@@ -170,6 +172,8 @@ void StartShuffle(Table& c)
     c.play.ShuffleIdx = 0;
     c.play.ShuffleOn = False;
 }
+
+namespace {
 
 // The number a text output carries: its leading number (0 when it has
 // none) rounded to a whole number; nothing when that does not fit 16 bits.

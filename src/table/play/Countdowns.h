@@ -29,6 +29,10 @@ void StepChestCountdown(Table& c);
 void EndEmoticon(Table& c);
 void AnimateVipBadges(Table& c);
 
+// The random seat change starts: the seats cleared, the shuffle picture,
+// its captions and the advertisement panel shown.
+void StartShuffle(Table& c);
+
 // Convenience groups in tick order.
 void RunCountdownSteps(Table& c);   // the three countdowns
 bool RunTickEndSteps(Table& c);     // bubbles .. VIP badges; false = tick ended early

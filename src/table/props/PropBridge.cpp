@@ -15,6 +15,9 @@ bool InitGameDll(Table& c)
     r.PropObj = c.platform.plugins.create();
     c.rewards.PropState = r.PropObj ? 1 : -1;
     c.play.PropStarted = r.PropObj ? True : False;
+    // The plug-in hears the function keys wherever the focus is.
+    if (r.PropObj)
+        c.view.MainForm.KeyPreview = true;
     return c.rewards.PropState == 1;
 }
 

@@ -29,6 +29,10 @@ public:
     virtual void Ainit(const QString& file) = 0;
     virtual void InitShowEnd() = 0;
     virtual void InitExit(int flag) = 0;
+    // A function key of the table (F1..F6).
+    virtual void SetKeyDown(int keyCode) = 0;
+    // The plug-in's bank panel; 2 closes it.
+    virtual void setbankstate(int state) = 0;
 };
 
 } // namespace torvelle::rewards

@@ -1,4 +1,5 @@
 #include "view/MainForm.h"
+#include "view/FramePictures.h"
 
 #include <functional>
 
@@ -81,6 +82,7 @@ MainForm::MainForm(TimerHost& timers)
     applyDesign();
     setUpTimers();
     Chat.MaxLength = 100;
+    PutFrameButtonPictures(*this);
 }
 
 std::vector<ui::Control*> MainForm::allControls() const

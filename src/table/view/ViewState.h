@@ -32,6 +32,10 @@ struct ViewState {
     int16_t BuyStep = 0;
     // The caption bar's buttons show their idle faces.
     int16_t FrameBtnIdle = True;
+    // The goods button shows its hover picture.
+    int16_t BankHover = False;
+    // The keys of the chat-history shortcut seen: Alt (0) and C (1).
+    std::array<int16_t, 2> AltCState{};
     // How often the window frame was painted.
     int DrawSkinCount = 0;
     // The advertisement page failed to load.

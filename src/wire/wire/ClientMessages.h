@@ -49,6 +49,7 @@ MsgFrame EncodeHeartbeat(uint8_t seat);
 struct ChatOut {
     uint8_t seat = 0;
     int16_t kind = 0;     // w0
+    int16_t whisperSeat = 0;   // w1: the seat bit a whisper goes to, else 0
     int16_t number = 0;   // w3
     QString text{};
     QString ownName{};

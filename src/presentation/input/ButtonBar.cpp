@@ -1,0 +1,234 @@
+#include "input/ButtonBar.h"
+
+#include "client/Client.h"
+#include "connection/HallWindow.h"
+#include "connection/Senders.h"
+#include "dispatch/TableHelpers.h"
+#include "input/TableKeys.h"
+#include "play/Countdowns.h"
+#include "play/HandReset.h"
+#include "play/TableLayout.h"
+#include "props/PropBridge.h"
+#include "rewards/RewardPopups.h"
+#include "window/Leaving.h"
+#include "wire/ClientMessages.h"
+
+#include <array>
+
+namespace torvelle::view {
+
+namespace {
+
+enum Button { Send, History, Ready, Sound, Minimise, HandResult, AllResults, Rules, Exit };
+
+void loadEntry(Client& c, int i, int entry)
+{
+    auto& bar = c.view.MainForm.AnNiu;
+    if (bar.exists(i))
+        dispatch::LoadPic(c, bar(i), c.view.Ids.AnNiuResId[std::size_t(entry)].toInt());
+}
+
+void tellBank(Client& c)
+{
+    if (c.rewards.PropState <= 0)
+        return;
+    if (rewards::PropMethods* p = rewards::RunningProp(c))
+        p->setbankstate(2);
+}
+
+// A window of the bar: hidden when up, else shown over the table.
+void toggleOwned(Client& c, ui::Form& w)
+{
+    if (w.Visible) {
+        w.Hide();
+        return;
+    }
+    w.Show(0, &c.view.MainForm);
+    w.Visible = true;
+}
+
+void toggleTalk(Client& c)
+{
+    if (c.chat.Talk.isLoaded() && c.chat.Talk->Visible)
+        c.chat.Talk->Hide();
+    else
+        ShowTalkOverTable(c);
+}
+
+// Ready for the next hand: the table reset once per hand, the ready mark,
+// and the continue click of the reward pop-ups, which sends the ready
+// message after its steps.
+void pressReady(Client& c)
+{
+    auto& f = c.view.MainForm;
+    c.boards.Hero.Hide();
+    c.boards.Score.Hide();
+    if (c.conn.ExitPending) {
+        connection::ReturnToHall(c);
+        return;
+    }
+    if (c.view.AnNiuOn[Ready])
+        return;
+    c.dispatch.StartBtnMode = False;
+    loadEntry(c, Ready, 6);
+    if (f.OK.exists(0)) {
+        f.OK(0).Visible = true;
+        f.OK(0).ZOrder(0);
+    }
+    c.play.ReadySent = True;
+    c.conn.SoftTimers[connection::ReadyCountdown].Flag = False;
+    f.Time_Img.Visible = false;
+    f.Number.Visible = false;
+    c.view.AnNiuOn[Ready] = True;
+    if (!c.dispatch.TableReset) {
+        play::ClearHand(c);
+        play::InitDesk(c);
+        play::ResetGameData(c);
+        c.dispatch.TableReset = True;
+    }
+    if (c.play.NoChipAsk)
+        c.play.NoChipAsk = False;
+    else
+        rewards::RefreshChipText(c, true);
+    rewards::FinishAmountDigits(c);
+    if (c.play.ShuffleOn && c.play.SeatChangeDue)
+        play::StartShuffle(c);
+}
+
+void minimiseTable(Client& c)
+{
+    c.view.MainForm.setWindowState(ui::StateMinimized);
+    c.boards.Hero.Hide();
+    c.boards.Score.Hide();
+    if (c.chat.Talk.isLoaded())
+        c.chat.Talk->Hide();
+    c.pending.VosSet.Hide();
+    c.pending.FrmRule.Hide();
+    c.pending.frmBiaoqing.Hide();
+    int key = KeyF1;
+    Form_KeyDown(c, key, 0);
+}
+
+void toggleHandResult(Client& c)
+{
+    auto& score = c.boards.Score;
+    if (!score.Visible) {
+        // Seam: the hand's history section, hand JuNum - 1 while a hand is
+        // live, else JuNum, is loaded into Score here; joined when the hand
+        // history (LoadJuInfo) lands.
+    }
+    toggleOwned(c, score);
+}
+
+void toggleAllResults(Client& c)
+{
+    if (!c.boards.Hero.Visible)
+        c.boards.Score.Hide();
+    toggleOwned(c, c.boards.Hero);
+}
+
+} // namespace
+
+int BarPictureEntry(const Client& c, int i, bool hover)
+{
+    const int h = hover ? 1 : 0;
+    if (i < Ready)
+        return 2 * i + h;
+    if (i == Ready)
+        return (c.dispatch.JuNum < 1 && c.dispatch.StartBtnMode ? 4 : 6) + h;
+    return 2 * i + 2 + h;
+}
+
+QString BarToolTip(int i)
+{
+    static const std::array<QString, BarButtons> tips = {
+        QStringLiteral("发送信息，快捷键为回车键"), QStringLiteral("点击打开聊天窗口"),
+        QStringLiteral("点击开始新一局游戏"), QStringLiteral("游戏的基本设置"),
+        QStringLiteral("最小化窗口，快捷键为F1"), QStringLiteral("可以查看当前牌局详细结果"),
+        QStringLiteral("可以查看本次游戏的所有牌局详细结果"), QStringLiteral("点击这里了解游戏规则"),
+        QStringLiteral("退出游戏"),
+    };
+    return i >= 0 && i < BarButtons ? tips[std::size_t(i)] : QString();
+}
+
+void SendChatLine(Client& c)
+{
+    if (!c.conn.HandRunning)
+        return;
+    auto& box = c.view.MainForm.Chat;
+    auto& chat = c.chat;
+    QString text = box.text();
+    // Blanks alone, or the whisper prefix alone (its own blank at the end
+    // trimmed too), are nothing to say.
+    if (text.isEmpty() || text.trimmed() == chat.WhisperPrefix.trimmed())
+        return;
+    const QString& own = c.dispatch.Users[0].NickName;
+    wire::ChatOut out{.seat = c.table.Players[0].SeatBit};
+    if (!chat.WhisperPrefix.isEmpty() && text.contains(chat.WhisperPrefix)) {
+        const QString said = text.right(text.size() - chat.WhisperPrefix.size());
+        out.whisperSeat = chat.WhisperSeat;
+        out.text = own + chat.WhisperPrefix.mid(1) + said;
+    } else {
+        out.text = own + QStringLiteral("说道: ") + text;
+    }
+    chat.WhisperPrefix.clear();
+    box.setText(QString());
+    if (const auto frame = wire::EncodeChat(out))
+        connection::SendFrame(c, *frame);
+}
+
+void AnNiu_Click(Client& c, int i)
+{
+    switch (i) {
+    case Send: SendChatLine(c); break;
+    case History: toggleTalk(c); break;
+    case Ready: pressReady(c); break;
+    case Sound:
+        // Seam: the sound settings window's own toggle and place join here
+        // when that window lands.
+        toggleOwned(c, c.pending.VosSet);
+        tellBank(c);
+        break;
+    case Minimise: minimiseTable(c); break;
+    case HandResult:
+        toggleHandResult(c);
+        tellBank(c);
+        break;
+    case AllResults:
+        toggleAllResults(c);
+        tellBank(c);
+        break;
+    case Rules:
+        // Seam: the rules window's own toggle joins here when it lands.
+        toggleOwned(c, c.pending.FrmRule);
+        break;
+    case Exit:
+        tellBank(c);
+        ToggleExitDialog(c);
+        break;
+    default: break;
+    }
+}
+
+void AnNiu_MouseMove(Client& c, int i)
+{
+    auto& bar = c.view.MainForm.AnNiu;
+    if (i < 0 || i >= BarButtons || !bar.exists(i))
+        return;
+    auto& hovered = c.view.AnNiuHover[std::size_t(i)];
+    if (!hovered) {
+        hovered = True;
+        loadEntry(c, i, BarPictureEntry(c, i, true));
+    }
+    bar(i).ToolTipText = BarToolTip(i);
+}
+
+void WireButtonBar(Client& c)
+{
+    auto& bar = c.view.MainForm.AnNiu;
+    Client* cl = &c;
+    bar.onClick = [cl](int i) { AnNiu_Click(*cl, i); };
+    bar.onMouseMove = [cl](int i, int, int, double, double) { AnNiu_MouseMove(*cl, i); };
+}
+
+} // namespace torvelle::view

@@ -1,0 +1,12 @@
+#pragma once
+// The pictures of the framed window's close and minimise buttons, kept with
+// the window in the hidden elements 1-3 of each (normal, hover, pressed).
+namespace torvelle::view {
+
+class MainForm;
+
+// Puts the three pictures of each frame button into its elements 1-3, and
+// the normal one into element 0.
+void PutFrameButtonPictures(MainForm& f);
+
+} // namespace torvelle::view

@@ -1,0 +1,133 @@
+// The caption bar of the framed window: the close and minimise buttons'
+// pictures and clicks, and the drag bar.
+#include "play/play_fixture.h"
+
+#include "dispatch/TableHelpers.h"
+#include "app/ClientWiring.h"
+#include "window/FrameButtons.h"
+#include "support/RecordingProp.h"
+
+#include <gtest/gtest.h>
+
+namespace torvelle::testing {
+namespace {
+
+using connection::FrameButton;
+
+// Counts the system moves the program asks for.
+struct MoveLog : ui::FormObserver {
+    int moves = 0;
+    void formDestroyed(ui::Form&) override {}
+    void formZOrder(ui::Form&, int) override {}
+    void formChanged(ui::Form&) override {}
+    void formSystemMove(ui::Form&) override { ++moves; }
+};
+
+class FrameButtons : public PlayTest {
+protected:
+    MoveLog log;
+    FrameButtons()
+    {
+        c.conn.HallTitle = QStringLiteral("Vemba山庄");
+        connection::WireFrameButtons(c);
+        // Normal, hover and pressed pictures of each button.
+        for (int k = 1; k <= 3; ++k) {
+            dispatch::LoadPic(c, f.Imgclose(k), 100 + k);
+            dispatch::LoadPic(c, f.ImgMin(k), 110 + k);
+        }
+        dispatch::LoadPic(c, f.Imgclose(0), 101);
+        dispatch::LoadPic(c, f.ImgMin(0), 111);
+        f.Show();
+        ui::Form::setObserver(&log);
+    }
+    ~FrameButtons() override { ui::Form::setObserver(nullptr); }
+    int closePic() { return f.Imgclose(0).picture().resourceId; }
+    int minPic() { return f.ImgMin(0).picture().resourceId; }
+};
+
+TEST_F(FrameButtons, HoverAndPressPictures)
+{
+    f.Imgclose.onMouseMove(0, 0, 0, 1, 1);
+    EXPECT_EQ(closePic(), 102);
+    EXPECT_FALSE(c.view.FrameBtnIdle);
+    f.ImgMin.onMouseMove(0, 0, 0, 1, 1);   // straight on: stays normal
+    EXPECT_EQ(minPic(), 111);
+    f.onMouseMove(0, 0, 1, 1);
+    EXPECT_EQ(closePic(), 101);
+    EXPECT_EQ(minPic(), 111);
+    EXPECT_TRUE(c.view.FrameBtnIdle);
+    f.ImgMin.onMouseMove(0, 0, 0, 1, 1);
+    EXPECT_EQ(minPic(), 112);
+    f.LbMove.onMouseMove(0, 0, 1, 1);
+    EXPECT_EQ(minPic(), 111);
+    EXPECT_EQ(f.LbMove.MousePointer, 1);
+
+    f.Imgclose.onMouseDown(0, 1, 0, 1, 1);
+    EXPECT_EQ(closePic(), 103);
+    f.Imgclose.onMouseUp(0, 1, 0, 1, 1);
+    EXPECT_EQ(closePic(), 102);
+    // The holders of the pictures do nothing.
+    for (int k = 1; k <= 3; ++k) {
+        f.Imgclose.onMouseDown(k, 1, 0, 1, 1);
+        f.Imgclose.onClick(k);
+    }
+    EXPECT_EQ(closePic(), 102);
+    EXPECT_FALSE(c.frmExit.Visible);
+}
+
+TEST_F(FrameButtons, CloseTogglesTheExitDialogAndMinimiseRunsTheBossKey)
+{
+    f.Imgclose.onClick(0);
+    EXPECT_TRUE(c.frmExit.Visible);
+    f.Imgclose.onClick(0);
+    EXPECT_FALSE(c.frmExit.Visible);
+    int resizes = 0;
+    f.onResize = [&] { ++resizes; };
+    f.ImgMin.onClick(0);
+    EXPECT_EQ(f.WindowState, ui::StateMinimized);
+    EXPECT_TRUE(c.play.BossKeyDown);
+    EXPECT_EQ(resizes, 1);
+}
+
+TEST_F(FrameButtons, LeftPressOnTheDragBarHidesWindowsAndMovesTheWindow)
+{
+    c.pending.FrmGoods.Show();
+    c.pending.VosSet.Show();
+    c.chat.Talk->Show();
+    f.LbMove.onMouseDown(2, 0, 1, 1);   // right button: nothing
+    EXPECT_TRUE(c.pending.FrmGoods.Visible);
+    EXPECT_EQ(log.moves, 0);
+    f.LbMove.onMouseDown(1, 0, 1, 1);
+    EXPECT_FALSE(c.pending.FrmGoods.Visible);
+    EXPECT_FALSE(c.pending.VosSet.Visible);
+    EXPECT_FALSE(c.chat.Talk->Visible);
+    EXPECT_EQ(f.LbMove.MousePointer, 15);
+    EXPECT_EQ(log.moves, 1);
+}
+
+} // namespace
+} // namespace torvelle::testing
+
+namespace torvelle::testing {
+namespace {
+
+TEST_F(FrameButtons, RestoreOfTheWindowRunsTheResizeOfTheProgram)
+{
+    connection::WireClient(c);
+    c.play.BossKeyDown = True;
+    c.play.TurnSeconds = 0;
+    c.play.TimeoutCount = 2;
+    f.ImgMin.onClick(0);
+    EXPECT_EQ(f.WindowState, ui::StateMinimized);
+    w.hall().clearOutgoing();
+    f.setWindowState(ui::StateNormal);   // as the desktop's restore does
+    EXPECT_FALSE(c.play.BossKeyDown);
+    EXPECT_EQ(c.play.TurnSeconds, 8);
+    EXPECT_EQ(c.play.TimeoutCount, 0);
+    EXPECT_EQ(f.ActiveControl, &f.Chat);
+    ASSERT_FALSE(w.hall().outgoing().isEmpty());
+    EXPECT_EQ(w.hall().outgoing().back().wParam, hallmsg::ScMinimize);
+}
+
+} // namespace
+} // namespace torvelle::testing
