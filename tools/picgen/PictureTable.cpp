@@ -1,6 +1,7 @@
 #include "PictureTable.h"
 
 #include "PictureDrawing.h"
+#include "WindowPictures.h"
 
 #include <QDir>
 
@@ -174,7 +175,8 @@ int writePictures(const QString& folder)
             return -1;
         ++written;
     }
-    return written;
+    const int windows = writeWindowPictures(dir);
+    return windows < 0 ? -1 : written + windows;
 }
 
 } // namespace picgen

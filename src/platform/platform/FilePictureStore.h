@@ -11,6 +11,8 @@ public:
     // The bytes of <folder>/<id>.png for the type "GIF" (any case); empty
     // when the type is another or the file is missing or unreadable.
     QByteArray resourceData(int id, const QString& type) const override;
+    // The bytes of <folder>/<name>.png.
+    QByteArray designData(const QString& name) const override;
 
     const QString& folder() const { return folder_; }
 
