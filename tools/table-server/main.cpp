@@ -30,6 +30,27 @@ bool loadWall(const QString& path, TableGame& game)
     return true;
 }
 
+// "seat=25,47,81": the robot seat's next discards.
+bool planDiscards(const QString& spec, TableGame& game)
+{
+    const QStringList parts = spec.split(QLatin1Char('='));
+    bool ok = parts.size() == 2;
+    const int seat = ok ? parts[0].toInt(&ok) : 0;
+    Tiles tiles;
+    for (const QString& code : ok ? parts[1].split(QLatin1Char(','), Qt::SkipEmptyParts) : QStringList{}) {
+        bool tileOk = false;
+        const uint tile = code.trimmed().toUInt(&tileOk, 16);
+        ok = ok && tileOk && tile > 0 && tile < 256;
+        tiles.push_back(static_cast<Tile>(tile));
+    }
+    if (!ok || (seat != 1 && seat != 2)) {
+        std::fprintf(stderr, "table-server: bad --robot-discards %s\n", qPrintable(spec));
+        return false;
+    }
+    game.planRobotDiscards(seat, tiles);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -46,7 +67,11 @@ int main(int argc, char** argv)
                              "ms", "1000");
     QCommandLineOption turn("turn-seconds", "Seconds of a turn shown to the client (default 8).", "s", "8");
     QCommandLineOption trace("trace", "Log every frame both ways to standard error.");
-    parser.addOptions({port, seed, wall, delay, start, turn, trace});
+    QCommandLineOption plan("robot-discards",
+                            "A robot's next discards: seat (1 or 2), '=', tile codes in hex, comma-separated; "
+                            "each is thrown when held. May be repeated.",
+                            "seat=tiles");
+    parser.addOptions({port, seed, wall, delay, start, turn, trace, plan});
     parser.process(app);
 
     GameOptions options;
@@ -60,6 +85,9 @@ int main(int argc, char** argv)
     server.setTrace(parser.isSet(trace));
     if (parser.isSet(wall) && !loadWall(parser.value(wall), server.game()))
         return 2;
+    for (const QString& p : parser.values(plan))
+        if (!planDiscards(p, server.game()))
+            return 2;
     if (!server.listen(static_cast<quint16>(parser.value(port).toUInt()))) {
         std::fprintf(stderr, "table-server: cannot listen on 127.0.0.1:%s\n",
                      qPrintable(parser.value(port)));
