@@ -486,6 +486,18 @@ TEST_F(ClaimDisplay, OwnWinOnADiscardTakesTheTileIntoTheHand)
     EXPECT_EQ(pictureOf(60), Lying(0x42));
 }
 
+TEST_F(ClaimDisplay, SmallScreenSizes)
+{
+    c.view.XScale = c.view.YScale = 0.78125;
+    receive({.type = 7, .seat = Bob, .w = {1}});
+    EXPECT_EQ(t.TileW, (std::array<int16_t, 4>{35, 35, 27, 35}));
+    EXPECT_EQ(t.TileH, (std::array<int16_t, 4>{47, 27, 31, 27}));
+    standHand({0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x29, 0x41, 0x41, 0x41, 0x42});
+    receive({.type = 7, .seat = Own, .w = {128}});
+    EXPECT_EQ(img(60).Width, 38);
+    EXPECT_EQ(img(60).Height, 61);
+}
+
 TEST_F(ClaimDisplay, SelfDrawnWinMovesNothingAndWinnersAddUp)
 {
     standHand({0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x29, 0x41, 0x41, 0x41, 0x42, 0x42});
