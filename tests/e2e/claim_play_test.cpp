@@ -32,11 +32,11 @@ private:
     QString line_, home_;
 };
 
-// The ordered wall (four of each kind in turn) with tiles 38 and 83 swapped:
-// the client holds 条1, 条4, 条7 four times and 筒1 twice; the robot after it
-// 条2, 条5, 条8 four times and 筒1 once, and draws the second 筒1 with its
-// first kong; the other robot waits on 白板, not on 筒1.
-QString wallText()
+// The ordered wall (four of each kind in turn) with the given tiles swapped.
+// Unswapped, the client holds 条1, 条4, 条7 four times and 筒1 twice (tiles
+// 36, 39), the robot after it 条2, 条5, 条8 four times and 筒1 (37), the other
+// robot 条3, 条6, 条9 four times and 筒1 (38); kongs draw from tile 83 down.
+QString wallText(const QList<std::pair<int, int>>& swaps)
 {
     QList<int> kinds;
     for (int suit : {0x20, 0x80})
@@ -47,7 +47,8 @@ QString wallText()
     for (int k : kinds)
         for (int i = 0; i < 4; ++i)
             wall << k;
-    wall.swapItemsAt(38, 83);
+    for (auto [a, b] : swaps)
+        wall.swapItemsAt(a, b);
     QStringList codes;
     for (int t : wall)
         codes << QString::number(t, 16);
@@ -63,22 +64,29 @@ protected:
     std::unique_ptr<Platform> platform;
     std::unique_ptr<Client> client;
 
+    bool hadTmp = false;
     QByteArray oldTmp;
 
     void TearDown() override
     {
         client.reset();
-        qputenv("TMPDIR", oldTmp);
+        if (hadTmp)
+            qputenv("TMPDIR", oldTmp);
+        else
+            qunsetenv("TMPDIR");
         if (HasFailure())
             std::fprintf(stderr, "---- client boxes\n%s\n", qPrintable(boxes.texts().join('\n')));
         TableRun::TearDown();
     }
 
-    void startServerOnWall()
+    // By default the other robot's 筒1 goes to the back of the wall: the
+    // robot after the client draws it with its first kong, and the other
+    // robot waits on 白板, not on 筒1.
+    void startServerOnWall(const QList<std::pair<int, int>>& swaps = {{38, 83}})
     {
         QFile wall(dir.filePath("wall.txt"));
         ASSERT_TRUE(wall.open(QIODevice::WriteOnly));
-        wall.write(wallText().toLatin1());
+        wall.write(wallText(swaps).toLatin1());
         wall.close();
         serverPort = freePort();
         ASSERT_NE(serverPort, 0);
@@ -96,6 +104,7 @@ protected:
         // Out of robot mode the client talks to the hall under its built-in
         // title: the stand-in hall holds it in the test's own temporary
         // folder, where the client looks for it too.
+        hadTmp = qEnvironmentVariableIsSet("TMPDIR");
         oldTmp = qgetenv("TMPDIR");
         qputenv("TMPDIR", dir.filePath("tmp").toLocal8Bit());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -211,6 +220,31 @@ TEST_F(ClaimPlay, WinOnTheDealIsClaimedAndSettled)
     EXPECT_EQ(traceLines("^recv type=7 Action .* w=128,0,0,0").size(), 1);
     ASSERT_TRUE(waitUntil([&] { return traceLines("^send type=\\d+ Settle ").size() >= 3; }, 10000));
     EXPECT_FALSE(traceLines("^send type=\\d+ ShowHands ").isEmpty());
+}
+
+// With the other robot's 筒1 swapped for one of the client's 条1, the client
+// holds three 筒1: the robot's planned 筒1 offers the direct kong, 杠 claims
+// it at once and the replacement comes from the back of the wall.
+TEST_F(ClaimPlay, DirectKongOfARobotsDiscard)
+{
+    startServerOnWall({{38, 0}});
+    startClientHere();
+    ASSERT_TRUE(waitUntil([&] { return client->table.CanDiscard && me().sum == 14; }, 30000)) << "no first turn";
+    ASSERT_TRUE(clickOwnTile(0x24));
+    ASSERT_TRUE(waitUntil([&] { return (client->play.ClaimFlags & action::DirectKong) && client->play.ActState == 0; },
+                          30000))
+        << "no kong offered";
+    EXPECT_TRUE(waitUntil([&] { return !traceLines("^send type=6 .*seat=1 .* w=25,").isEmpty(); }, 5000));
+    click(f().Operation(2));
+    ASSERT_TRUE(waitUntil([&] { return !traceLines("^recv type=7 Action .* w=16,").isEmpty(); }, 10000));
+    EXPECT_EQ(traceLines("^recv type=7 Action .* w=16,8321,8321,8321").size(), 1);
+    ASSERT_TRUE(waitUntil([&] { return me().MeldEnd == 6; }, 10000)) << "the kong was not confirmed";
+    ASSERT_TRUE(waitUntil([&] { return me().sum == 11; }, 10000)) << "no replacement tile";
+    // Only the back of the wall holds the last kind (tiles 80-83).
+    bool fromBack = false;
+    for (int s2 = me().HandStart; s2 < me().HandStart + me().sum; ++s2)
+        fromBack = fromBack || me().Hand[std::size_t(s2)].Tile == 0x17;
+    EXPECT_TRUE(fromBack);
 }
 
 } // namespace
