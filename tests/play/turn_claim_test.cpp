@@ -3,6 +3,7 @@
 #include "play_fixture.h"
 
 #include "play/ClaimOptions.h"
+#include "play/Claims.h"
 #include "play/Countdowns.h"
 #include "play/HandDisplays.h"
 
@@ -241,6 +242,20 @@ TEST_F(PlayTest, OwnTimeoutPlaysAutomaticallyAndOthersOnlyHideTheClock)
     EXPECT_EQ(sent[1].word(3), 0x4022);
     EXPECT_EQ(keys, 1);
     EXPECT_EQ(c.play.CountDown, c.play.TurnSeconds);
+}
+
+// The time-out clears the claim bar and both rows of choice pictures.
+TEST_F(PlayTest, TimeoutHidesTheChoicePictures)
+{
+    giveOwnHand({0x21, 0x22, 0x23, 0x24});
+    for (int k = 0; k <= 4; ++k) { f.Gang(k).Visible = true; f.Gang(k).Enabled = true; }
+    for (int k = 0; k <= 5; ++k) { f.Chi(k).Visible = true; f.Chi(k).Enabled = true; }
+    for (int k = 1; k <= 5; ++k) f.Operation(k).Visible = true;
+    play::AutoPlayOnTimeout(c);
+    for (int k = 0; k <= 4; ++k) EXPECT_FALSE(f.Gang(k).Visible || f.Gang(k).Enabled) << k;
+    for (int k = 0; k <= 5; ++k) EXPECT_FALSE(f.Chi(k).Visible || f.Chi(k).Enabled) << k;
+    for (int k = 1; k <= 5; ++k) EXPECT_FALSE(f.Operation(k).Visible || f.Operation(k).Enabled) << k;
+    EXPECT_EQ(sentFrames().size(), 1);   // the pass; four tiles are no discard turn
 }
 
 TEST_F(PlayTest, NextHandCountdownSendsOneContinue)

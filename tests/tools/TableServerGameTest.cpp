@@ -153,6 +153,48 @@ TEST_F(Table, DealGivesThirteenThirteenFourteenAndPromptsTheBanker)
     EXPECT_EQ(game.phase(), Phase::AwaitTurn);
 }
 
+// The ordered wall deals the client three quads: its first prompt offers
+// the concealed kong with the three candidates where the client reads them.
+TEST_F(Table, PromptCarriesTheKongCandidates)
+{
+    Tiles fixed = fullTileSet();
+    game.queueWall(Wall(fixed));
+    game.onClientFrame(loginFrame("alice"));
+    scheduler.runOne();
+    const Frame* p = lastOwnPrompt();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->word(0) & action::ConcealedKong);
+    EXPECT_EQ((*p)[11], 3);
+    EXPECT_EQ((*p)[12], 0);
+    EXPECT_EQ((*p)[13], fixed[0]);
+    EXPECT_EQ((*p)[14], fixed[12]);
+    EXPECT_EQ((*p)[15], fixed[24]);
+}
+
+TEST_F(Table, RobotThrowsItsPlannedDiscardFirst)
+{
+    Tiles fixed = fullTileSet();
+    game.queueWall(Wall(fixed));
+    const Tile planned = fixed[37];   // the single tile dealt to the robot after the client
+    game.planRobotDiscards(1, {planned});
+    game.onClientFrame(loginFrame("alice"));
+    scheduler.runOne();
+    const Tile own = fixed[0];   // nobody can claim it
+    game.onClientFrame(clientFrame(MsgType::Claim, {action::Pass, 0, 0, 0}));
+    game.onClientFrame(clientFrame(MsgType::Discard, {0, 0, 0, 0x4000 | own}));
+    auto robotDiscarded = [this] {
+        return std::find_if(sent.rbegin(), sent.rend(), [](const Frame& f) {
+            return isType(f, MsgType::Discard) && (f.seat() & 15) == 2;
+        });
+    };
+    for (int i = 0; i < 500 && robotDiscarded() == sent.rend(); ++i)
+        if (!scheduler.runOne() && game.phase() == Phase::AwaitClaims)
+            game.onClientFrame(clientFrame(MsgType::Claim, {action::Pass, 0, 0, 0}));
+    const auto robotDiscard = robotDiscarded();
+    ASSERT_NE(robotDiscard, sent.rend());
+    EXPECT_EQ(robotDiscard->word(3) & 0xFF, planned);
+}
+
 TEST_F(Table, WholeHandsEndInSettlementAndTheNextHandFollowsTheContinue)
 {
     game.onClientFrame(loginFrame("alice"));

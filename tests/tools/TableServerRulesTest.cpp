@@ -1,8 +1,11 @@
 // The stand-in server's rules: the wall, win detection, the robot, scoring.
+#include "ClaimOffers.h"
 #include "HandRules.h"
 #include "Robot.h"
 #include "Scoring.h"
 #include "Wall.h"
+
+#include "wire/MessageType.h"
 
 #include <gtest/gtest.h>
 
@@ -196,4 +199,44 @@ TEST(TableServerScoring, DrawnHandPaysOnlyTheKongs)
     }
     EXPECT_EQ(s.seats[2].handAmount(), 40);
     EXPECT_EQ(s.seats[0].handAmount(), -20);
+}
+
+TEST(TableServerOffers, KongCandidatesOfAPrompt)
+{
+    const Tiles hand{0x21, 0x21, 0x21, 0x21, 0x85, 0x87, 0x87, 0x87, 0x87};
+    const Melds melds{{MeldKind::Pong, 0x85}};
+    const auto both = kongOffer(hand, melds, torvelle::action::ConcealedKong | torvelle::action::AddedKong);
+    EXPECT_EQ(both.added, 0x85);
+    EXPECT_EQ(both.concealed, (std::vector<std::uint8_t>{0x21, 0x87}));
+    const auto concealedOnly = kongOffer(hand, melds, torvelle::action::ConcealedKong);
+    EXPECT_EQ(concealedOnly.added, 0);
+    EXPECT_EQ(kongOffer(hand, melds, torvelle::action::Pong), torvelle::wire::KongOffer{});
+}
+
+TEST(TableServerOffers, ChowNeedsTwoTilesOfARunInTheDiscardsSuit)
+{
+    struct Case { Tiles hand; Tile discard; bool chow; };
+    const Case cases[] = {
+        {{0x23, 0x24}, 0x25, true},   // below
+        {{0x24, 0x26}, 0x25, true},   // around
+        {{0x26, 0x27}, 0x25, true},   // above
+        {{0x24, 0x27}, 0x25, false},
+        {{0x44, 0x46}, 0x25, false},  // another suit
+        {{0x28, 0x29}, 0x21, false},  // no wrap past the ends
+        {{0x12, 0x13}, 0x11, false},  // honours never
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(canChow(k.hand, k.discard), k.chow) << tileName(k.discard) << " with " << k.hand.size();
+}
+
+TEST(TableServerOffers, DiscardPlanThrowsHeldTilesInOrderThenStops)
+{
+    DiscardPlan plan;
+    plan.set(1, {0x25, 0x33, 0x47});
+    const Tiles hand{0x25, 0x47};
+    EXPECT_EQ(plan.take(1, hand), 0x25);
+    EXPECT_EQ(plan.take(1, hand), 0);      // 0x33 is not held: the robot chooses
+    EXPECT_EQ(plan.take(1, hand), 0x47);
+    EXPECT_EQ(plan.take(1, hand), 0);      // used up
+    EXPECT_EQ(plan.take(2, hand), 0);      // no plan for the other robot
 }

@@ -123,6 +123,19 @@ TEST_F(ClaimBar, ChowChoiceSendsTheClickedPair)
         EXPECT_FALSE(f.Chi(k).Visible) << k;
 }
 
+// The prompt's chow bit offers no chow button: chows are claimed only when
+// something sets the button's state itself.
+TEST_F(ClaimBar, ChowBitOffersNoChowButton)
+{
+    claimHand();
+    f.Operation(0).Visible = false;
+    ownPrompt(action::Chow | action::Pass);
+    EXPECT_EQ(c.play.OperState[0], 0);
+    EXPECT_FALSE(f.Operation(0).Visible);
+    clickOn(f.Operation(5));
+    EXPECT_EQ(sentFrames(), QList<MsgFrame>{Sent(7, {1, 0, 0, 0})});
+}
+
 TEST_F(ClaimBar, RightButtonOnTheTablePasses)
 {
     claimHand();

@@ -128,5 +128,34 @@ TEST_F(HandInput, ShowHandDiscardTakesOnlyHintTiles)
     EXPECT_EQ(t.HintTiles, (std::array<TileCode, 14>{}));
 }
 
+// After a win a click on an opponent's face-down concealed-kong tile turns
+// it face up once: in the right seat's view or the left one's.
+TEST_F(HandInput, AfterAWinAConcealedKongTileTurnsOnce)
+{
+    struct Case { const char* name; int huMask; uint8_t seat; int picture; };
+    const Case cases[] = {
+        {"right seat's kong", 4, 2, 333}, {"left seat's kong", 4, 1, 261}, {"before any win", 0, 2, 0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        img(60).setPicture({});
+        img(60).Move(300, 200, 45, 35);
+        img(60).Visible = true;
+        img(60).ZOrder(0);
+        t.HuMask = static_cast<int16_t>(k.huMask);
+        t.SelCount = 1;
+        t.SelImgs[0] = 60;
+        t.SelTiles[0] = 0x47;
+        t.SelMarks[0] = k.seat;
+        press(img(60));
+        EXPECT_EQ(img(60).picture().resourceId, k.picture);
+        if (k.huMask == 0)
+            continue;
+        EXPECT_EQ(t.SelImgs[0], -1);
+        img(60).setPicture({});
+        press(img(60));
+        EXPECT_EQ(img(60).picture().resourceId, 0);
+    }
+}
+
 } // namespace
 } // namespace torvelle::testing

@@ -19,8 +19,12 @@ inline void loadGeneratedPictures(fake::FakePictureStore& store)
         bool numbered = false;
         const int id = QFileInfo(file).baseName().toInt(&numbered);
         QFile f(dir.filePath(file));
-        if (numbered && f.open(QIODevice::ReadOnly))
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        if (numbered)
             store.put(id, f.readAll());
+        else
+            store.putDesign(QFileInfo(file).baseName(), f.readAll());
     }
 #else
     (void)store;

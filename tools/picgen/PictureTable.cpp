@@ -2,6 +2,7 @@
 
 #include "AnimatedPictures.h"
 #include "PictureDrawing.h"
+#include "WindowPictures.h"
 
 #include <QDir>
 
@@ -172,7 +173,10 @@ int writePictures(const QString& folder)
     }
     if (!writeAnimatedPictures(folder))
         return -1;
-    return written + (LastEmoticon - FirstEmoticon + 1) + (LastSheet - FirstSheet + 1);
+    const int windows = writeWindowPictures(dir);
+    if (windows < 0)
+        return -1;
+    return written + (LastEmoticon - FirstEmoticon + 1) + (LastSheet - FirstSheet + 1) + windows;
 }
 
 } // namespace picgen

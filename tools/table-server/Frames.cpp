@@ -68,6 +68,7 @@ wire::TurnPrompt promptMessage(std::uint8_t seat, const PromptInfo& p)
     m.option = p.option;
     m.claims = static_cast<std::int16_t>(p.claims & 0xFF);
     m.seconds = static_cast<std::uint8_t>(p.seconds);
+    m.kongs = p.kongs;
     if (p.mayDeclare) {
         m.liangOffer = 1;
         for (std::size_t i = 0; i < p.hints.size() && i < m.hints.size(); ++i)

@@ -52,6 +52,7 @@ struct PromptInfo {
     bool mayDeclare = false;   // 亮倒 offered, with the hint tiles
     Tiles hints;               // at most 14
     int seconds = 8;
+    torvelle::wire::KongOffer kongs;   // the kong candidates of the claim bits
 };
 
 struct SnapshotSeat {

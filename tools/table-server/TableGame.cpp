@@ -198,7 +198,8 @@ void TableGame::handleAction(const wire::ClaimOut& r)
         return;
     }
     ClaimState& c = claims_[kClient];
-    const bool offered = act == action::Pass || (act > 0 && (act & c.offered) == act && (act & (act - 1)) == 0);
+    const bool offered = act == action::Pass
+        || (act > 0 && act != action::Chow && (act & c.offered) == act && (act & (act - 1)) == 0);
     if (phase_ != Phase::AwaitClaims || c.choice >= 0 || !offered)
         return reject();
     if ((act == action::Pong || act == action::DirectKong) && claimTile(r, 2) != lastDiscard_)
@@ -405,6 +406,7 @@ void TableGame::beginTurn(int seat, bool afterDraw)
         return;
     }
     const SeatState& me = seats_[kClient];
+    p.kongs = kongOffer(me.concealed, me.melds, turnOffered_);
     p.hints = me.declared ? Tiles{} : discardsThatWait(me.concealed);
     p.mayDeclare = !me.declared && !p.hints.empty();
     mayDeclare_ = p.mayDeclare;
@@ -426,7 +428,8 @@ void TableGame::robotTurn(int seat)
         return kong(seat, MeldKind::ConcealedKong, concealedKongTiles(s.concealed).front());
     if (turnOffered_ & action::AddedKong)
         return kong(seat, MeldKind::AddedKong, addedKongTiles(s.concealed, s.melds).front());
-    discard(seat, robotDiscard(s.concealed));
+    const Tile planned = robotPlan_.take(seat, s.concealed);
+    discard(seat, planned ? planned : robotDiscard(s.concealed));
 }
 
 void TableGame::discard(int seat, Tile tile)
@@ -460,6 +463,10 @@ int TableGame::claimOptions(int seat) const
         opts |= action::DirectKong;
     if (!s.declared && held >= 2)
         opts |= action::Pong;
+    // The client may chow the discard of the seat before it (the client
+    // shows no chow button; the bit is only offered).
+    if (seat == kClient && !s.declared && nextSeat(discarder_) == kClient && canChow(s.concealed, lastDiscard_))
+        opts |= action::Chow;
     return opts ? opts | action::Pass : 0;
 }
 

@@ -6,6 +6,7 @@
 // the snapshot sent at the reconnection shows the table as it stood when the
 // link broke, and play goes on from there.
 #include "Announcements.h"
+#include "ClaimOffers.h"
 #include "Frames.h"
 #include "Scheduler.h"
 #include "Wall.h"
@@ -56,6 +57,8 @@ public:
 
     // Walls for the next hands, used before any shuffled wall.
     void queueWall(Wall wall) { walls_.push_back(std::move(wall)); }
+    // The next discards of robot seat (1 or 2), each thrown when held, until used up.
+    void planRobotDiscards(int seat, Tiles tiles) { robotPlan_.set(seat, std::move(tiles)); }
 
     void onClientFrame(const Frame& f);
     void onClientDisconnected() { connected_ = false; }
@@ -119,6 +122,7 @@ private:
     void seatContinued(int seat);
     void sendSnapshot();
 
+    DiscardPlan robotPlan_;
     GameOptions options_;
     Scheduler& scheduler_;
     Sink sink_;

@@ -30,6 +30,27 @@ bool loadWall(const QString& path, TableGame& game)
     return true;
 }
 
+// "seat=25,47,81": the robot seat's next discards.
+bool planDiscards(const QString& spec, TableGame& game)
+{
+    const QStringList parts = spec.split(QLatin1Char('='));
+    bool ok = parts.size() == 2;
+    const int seat = ok ? parts[0].toInt(&ok) : 0;
+    Tiles tiles;
+    for (const QString& code : ok ? parts[1].split(QLatin1Char(','), Qt::SkipEmptyParts) : QStringList{}) {
+        bool tileOk = false;
+        const uint tile = code.trimmed().toUInt(&tileOk, 16);
+        ok = ok && tileOk && tile > 0 && tile < 256;
+        tiles.push_back(static_cast<Tile>(tile));
+    }
+    if (!ok || (seat != 1 && seat != 2)) {
+        std::fprintf(stderr, "table-server: bad --robot-discards %s\n", qPrintable(spec));
+        return false;
+    }
+    game.planRobotDiscards(seat, tiles);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -52,7 +73,11 @@ int main(int argc, char** argv)
                                 "n", "3");
     QCommandLineOption dice("dice-double", "Dice doubling of every hand, 0 none (default 0).", "n", "0");
     QCommandLineOption wealth("wealth", "Wealth multiplier of the table, 0 none (default 0).", "n", "0");
-    parser.addOptions({port, seed, wall, delay, start, turn, trace, notice, emoticons, timeouts, dice, wealth});
+    QCommandLineOption plan("robot-discards",
+                            "A robot's next discards: seat (1 or 2), '=', tile codes in hex, comma-separated; "
+                            "each is thrown when held. May be repeated.",
+                            "seat=tiles");
+    parser.addOptions({port, seed, wall, delay, start, turn, trace, notice, emoticons, timeouts, dice, wealth, plan});
     parser.process(app);
 
     GameOptions options;
@@ -71,6 +96,9 @@ int main(int argc, char** argv)
     server.setTrace(parser.isSet(trace));
     if (parser.isSet(wall) && !loadWall(parser.value(wall), server.game()))
         return 2;
+    for (const QString& p : parser.values(plan))
+        if (!planDiscards(p, server.game()))
+            return 2;
     if (!server.listen(static_cast<quint16>(parser.value(port).toUInt()))) {
         std::fprintf(stderr, "table-server: cannot listen on 127.0.0.1:%s\n",
                      qPrintable(parser.value(port)));

@@ -19,8 +19,12 @@ public:
     int widthPx() const override { return width_; }
     int heightPx() const override { return height_; }
     void setSize(int width, int height) { width_ = width; height_ = height; }
+    void startSystemMove(ui::Form& form) override;
+    // The names of the forms whose window the system was asked to move.
+    const QStringList& systemMoves() const { return systemMoves_; }
 
 private:
+    QStringList systemMoves_;
     int width_ = 1024;
     int height_ = 768;
 };
@@ -59,10 +63,13 @@ private:
 class FakePictureStore : public PictureStore {
 public:
     QByteArray resourceData(int id, const QString& type) const override { return pictures_.value(id); }
+    QByteArray designData(const QString& name) const override { return designs_.value(name); }
     void put(int id, const QByteArray& bytes) { pictures_.insert(id, bytes); }
+    void putDesign(const QString& name, const QByteArray& bytes) { designs_.insert(name, bytes); }
 
 private:
     QMap<int, QByteArray> pictures_;
+    QMap<QString, QByteArray> designs_;
 };
 
 class FakeBrowser : public Browser {

@@ -19,4 +19,14 @@ QByteArray FilePictureStore::resourceData(int id, const QString& type) const
     return {};
 }
 
+QByteArray FilePictureStore::designData(const QString& name) const
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return {};
+    QFile file(folder_ + QLatin1Char('/') + name + QLatin1String(".png"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
 } // namespace torvelle

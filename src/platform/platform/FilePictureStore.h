@@ -12,6 +12,8 @@ public:
     // "GIF" (any case); empty when the type is another or no file of the
     // id can be read.
     QByteArray resourceData(int id, const QString& type) const override;
+    // The bytes of <folder>/<name>.png.
+    QByteArray designData(const QString& name) const override;
 
     const QString& folder() const { return folder_; }
 

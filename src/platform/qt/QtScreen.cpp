@@ -1,5 +1,9 @@
 #include "qt/QtScreen.h"
 
+#include "widgets/Desktop.h"
+
+#include <QWindow>
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -17,5 +21,13 @@ QSize primarySize()
 
 int QtScreen::widthPx() const { return primarySize().width(); }
 int QtScreen::heightPx() const { return primarySize().height(); }
+
+void QtScreen::startSystemMove(ui::Form& form)
+{
+    widgets::Desktop* desktop = widgets::Desktop::current();
+    widgets::FormView* view = desktop ? desktop->viewOf(form) : nullptr;
+    if (view && view->windowHandle())
+        view->windowHandle()->startSystemMove();
+}
 
 } // namespace torvelle

@@ -1,5 +1,7 @@
 #include "widgets/Desktop.h"
 
+#include <QWindow>
+
 namespace torvelle::widgets {
 
 namespace {
@@ -41,6 +43,7 @@ void Desktop::syncViews()
             view = new FormView(*form);
             view->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
             views_[form] = view;
+            keepAboveOwner(*form, *view);
         }
         if (!view)
             continue;
@@ -51,6 +54,18 @@ void Desktop::syncViews()
             view->setVisible(form->Visible);
         }
     }
+}
+
+// A form shown with an owner floats above the owner's window.
+void Desktop::keepAboveOwner(const ui::Form& form, FormView& view)
+{
+    FormView* ownerView = form.owner() ? viewOf(*form.owner()) : nullptr;
+    if (!ownerView)
+        return;
+    view.winId();
+    ownerView->winId();
+    if (view.windowHandle() && ownerView->windowHandle())
+        view.windowHandle()->setTransientParent(ownerView->windowHandle());
 }
 
 void Desktop::paintNow()

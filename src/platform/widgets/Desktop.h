@@ -35,6 +35,7 @@ public:
 
 private:
     void queueSync();
+    void keepAboveOwner(const ui::Form& form, FormView& view);
     std::map<const ui::Form*, FormView*> views_;
     bool syncQueued_ = false;
 };

@@ -1,5 +1,6 @@
 #include "input/ClaimBar.h"
 
+#include "play/AnDaoChooser.h"
 #include "play/ClaimOptions.h"
 #include "play/ClaimSenders.h"
 #include "play/Claims.h"
@@ -64,7 +65,7 @@ void ShowHandSteps(Client& c)
     f.Time_Img.Visible = true;
     f.Time_Img.ZOrder(0);
     f.Number.ZOrder(0);
-    c.play.AnDaoDialogVisible = True;
+    play::OpenAnDaoChooser(c);
 }
 
 void PassButton(Client& c)

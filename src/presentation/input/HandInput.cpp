@@ -124,12 +124,12 @@ bool RightClickPass(Client& c, int p, int button)
     return true;
 }
 
-void ShowHandDiscard(Client& c, int p)
+bool ShowHandDiscard(Client& c, int p)
 {
     TableState& t = c.table;
     PlayerState& me = t.Players[0];
     if (!t.OwnLiang || !t.CanDiscard || !t.LiangPending || t.LiangDone[0] != 0)
-        return;
+        return false;
     for (int j = me.HandStart + me.sum - 1; j >= me.HandStart; --j) {
         if (!play::ValidSlot(j) || Slot(me, j).Img != p)
             continue;
@@ -143,6 +143,25 @@ void ShowHandDiscard(Client& c, int p)
         CloseTurnForDiscard(c);
         DiscardSteps(c, p);
         t.HintTiles = {};
+        return true;
+    }
+    return false;
+}
+
+// After a win an opponent's face-down concealed-kong tile turns face up,
+// once.
+void RevealConcealedKong(Client& c, int p)
+{
+    TableState& t = c.table;
+    if (t.HuMask < 1 || t.HuMask > 6)
+        return;
+    for (int i = 0; i < t.SelCount && i < int(t.SelImgs.size()); ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (t.SelImgs[k] != p)
+            continue;
+        const int view = t.SelMarks[k] == 2 ? 3 : t.SelMarks[k];
+        play::ShowTile(c, p, TileEntry(t.SelTiles[k], view));
+        t.SelImgs[k] = -1;
         return;
     }
 }
@@ -216,7 +235,8 @@ void MJ_Image_MouseDown(Client& c, int p, int button)
         return;
     if (!OrdinaryDiscard(c, p))
         RightClickPass(c, p, button);
-    ShowHandDiscard(c, p);
+    if (!ShowHandDiscard(c, p))
+        RevealConcealedKong(c, p);
 }
 
 } // namespace torvelle::view

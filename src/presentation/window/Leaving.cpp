@@ -123,7 +123,7 @@ void unloadDialogs(Client& c)
     c.frmOtherExit.Unload();
     c.frmExit.Unload();
     // The concealed-triplet chooser goes with them.
-    c.play.AnDaoDialogVisible = False;
+    c.frmAnDao.Unload();
 }
 
 void resetPanels(Client& c)

@@ -49,7 +49,10 @@ void OpponentFeedback(Table& c, int rel, int action, const Tiles& tiles)
 {
     auto& f = c.view.MainForm;
     const int b = rel - 1;
-    if (action > 1 && f.Speak.exists(b)) {
+    const auto fb = FeedbackOf(action, Code(tiles[2]));
+    // A claim without a caption of its own (a chow, a 红中 kong) shows none
+    // rather than the seat's previous one.
+    if (fb && f.Speak.exists(b)) {
         f.Speak(b).Visible = true;
         f.Speak(b).Tag = QString::number(c.platform.clock.tickMs());
         f.Words.Visible = false;
@@ -57,7 +60,6 @@ void OpponentFeedback(Table& c, int rel, int action, const Tiles& tiles)
         f.Words.ZOrder(0);
     }
     PlaySound(c, c.play.SoundFile[2], false);
-    const auto fb = FeedbackOf(action, Code(tiles[2]));
     if (!fb) {
         if (c.play.FuncSoundOn)
             c.platform.sound.stopWave();   // the tile sound is cut off by the empty clip
@@ -132,6 +134,17 @@ bool OpponentChowPong(Table& c, int rel, int action, const Tiles& tiles)
     return true;
 }
 
+// An opponent's concealed kong, whose top tile may be turned after a win.
+void RecordConcealedKong(TableState& t, int rel, TileCode tile)
+{
+    if (t.SelCount >= t.SelImgs.size())
+        return;
+    t.SelImgs[t.SelCount] = t.LastDiscardImg;
+    t.SelTiles[t.SelCount] = tile;
+    t.SelMarks[t.SelCount] = static_cast<uint8_t>(rel);
+    ++t.SelCount;
+}
+
 bool OpponentKong(Table& c, int rel, int action, const Tiles& tiles)
 {
     TableState& t = c.table;
@@ -143,8 +156,10 @@ bool OpponentKong(Table& c, int rel, int action, const Tiles& tiles)
     Slot(p, m) = Slot(p, H);
     Slot(p, m - 1) = Slot(p, H + 1);
     Slot(p, m - 2) = Slot(p, H + 2);
-    if (concealed)
+    if (concealed) {
         t.LastDiscardImg = Slot(p, H + p.sum - 1).Img;
+        RecordConcealedKong(t, rel, Code(tiles[2]));
+    }
     ZOrderTile(c, t.LastDiscardImg, 0);
     p.sum = static_cast<int16_t>(p.sum - 3);
     p.HandStart = static_cast<int16_t>(H + 3);
@@ -185,6 +200,21 @@ void LayOnPong(Table& c, PlayerState& p, int rel, TileCode tile, int img)
     }
 }
 
+// The concealed slot of the own added kong: the chosen candidate when it
+// holds the tile, else the tile's first concealed slot.
+int OwnAddedSlot(Table& c, TileCode tile)
+{
+    PlayerState& me = c.table.Players[0];
+    const int chosen = c.play.GangOptions[0];
+    const int end = me.HandStart + me.sum;
+    if (chosen >= me.HandStart && chosen < end && ValidSlot(chosen) && (Slot(me, chosen).Tile & 0xFF) == tile)
+        return chosen;
+    for (int k = me.HandStart; k < end && ValidSlot(k); ++k)
+        if ((Slot(me, k).Tile & 0xFF) == tile)
+            return k;
+    return -1;
+}
+
 bool AddedKong(Table& c, int rel, const Tiles& tiles, const wire::Declaration& decl)
 {
     TableState& t = c.table;
@@ -208,13 +238,8 @@ bool AddedKong(Table& c, int rel, const Tiles& tiles, const wire::Declaration& d
     ZOrderTile(c, Slot(p, at).Img, 0);
     if (tile == RedDragon && p.RedAsideCount == 0)
         Slot(p, 0) = Slot(p, at);
-    if (rel == 0) {
-        int slot = -1;
-        for (int k = p.HandStart; k < p.HandStart + p.sum && ValidSlot(k) && slot < 0; ++k)
-            if (Slot(p, k).Tile == tile) slot = k;
-        if (slot >= 0 && DoMyXuGang(c, slot))
-            p.sum = static_cast<int16_t>(p.sum - 1);
-    }
+    if (rel == 0 && DoMyXuGang(c, OwnAddedSlot(c, tile)))
+        p.sum = static_cast<int16_t>(p.sum - 1);
     LayOnPong(c, p, rel, tile, Slot(p, at).Img);
     if (rel != 0) {
         if (ui::Image* im = TileImage(c, Slot(p, at).Img)) im->Visible = true;
@@ -247,6 +272,17 @@ void DropChosenTriplet(TableState& t, TileCode tile)
     }
 }
 
+// The pictures the kong claim copied into the own meld slots take the meld
+// size before they are laid.
+void SizeOwnKongMeld(Table& c)
+{
+    PlayerState& me = c.table.Players[0];
+    for (int s = me.MeldEnd - 2; s <= me.MeldEnd; ++s)
+        if (ValidSlot(s))
+            if (ui::Image* im = TileImage(c, Slot(me, s).Img))
+                im->Move(im->Left, im->Top, c.table.TileW[0], c.table.TileH[0]);
+}
+
 // False (nothing applied) when the meld does not fit the hand.
 bool OwnMeld(Table& c, int action, const Tiles& tiles)
 {
@@ -263,12 +299,14 @@ bool OwnMeld(Table& c, int action, const Tiles& tiles)
         if (DoMyPeng(c, tiles)) AdvanceOwnCounters(me, 2);
         break;
     case action::DirectKong:
+        SizeOwnKongMeld(c);
         DropChosenTriplet(t, Code(tiles[0]));
-        if (DoMyZhiGang(c, -1, tiles)) AdvanceOwnCounters(me, 3);
+        if (DoMyZhiGang(c, c.play.GangOptions[0], tiles)) AdvanceOwnCounters(me, 3);
         break;
     case action::ConcealedKong:
+        SizeOwnKongMeld(c);
         DropChosenTriplet(t, Code(tiles[0]));
-        if (DoMyAnGang(c, -1, tiles)) AdvanceOwnCounters(me, 4);
+        if (DoMyAnGang(c, c.play.GangOptions[0], tiles)) AdvanceOwnCounters(me, 4);
         break;
     default: break;
     }
@@ -281,6 +319,8 @@ void MarkWin(Table& c, int rel)
 {
     TableState& t = c.table;
     PlayerState& me = t.Players[0];
+    for (int i = 0; i < 3; ++i)
+        c.boards.Score.ID(i).ForeColor = 0xFF00;
     t.HuMask = static_cast<int16_t>(t.HuMask + t.Players[U(rel)].SeatBit);
     if ((me.SeatBit & t.HuMask) == 0)
         return;

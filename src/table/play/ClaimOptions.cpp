@@ -115,7 +115,7 @@ void OfferChows(Table& c, const std::vector<int>& pairs)
     StartChoiceCountdown(c);
 }
 
-struct KongCandidate { int slot; int kind; };
+constexpr int KongPictures = 5;
 
 int FirstSlotOf(const PlayerState& me, int tile, int tail)
 {
@@ -125,30 +125,31 @@ int FirstSlotOf(const PlayerState& me, int tile, int tail)
     return -1;
 }
 
-std::vector<KongCandidate> KongCandidates(Table& c)
+std::vector<int> KongCandidates(Table& c)
 {
     const PlayerState& me = c.table.Players[0];
     const wire::KongOffer& offer = c.play.PromptKongs;
     const int flags = c.play.ClaimFlags;
-    std::vector<KongCandidate> out;
-    auto add = [&](int slot, int kind) { if (slot >= 0) out.push_back({slot, kind}); };
+    std::vector<int> out;
+    auto add = [&](int slot) { if (slot >= 0) out.push_back(slot); };
     if (flags & action::AddedKong)
-        add(FirstSlotOf(me, offer.added, 0), action::AddedKong);
+        add(FirstSlotOf(me, offer.added, 0));
     if (flags & action::DirectKong)
-        add(FirstSlotOf(me, c.table.LastDiscard, 2), action::DirectKong);
+        add(FirstSlotOf(me, c.table.LastDiscard, 2));
     if (flags & action::ConcealedKong)
         for (uint8_t tile : offer.concealed)
-            add(FirstSlotOf(me, tile, 3), action::ConcealedKong);
+            add(FirstSlotOf(me, tile, 3));
     return out;
 }
 
-void SendKongOf(Table& c, const KongCandidate& k)
+// A single candidate goes out under every kong kind the prompt offers, in
+// the order direct, concealed, added; the server takes the one that fits.
+void SendOfferedKongs(Table& c, int slot)
 {
-    switch (k.kind) {
-    case action::DirectKong: SendZhiGang(c, k.slot); break;
-    case action::ConcealedKong: SendAnGang(c, k.slot); break;
-    default: SendXuGang(c, k.slot); break;
-    }
+    const int flags = c.play.ClaimFlags;
+    if (flags & action::DirectKong) SendZhiGang(c, slot);
+    if (flags & action::ConcealedKong) SendAnGang(c, slot);
+    if (flags & action::AddedKong) SendXuGang(c, slot);
 }
 
 } // namespace
@@ -177,17 +178,18 @@ void FindChiOptions(Table& c, int discard)
 void FindGangOptions(Table& c)
 {
     auto& f = c.view.MainForm;
-    const std::vector<KongCandidate> found = KongCandidates(c);
+    const std::vector<int> found = KongCandidates(c);
     c.play.GangOptions = {};
-    const int shown = std::min<int>(int(found.size()), 5);   // five pictures
+    // Five pictures: candidates past them are not offered.
+    const int shown = std::min<int>(int(found.size()), KongPictures);
     for (int k = 0; k < shown; ++k) {
-        c.play.GangOptions[static_cast<std::size_t>(k)] = static_cast<int16_t>(found[static_cast<std::size_t>(k)].slot);
+        c.play.GangOptions[static_cast<std::size_t>(k)] = static_cast<int16_t>(found[static_cast<std::size_t>(k)]);
         if (f.Gang.exists(k))
-            ShowChoiceTile(c, f.Gang(k), Slot(c.table.Players[0], found[static_cast<std::size_t>(k)].slot).Tile);
+            ShowChoiceTile(c, f.Gang(k), Slot(c.table.Players[0], found[static_cast<std::size_t>(k)]).Tile);
     }
     if (found.size() == 1) {
         HideOperations(c, {2});
-        SendKongOf(c, found[0]);
+        SendOfferedKongs(c, c.play.GangOptions[0]);
         return;
     }
     HideOperations(c, {0, 1, 3, 4, 5});

@@ -69,6 +69,15 @@ void HideClaimBar(Table& c)
     }
 }
 
+void HideChoices(Table& c)
+{
+    auto& f = c.view.MainForm;
+    for (int k = 0; k <= 4; ++k)
+        if (f.Gang.exists(k)) { f.Gang(k).Enabled = false; f.Gang(k).Visible = false; }
+    for (int k = 0; k <= 5; ++k)
+        if (f.Chi.exists(k)) { f.Chi(k).Enabled = false; f.Chi(k).Visible = false; }
+}
+
 void ClosePrompt(Table& c)
 {
     TableState& t = c.table;
@@ -85,7 +94,8 @@ void ClosePrompt(Table& c)
         c.play.TipShown = False;
         f.img_tip.Visible = false;
     }
-    c.play.AnDaoDialogVisible = False;
+    if (ui::Form* chooser = c.frmAnDao.peek())
+        chooser->Visible = false;
 }
 
 void BubblesToFront(Table& c)
@@ -149,6 +159,7 @@ void AutoPlayOnTimeout(Table& c)
     TableState& t = c.table;
     PlayerState& me = t.Players[0];
     HideClaimBar(c);
+    HideChoices(c);
     if (!c.play.ClaimSent)
         SendPass(c);
     if (!DiscardDue(me.sum))

@@ -16,6 +16,8 @@ namespace torvelle::play {
 
 // Disables and hides Operation(1..5), each with its disabled picture.
 void HideClaimBar(Table& c);
+// Disables and hides the kong and chow choice pictures Gang(0..4), Chi(0..5).
+void HideChoices(Table& c);
 // Closes the open prompt: turn clock off and hidden, claim bar hidden,
 // hint picture and triplet chooser hidden.
 void ClosePrompt(Table& c);

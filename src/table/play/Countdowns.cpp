@@ -2,6 +2,7 @@
 
 #include "wire/NumberText.h"
 #include "connection/Senders.h"
+#include "play/AnDaoChooser.h"
 #include "play/Claims.h"
 #include "play/HandReset.h"
 #include "play/HandSort.h"
@@ -61,19 +62,7 @@ void HideClock(Table& c)
 void HideChoiceButtons(Table& c)
 {
     HideClaimBar(c);
-    for (auto& g : c.view.MainForm.Gang) { g.Enabled = false; g.Visible = false; }
-    for (auto& ch : c.view.MainForm.Chi) { ch.Enabled = false; ch.Visible = false; }
-}
-
-// The triplet chooser ends without hidden triplets: the shown hand goes out.
-void CancelAnDao(Table& c)
-{
-    c.table.AnDaoTimer = False;
-    SendClaim(c, 0, {});
-    c.table.AnDaoCount = 0;
-    HideClock(c);
-    HideClaimBar(c);
-    c.play.AnDaoDialogVisible = False;
+    HideChoices(c);
 }
 
 // The concealed slot to discard at a laid-down time-out: the drawn tile by
@@ -119,8 +108,8 @@ void LaidDownDiscard(Table& c)
 void LaidDownTimeout(Table& c)
 {
     HideChoiceButtons(c);
-    if (c.play.AnDaoDialogVisible && c.table.AnDaoCount > 0)
-        CancelAnDao(c);
+    if (AnDaoChooserOpen(c) && c.table.AnDaoCount > 0)
+        imgCancel_Click(c);
     if (!c.play.ClaimSent)
         SendPass(c);
     if (DiscardDue(c.table.Players[0].sum))
@@ -255,7 +244,7 @@ void StepAnDaoCountdown(Table& c)
         return;
     }
     HideClock(c);
-    CancelAnDao(c);
+    imgCancel_Click(c);
 }
 
 void StepNextHandCountdown(Table& c)

@@ -12,8 +12,15 @@ namespace {
 
 TileSlot& Slot(PlayerState& p, int s) { return p.Hand[static_cast<std::size_t>(s)]; }
 
-// Lays meld slots m - 2 .. m at 45 x 60 with the given pictures.
-void LayMeld(Table& c, const std::array<int, 3>& pics)
+double MeldLeft(const Table& c, const PlayerState& me, int s)
+{
+    return me.HandLeft + (s + 1) * (c.table.TileW[0] - 2 * c.view.XScale);
+}
+
+// Moves the pictures of meld slots m - 2 .. m into the meld row and draws
+// them; resized to the meld size (45 x 60) or keeping their size, brought
+// to the front or left in their place.
+void LayMeld(Table& c, const std::array<int, 3>& pics, bool resize, bool toFront)
 {
     TableState& t = c.table;
     PlayerState& me = t.Players[0];
@@ -23,9 +30,14 @@ void LayMeld(Table& c, const std::array<int, 3>& pics)
         if (!ValidSlot(s))
             continue;
         const int img = Slot(me, s).Img;
-        MoveTile(c, img, me.HandLeft + (s + 1) * (t.TileW[0] - 2 * c.view.XScale), me.HandTop, t.TileW[0], t.TileH[0]);
+        ui::Image* im = TileImage(c, img);
+        if (!im)
+            continue;
+        const double w = resize ? t.TileW[0] : double(im->Width), h = resize ? t.TileH[0] : double(im->Height);
+        MoveTile(c, img, MeldLeft(c, me, s), me.HandTop, w, h);
         ShowTile(c, img, pics[static_cast<std::size_t>(i)]);
-        ZOrderTile(c, img, 0);
+        if (toFront)
+            ZOrderTile(c, img, 0);
     }
 }
 
@@ -89,8 +101,7 @@ void SetMeldSlot(PlayerState& me, int i, int16_t mark, TileCode tile, int img)
 void ShowFourthTile(Table& c, int img, TileCode tile)
 {
     PlayerState& me = c.table.Players[0];
-    const int mid = me.MeldEnd - 1;
-    const double left = me.HandLeft + (mid + 1) * (c.table.TileW[0] - 2 * c.view.XScale);
+    const double left = MeldLeft(c, me, me.MeldEnd - 1);
     MoveTile(c, img, left, me.HandTop - 18 * c.view.YScale, ScaledX(c, 45), ScaledY(c, 60));
     ShowTile(c, img, TileEntry(static_cast<TileCode>(tile & 0xFF), 0));
     ZOrderTile(c, img, 0);
@@ -109,21 +120,34 @@ int FindRun(const PlayerState& me, TileCode code, int count)
     return -1;
 }
 
-// A kong laid from the hand: three tiles from slot into the meld slots with
-// mark and the given faces, the fourth tile face up above them (the last
-// discard, or the player's own fourth tile when all four were held), and the
-// used concealed slots [slot, slot + used) repacked.
-void LayKong(Table& c, int slot, int used, int16_t mark, const std::array<int, 3>& faces, TileCode code)
+// The concealed tiles after a concealed kong of [slot, slot + 4): those
+// before it go three slots right, those after it one slot left, each
+// picture placed anew at its slot at the standing size.
+void CloseConcealedKongGap(Table& c, int slot)
 {
-    TableState& t = c.table;
-    PlayerState& me = t.Players[0];
-    TakeIntoMeld(me, slot, 3, mark);
-    LayMeld(c, faces);
-    if (used == 4)
-        t.LastDiscardImg = Slot(me, slot + 3).Img;
-    ShowFourthTile(c, t.LastDiscardImg, code);
-    SetTileSize(c, 0, 48, 78);
-    Repack(c, slot, used);
+    PlayerState& me = c.table.Players[0];
+    const int H = me.HandStart;
+    for (int i = slot + 3; i >= H + 4; --i)
+        if (ValidSlot(i) && ValidSlot(i - 4))
+            Slot(me, i) = Slot(me, i - 4);
+    for (int i = H + 3; i <= H + me.sum - 2 && ValidSlot(i + 1); ++i) {
+        Slot(me, i) = Slot(me, i + 1);
+        MoveTile(c, Slot(me, i).Img, me.HandLeft + i * c.table.TileW[0], me.HandTop, c.table.TileW[0],
+                 c.table.TileH[0]);
+    }
+}
+
+// The slot of a kong's first tile: the chosen candidate when it holds the
+// run, else the first run of the tile in the concealed part.
+int KongSlot(const PlayerState& me, int slot, TileCode code, int count)
+{
+    const int found = FindRun(me, code, count);
+    if (found < 0 || slot < me.HandStart || slot > me.HandStart + me.sum - count)
+        return found;
+    for (int i = 0; i < count; ++i)
+        if ((me.Hand[static_cast<std::size_t>(slot + i)].Tile & 0xFF) != code)
+            return found;
+    return slot;
 }
 
 } // namespace
@@ -132,7 +156,7 @@ void DoMyChi(Table& c, int a, int b, const std::array<int16_t, 3>& tiles)
 {
     TableState& t = c.table;
     PlayerState& me = t.Players[0];
-    LayMeld(c, Faces(tiles));
+    LayMeld(c, Faces(tiles), true, true);
     SetTileSize(c, 0, 48, 78);
     const int H = me.HandStart, n = me.sum;
     for (int j = b; j >= a + 2; --j)
@@ -153,7 +177,7 @@ bool DoMyPeng(Table& c, const std::array<int16_t, 3>& tiles)
         return false;
     TakeIntoMeld(me, a, 2, SlotPong);
     SetMeldSlot(me, 2, SlotPong, code, t.LastDiscardImg);
-    LayMeld(c, Faces({code, code, code}));
+    LayMeld(c, Faces({code, code, code}), true, true);
     SetTileSize(c, 0, 48, 78);
     Repack(c, a, 2);
     return true;
@@ -161,25 +185,34 @@ bool DoMyPeng(Table& c, const std::array<int16_t, 3>& tiles)
 
 bool DoMyZhiGang(Table& c, int slot, const std::array<int16_t, 3>& tiles)
 {
-    PlayerState& me = c.table.Players[0];
-    const TileCode code = static_cast<TileCode>(tiles[0] & 0xFF);
-    if (slot < 0)
-        slot = FindRun(me, code, 3);
+    TableState& t = c.table;
+    PlayerState& me = t.Players[0];
+    const TileCode code = static_cast<TileCode>(tiles[2] & 0xFF);
+    slot = KongSlot(me, slot, code, 3);
     if (slot < 0)
         return false;
-    LayKong(c, slot, 3, SlotDirectKong, Faces({code, code, code}), code);
+    TakeIntoMeld(me, slot, 3, SlotDirectKong);
+    LayMeld(c, Faces({code, code, code}), false, false);
+    ShowFourthTile(c, t.LastDiscardImg, code);
+    SetTileSize(c, 0, 48, 78);
+    Repack(c, slot, 3);
     return true;
 }
 
 bool DoMyAnGang(Table& c, int slot, const std::array<int16_t, 3>& tiles)
 {
-    PlayerState& me = c.table.Players[0];
-    const TileCode code = static_cast<TileCode>(tiles[0] & 0xFF);
+    TableState& t = c.table;
+    PlayerState& me = t.Players[0];
+    const TileCode code = static_cast<TileCode>(tiles[2] & 0xFF);
+    slot = KongSlot(me, slot, code, 4);
     if (slot < 0)
-        slot = FindRun(me, code, 4);
-    if (slot < 0 || !ValidSlot(slot + 3))
         return false;
-    LayKong(c, slot, 4, SlotConcealedKong, {FaceDownEntry(0), FaceDownEntry(0), FaceDownEntry(0)}, code);
+    TakeIntoMeld(me, slot, 3, SlotConcealedKong);
+    LayMeld(c, {FaceDownEntry(0), FaceDownEntry(0), FaceDownEntry(0)}, true, false);
+    t.LastDiscardImg = Slot(me, slot + 3).Img;
+    ShowFourthTile(c, t.LastDiscardImg, code);
+    SetTileSize(c, 0, 48, 78);
+    CloseConcealedKongGap(c, slot);
     return true;
 }
 

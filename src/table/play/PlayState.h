@@ -82,7 +82,6 @@ struct PlayState {
     int16_t TipShown = False;
     std::array<int16_t, 6> ChiOptions{};
     std::array<int16_t, 10> GangOptions{};
-    int16_t AnDaoDialogVisible = False;   // the triplet chooser is shown
 
     // ---- the hand
     int16_t DiceDouble = 0;

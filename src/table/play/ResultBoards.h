@@ -7,12 +7,21 @@
 
 namespace torvelle::play {
 
+// The one-hand result ("战绩板"): per seat the avatar Tou, the name ID, the
+// main result list State(i) and the small list State(i + 4); Image1(0)
+// minimises, Image1(1) closes (both hide it). The controls keep their design
+// places in pixels whatever the scale.
 class ScoreForm : public ui::Form {
 public:
     ScoreForm();
     ui::ControlArray<ui::ListBox> State{"State"};   // 0..2 and 4..6
     ui::ControlArray<ui::Image> Tou{"Tou"};         // Tag: the face number
     ui::ControlArray<ui::Label> ID{"ID"};
+    ui::ControlArray<ui::Image> Image1{"Image1"};   // Tag: "1" while hovered
+    // False while the window itself brings the main lists into step.
+    bool ScrollGuard = true;
+    // The window has been placed over the table once.
+    bool Placed = false;
 };
 
 class HeroForm : public ui::Form {

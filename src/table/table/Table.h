@@ -4,8 +4,10 @@
 // model of the table window and the events it tells the layers above.
 #include "connection/Session.h"
 #include "dispatch/DispatchState.h"
+#include "play/AnDaoChooser.h"
 #include "play/PlayState.h"
 #include "play/ResultBoards.h"
+#include "play/ScoreWindow.h"
 #include "props/RewardsState.h"
 #include "table/TableEvents.h"
 #include "table/TableState.h"
@@ -16,7 +18,7 @@
 namespace torvelle {
 
 struct Table : Session {
-    explicit Table(Platform& p) : Session(p), view{p} {}
+    explicit Table(Platform& p) : Session(p), view{p} { play::WireScoreWindow(*this); }
 
     // Tiles, seats and the hand in progress.
     TableState table;
@@ -34,6 +36,9 @@ struct Table : Session {
     connection::OtherExitForm frmOtherExit;
     // The quit confirmation.
     connection::ExitForm frmExit;
+    // The chooser of the triplets a shown hand keeps face down, built
+    // afresh at each opening.
+    ui::LazyForm<play::AnDaoForm> frmAnDao{[this] { return play::MakeAnDaoForm(*this); }};
     // What the table tells the layers above.
     TableEvents tableEvents;
 };

@@ -91,8 +91,15 @@ struct TableState {
     TileCode LastOwnDiscard = 0;
     int16_t PrevBlinkTile = -1;
     int16_t CanDiscard = False;
-    // The win bits the last prompt offered.
+    // The seat bits of this hand's winners, summed.
     int16_t HuMask = 0;
+    // The opponents' concealed kongs of the hand, in order: the picture of
+    // the tile laid on top, the kong's tile, the relative seat; after a win
+    // a click turns the top tile face up once.
+    std::array<int16_t, 16> SelImgs{};
+    std::array<TileCode, 16> SelTiles{};
+    std::array<uint8_t, 16> SelMarks{};
+    uint8_t SelCount = 0;
     // The right seat's river images, and how many.
     std::array<int16_t, 24> RiverImgs{};
     int16_t RiverCount = 0;

@@ -1,0 +1,20 @@
+#include "play/OwnedWindows.h"
+
+#include "table/Table.h"
+
+namespace torvelle::play {
+
+ui::Picture DesignPicture(const Table& c, const QString& name)
+{
+    ui::Picture p;
+    p.image = QImage::fromData(c.platform.pictures.designData(name), "PNG");
+    return p;
+}
+
+void CentreOverTable(Table& c, ui::Form& form)
+{
+    const auto& table = c.view.MainForm;
+    form.Move(table.Left + (table.Width - form.Width) / 2, table.Top + (table.Height - form.Height) / 2);
+}
+
+} // namespace torvelle::play

@@ -1,0 +1,18 @@
+#pragma once
+// What the small windows owned by the table window share: their design
+// pictures, and their first place, centred over the table window.
+#include "ui/Form.h"
+
+namespace torvelle {
+struct Table;
+}
+
+namespace torvelle::play {
+
+// A window's own design picture by name; empty when it is missing or does
+// not decode.
+ui::Picture DesignPicture(const Table& c, const QString& name);
+// Places the form centred over the table window.
+void CentreOverTable(Table& c, ui::Form& form);
+
+} // namespace torvelle::play

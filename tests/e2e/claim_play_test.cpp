@@ -1,0 +1,251 @@
+// The client wired as the program, in this process, plays against the
+// stand-in server over loopback on a fixed wall, beside the stand-in hall:
+// the player clicks through the window model's hit testing to pong, to
+// choose a concealed kong and to win.
+#include "e2e_fixture.h"
+
+#include "app/ClientWiring.h"
+#include "app/StartUp.h"
+#include "client/Client.h"
+#include "fake/FakeMessageBoxes.h"
+#include "platform/FilePictureStore.h"
+#include "qt/QtPlatform.h"
+#include "ui/Input.h"
+#include "window/WindowFrame.h"
+
+#include <stdexcept>
+
+namespace torvelle::e2e {
+namespace {
+
+// The program's process as the test gives it: its command line, no other
+// instance, its files in the test's folder; an end of the program is a fault.
+class TestProcess : public Process {
+public:
+    TestProcess(QString commandLine, QString home) : line_(std::move(commandLine)), home_(std::move(home)) {}
+    QString commandLine() const override { return line_; }
+    bool previousInstance() override { return false; }
+    QString appPath() const override { return home_; }
+    [[noreturn]] void end() override { throw std::runtime_error("the client ended the program"); }
+
+private:
+    QString line_, home_;
+};
+
+// The ordered wall (four of each kind in turn) with the given tiles swapped.
+// Unswapped, the client holds 条1, 条4, 条7 four times and 筒1 twice (tiles
+// 36, 39), the robot after it 条2, 条5, 条8 four times and 筒1 (37), the other
+// robot 条3, 条6, 条9 four times and 筒1 (38); kongs draw from tile 83 down.
+QString wallText(const QList<std::pair<int, int>>& swaps)
+{
+    QList<int> kinds;
+    for (int suit : {0x20, 0x80})
+        for (int r = 1; r <= 9; ++r)
+            kinds << (suit | r);
+    kinds << 0x15 << 0x16 << 0x17;
+    QList<int> wall;
+    for (int k : kinds)
+        for (int i = 0; i < 4; ++i)
+            wall << k;
+    for (auto [a, b] : swaps)
+        wall.swapItemsAt(a, b);
+    QStringList codes;
+    for (int t : wall)
+        codes << QString::number(t, 16);
+    return codes.join(' ');
+}
+
+class ClaimPlay : public TableRun {
+protected:
+    QtPlatform qt;
+    std::unique_ptr<TestProcess> process;
+    fake::FakeMessageBoxes boxes;   // what the client shows, kept for the report
+    std::unique_ptr<FilePictureStore> pictures;
+    std::unique_ptr<Platform> platform;
+    std::unique_ptr<Client> client;
+
+    bool hadTmp = false;
+    QByteArray oldTmp;
+
+    void TearDown() override
+    {
+        client.reset();
+        if (hadTmp)
+            qputenv("TMPDIR", oldTmp);
+        else
+            qunsetenv("TMPDIR");
+        if (HasFailure())
+            std::fprintf(stderr, "---- client boxes\n%s\n", qPrintable(boxes.texts().join('\n')));
+        TableRun::TearDown();
+    }
+
+    // By default the other robot's 筒1 goes to the back of the wall: the
+    // robot after the client draws it with its first kong, and the other
+    // robot waits on 白板, not on 筒1.
+    void startServerOnWall(const QList<std::pair<int, int>>& swaps = {{38, 83}})
+    {
+        QFile wall(dir.filePath("wall.txt"));
+        ASSERT_TRUE(wall.open(QIODevice::WriteOnly));
+        wall.write(wallText(swaps).toLatin1());
+        wall.close();
+        serverPort = freePort();
+        ASSERT_NE(serverPort, 0);
+        server.setStandardErrorFile(dir.filePath("server.log"));
+        server.start(TORVELLE_SERVER_EXE,
+                     {"--port", QString::number(serverPort), "--trace", "--wall", dir.filePath("wall.txt"),
+                      "--robot-discards", "1=81", "--robot-delay-ms", "20", "--start-delay-ms", "100",
+                      "--turn-seconds", "15"});
+        ASSERT_TRUE(server.waitForStarted(10000));
+        ASSERT_TRUE(waitUntil([&] { return trace().contains("listening"); }, 10000)) << qPrintable(trace());
+    }
+
+    void startClientHere()
+    {
+        // Out of robot mode the client talks to the hall under its built-in
+        // title: the stand-in hall holds it in the test's own temporary
+        // folder, where the client looks for it too.
+        hadTmp = qEnvironmentVariableIsSet("TMPDIR");
+        oldTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", dir.filePath("tmp").toLocal8Bit());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TMPDIR", dir.filePath("tmp"));
+        hall.setProcessEnvironment(env);
+        hall.setProcessChannelMode(QProcess::MergedChannels);
+        hall.setStandardOutputFile(dir.filePath("client.log"));
+        hall.start(TORVELLE_HALL_EXE, {"--title", QStringLiteral("Vemba山庄")});
+        ASSERT_TRUE(hall.waitForStarted(10000));
+        ASSERT_TRUE(waitUntil([&] { return clientOutput().contains("listening"); }, 10000));
+        const QStringList fields = {"alice", "pw", "127.0.0.1", QString::number(serverPort), "E2E", "0", "", "0",
+                                    "", "", "0", "", "E2E", "0", "0", "1", dir.filePath("hall")};
+        process = std::make_unique<TestProcess>(fields.join('$') + '$', dir.path());
+        pictures = std::make_unique<FilePictureStore>(QStringLiteral(TORVELLE_PICTURES_DIR));
+        Platform& b = qt.platform();
+        platform = std::make_unique<Platform>(Platform{b.clock, b.timers, b.loop, b.random, b.socket, boxes,
+                                                       *process, b.screen, b.sound, *pictures, b.browser, b.http,
+                                                       b.plugins, b.hall});
+        client = std::make_unique<Client>(*platform);
+        connection::WireClient(*client);
+        auto& form = client->view.MainForm;
+        form.onLoad = [this] { connection::Form_Load(*client); };
+        form.load();
+    }
+
+    view::MainForm& f() { return client->view.MainForm; }
+    PlayerState& me() { return client->table.Players[0]; }
+
+    void click(ui::Control& ctl)
+    {
+        const QPointF o = ui::pixelOrigin(ctl) - ui::pixelOrigin(f().Pic1);
+        ui::click(f().Pic1, o.x() + ctl.Width / 2, o.y() + ctl.Height / 2);
+    }
+    // The own concealed tile of the code, clicked.
+    bool clickOwnTile(int code)
+    {
+        for (int s = me().HandStart; s < me().HandStart + me().sum; ++s)
+            if (me().Hand[std::size_t(s)].Tile == code) {
+                click(f().MJ_Image(me().Hand[std::size_t(s)].Img));
+                return true;
+            }
+        return false;
+    }
+};
+
+TEST_F(ClaimPlay, PongARobotsDiscardAndDiscardAfterIt)
+{
+    startServerOnWall();
+    startClientHere();
+    ASSERT_TRUE(waitUntil([&] { return client->table.CanDiscard && me().sum == 14; }, 30000))
+        << "no first turn";
+    ASSERT_TRUE(clickOwnTile(0x21));
+    ASSERT_TRUE(waitUntil([&] { return !traceLines("^recv type=2 .*tile=").isEmpty(); }, 10000));
+
+    // The robot throws its planned 筒1: the client holds two and is offered the pong.
+    ASSERT_TRUE(waitUntil([&] { return client->play.OperState[1] == 2; }, 30000)) << "no pong offered";
+    EXPECT_FALSE(traceLines("^send type=6 .*seat=1 .* w=9,").isEmpty());
+    click(f().Operation(1));
+    ASSERT_TRUE(waitUntil([&] { return me().MeldEnd == 6; }, 10000)) << "the pong was not confirmed";
+    EXPECT_FALSE(traceLines("^recv type=7 .* w=8,").isEmpty());
+    // The meld row starts at the hand's anchor (105, 564 on a screen of 1024 x 768).
+    const auto& meldImg = f().MJ_Image(me().Hand[1].Img);
+    const double xs = client->view.XScale;
+    EXPECT_DOUBLE_EQ(meldImg.Left, me().HandLeft + 2 * (std::round(45 * xs) - 2 * xs));
+    EXPECT_EQ(meldImg.Top, me().HandTop);
+
+    // The own turn after the pong: a click discards, the server echoes it.
+    ASSERT_TRUE(waitUntil([&] { return client->table.CanDiscard; }, 10000));
+    const int before = traceLines("^send type=2 .*seat=1 ").size();
+    ASSERT_TRUE(clickOwnTile(0x24));
+    ASSERT_TRUE(waitUntil([&] { return traceLines("^send type=2 .*seat=1 ").size() > before; }, 10000));
+    // No chow was offered or claimed in the run.
+    EXPECT_TRUE(traceLines("^recv type=7 .* w=4,").isEmpty());
+    EXPECT_FALSE(f().Operation(0).Visible);
+}
+
+// The first turn holds three concealed kongs: the kong button offers the
+// three, the second is claimed, and the replacement comes from the back.
+TEST_F(ClaimPlay, ConcealedKongChosenAmongThreeOnTheFirstTurn)
+{
+    startServerOnWall();
+    startClientHere();
+    ASSERT_TRUE(waitUntil([&] { return client->play.OperState[2] == 2 && me().sum == 14; }, 30000))
+        << "no kong offered";
+    // The prompt offers the concealed kong (the seven pairs also win) and
+    // names three candidates (byte 11 in the low half of w1).
+    EXPECT_FALSE(traceLines("^send type=6 .*seat=1 .* w=(32|160),3,").isEmpty());
+    click(f().Operation(2));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(f().Gang(k).Visible) << k;
+    EXPECT_FALSE(f().Gang(3).Visible);
+    click(f().Gang(1));
+    ASSERT_TRUE(waitUntil([&] { return me().MeldEnd == 6; }, 10000)) << "the kong was not confirmed";
+    EXPECT_FALSE(traceLines("^recv type=7 .* w=32,8228,8228,8228").isEmpty());
+    EXPECT_EQ(me().Hand[1].Tile, 0x24);
+    // The replacement tile is the wall's last one (the swapped 筒1).
+    ASSERT_TRUE(waitUntil([&] { return me().sum == 11; }, 10000)) << "no replacement tile";
+    bool drewIt = false;
+    for (int s2 = me().HandStart; s2 < me().HandStart + me().sum; ++s2)
+        drewIt = drewIt || me().Hand[std::size_t(s2)].Tile == 0x81;
+    EXPECT_TRUE(drewIt);
+}
+
+// The dealt seven pairs win at once: 胡 sends the win, the server confirms
+// it, reveals the robots' hands and settles the hand.
+TEST_F(ClaimPlay, WinOnTheDealIsClaimedAndSettled)
+{
+    startServerOnWall();
+    startClientHere();
+    ASSERT_TRUE(waitUntil([&] { return client->play.OperState[4] == 2; }, 30000)) << "no win offered";
+    click(f().Operation(4));
+    ASSERT_TRUE(waitUntil([&] { return client->table.HuMask == me().SeatBit; }, 10000)) << "no win confirmed";
+    EXPECT_EQ(traceLines("^recv type=7 Action .* w=128,0,0,0").size(), 1);
+    ASSERT_TRUE(waitUntil([&] { return traceLines("^send type=\\d+ Settle ").size() >= 3; }, 10000));
+    EXPECT_FALSE(traceLines("^send type=\\d+ ShowHands ").isEmpty());
+}
+
+// With the other robot's 筒1 swapped for one of the client's 条1, the client
+// holds three 筒1: the robot's planned 筒1 offers the direct kong, 杠 claims
+// it at once and the replacement comes from the back of the wall.
+TEST_F(ClaimPlay, DirectKongOfARobotsDiscard)
+{
+    startServerOnWall({{38, 0}});
+    startClientHere();
+    ASSERT_TRUE(waitUntil([&] { return client->table.CanDiscard && me().sum == 14; }, 30000)) << "no first turn";
+    ASSERT_TRUE(clickOwnTile(0x24));
+    ASSERT_TRUE(waitUntil([&] { return (client->play.ClaimFlags & action::DirectKong) && client->play.ActState == 0; },
+                          30000))
+        << "no kong offered";
+    EXPECT_TRUE(waitUntil([&] { return !traceLines("^send type=6 .*seat=1 .* w=25,").isEmpty(); }, 5000));
+    click(f().Operation(2));
+    ASSERT_TRUE(waitUntil([&] { return !traceLines("^recv type=7 Action .* w=16,").isEmpty(); }, 10000));
+    EXPECT_EQ(traceLines("^recv type=7 Action .* w=16,8321,8321,8321").size(), 1);
+    ASSERT_TRUE(waitUntil([&] { return me().MeldEnd == 6; }, 10000)) << "the kong was not confirmed";
+    ASSERT_TRUE(waitUntil([&] { return me().sum == 11; }, 10000)) << "no replacement tile";
+    // Only the back of the wall holds the last kind (tiles 80-83).
+    bool fromBack = false;
+    for (int s2 = me().HandStart; s2 < me().HandStart + me().sum; ++s2)
+        fromBack = fromBack || me().Hand[std::size_t(s2)].Tile == 0x17;
+    EXPECT_TRUE(fromBack);
+}
+
+} // namespace
+} // namespace torvelle::e2e
