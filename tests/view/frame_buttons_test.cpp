@@ -5,6 +5,7 @@
 #include "dispatch/TableHelpers.h"
 #include "app/ClientWiring.h"
 #include "window/FrameButtons.h"
+#include "support/MoveLog.h"
 #include "support/RecordingProp.h"
 
 #include <gtest/gtest.h>
@@ -14,18 +15,9 @@ namespace {
 
 using connection::FrameButton;
 
-// Counts the system moves the program asks for.
-struct MoveLog : ui::FormObserver {
-    int moves = 0;
-    void formDestroyed(ui::Form&) override {}
-    void formZOrder(ui::Form&, int) override {}
-    void formChanged(ui::Form&) override {}
-    void formSystemMove(ui::Form&) override { ++moves; }
-};
-
 class FrameButtons : public PlayTest {
 protected:
-    MoveLog log;
+    test::MoveLog log;
     FrameButtons()
     {
         c.conn.HallTitle = QStringLiteral("Vemba山庄");
@@ -38,9 +30,7 @@ protected:
         dispatch::LoadPic(c, f.Imgclose(0), 101);
         dispatch::LoadPic(c, f.ImgMin(0), 111);
         f.Show();
-        ui::Form::setObserver(&log);
     }
-    ~FrameButtons() override { ui::Form::setObserver(nullptr); }
     int closePic() { return f.Imgclose(0).picture().resourceId; }
     int minPic() { return f.ImgMin(0).picture().resourceId; }
 };
@@ -96,13 +86,13 @@ TEST_F(FrameButtons, LeftPressOnTheDragBarHidesWindowsAndMovesTheWindow)
     c.chat.Talk->Show();
     f.LbMove.onMouseDown(2, 0, 1, 1);   // right button: nothing
     EXPECT_TRUE(c.pending.FrmGoods.Visible);
-    EXPECT_EQ(log.moves, 0);
+    EXPECT_EQ(log.moved.size(), 0);
     f.LbMove.onMouseDown(1, 0, 1, 1);
     EXPECT_FALSE(c.pending.FrmGoods.Visible);
     EXPECT_FALSE(c.pending.VosSet.Visible);
     EXPECT_FALSE(c.chat.Talk->Visible);
     EXPECT_EQ(f.LbMove.MousePointer, 15);
-    EXPECT_EQ(log.moves, 1);
+    EXPECT_EQ(log.moved.size(), 1);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "input_fixture.h"
 
 #include "play/ScoreWindow.h"
+#include "support/MoveLog.h"
 
 namespace torvelle::testing {
 namespace {
@@ -90,12 +91,13 @@ TEST_F(ScoreWindow, MainListsScrollTogether)
 
 TEST_F(ScoreWindow, APressOnTheBackgroundMovesTheWindow)
 {
+    test::MoveLog log;
     ui::mouseDown(s, 250, 20, ui::LeftButton);
     ui::mouseDown(s, 250, 20, ui::RightButton);
     for (const ui::Control* k : {static_cast<const ui::Control*>(&s.ID(1)), static_cast<const ui::Control*>(&s.Tou(1)),
                                  static_cast<const ui::Control*>(&s.State(1))})
         ui::mouseDown(s, k->Left + 3, k->Top + 3, ui::LeftButton);
-    EXPECT_EQ(w.screen().systemMoves(), (QStringList{QStringLiteral("Score"), QStringLiteral("Score")}));
+    EXPECT_EQ(log.moved, (QStringList{QStringLiteral("Score"), QStringLiteral("Score")}));
 }
 
 TEST_F(ScoreWindow, FirstShowingIsCentredOverTheTableLaterOnesStay)

@@ -1,7 +1,5 @@
 #include "fake/FakeDevices.h"
 
-#include "ui/Form.h"
-
 namespace torvelle::fake {
 
 bool FakeSound::openDevice()
@@ -9,8 +7,6 @@ bool FakeSound::openDevice()
     calls_.append({"openDevice", {}, deviceAvailable_ ? 1 : 0});
     return deviceAvailable_;
 }
-
-void FakeScreen::startSystemMove(ui::Form& form) { systemMoves_.append(form.name()); }
 
 bool FakeSound::playWave(const QString& path, bool looped)
 {

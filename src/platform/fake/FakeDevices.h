@@ -19,12 +19,8 @@ public:
     int widthPx() const override { return width_; }
     int heightPx() const override { return height_; }
     void setSize(int width, int height) { width_ = width; height_ = height; }
-    void startSystemMove(ui::Form& form) override;
-    // The names of the forms whose window the system was asked to move.
-    const QStringList& systemMoves() const { return systemMoves_; }
 
 private:
-    QStringList systemMoves_;
     int width_ = 1024;
     int height_ = 768;
 };

@@ -1,9 +1,5 @@
 #include "qt/QtScreen.h"
 
-#include "widgets/Desktop.h"
-
-#include <QWindow>
-
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -21,13 +17,5 @@ QSize primarySize()
 
 int QtScreen::widthPx() const { return primarySize().width(); }
 int QtScreen::heightPx() const { return primarySize().height(); }
-
-void QtScreen::startSystemMove(ui::Form& form)
-{
-    widgets::Desktop* desktop = widgets::Desktop::current();
-    widgets::FormView* view = desktop ? desktop->viewOf(form) : nullptr;
-    if (view && view->windowHandle())
-        view->windowHandle()->startSystemMove();
-}
 
 } // namespace torvelle

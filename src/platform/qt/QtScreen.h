@@ -8,7 +8,6 @@ class QtScreen : public Screen {
 public:
     int widthPx() const override;
     int heightPx() const override;
-    void startSystemMove(ui::Form& form) override;
 };
 
 } // namespace torvelle

@@ -116,8 +116,11 @@ void toggleHandResult(Client& c)
         // Seam: the hand's history section, hand JuNum - 1 while a hand is
         // live, else JuNum, is loaded into Score here; joined when the hand
         // history (LoadJuInfo) lands.
+        play::ShowScoreWindow(c);
+        score.Visible = true;
+        return;
     }
-    toggleOwned(c, score);
+    score.Hide();
 }
 
 void toggleAllResults(Client& c)

@@ -2,6 +2,7 @@
 
 #include "client/Client.h"
 #include "connection/Senders.h"
+#include "play/ScoreWindow.h"
 #include "rewards/PendingServices.h"
 #include "wire/ClientMessages.h"
 
@@ -29,7 +30,7 @@ void showInFront(ui::Control& k)
 
 void showScoreForm(Client& c)
 {
-    c.boards.Score.Show(0, &c.view.MainForm);
+    play::ShowScoreWindow(c);
     c.boards.Score.Visible = true;
 }
 

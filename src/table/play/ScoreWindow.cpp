@@ -52,7 +52,7 @@ void Score_Load(Table& c)
 }
 
 // A press of any button on the background moves the window with the mouse.
-void Score_MouseDown(Table& c) { c.platform.screen.startSystemMove(c.boards.Score); }
+void Score_MouseDown(Table& c) { c.boards.Score.StartSystemMove(); }
 
 void Score_MouseMove(Table& c)
 {
