@@ -4,6 +4,7 @@
 #include "wire/Gbk.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QStringList>
 #include <optional>
 
@@ -57,14 +58,33 @@ QList<Line> readLines(const QString& path)
     return lines;
 }
 
+// The file is replaced whole: the text goes to a temporary file beside it,
+// which then takes its name, so a write that fails leaves the old file.
 void writeLines(const QString& path, const QList<Line>& lines)
 {
     QString text;
     for (const Line& l : lines)
         text += l.text + QStringLiteral("\r\n");
-    QFile f(nativePath(path));
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(gbk::encode(text));
+    const QByteArray bytes = gbk::encode(text);
+    QSaveFile f(nativePath(path));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return;
+    // A short write (a full disk, a size limit) is no error to the device:
+    // only the whole text may replace the file.
+    if (f.write(bytes) == bytes.size())
+        f.commit();
+    else
+        f.cancelWriting();
+}
+
+// A line break or NUL in a key or value would end the entry's line and start
+// another: each is written as a space.
+QString oneLine(QString s)
+{
+    for (QChar& ch : s)
+        if (ch == '\r' || ch == '\n' || ch == QChar(0))
+            ch = ' ';
+    return s;
 }
 
 bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
@@ -122,6 +142,39 @@ QString cutBytes(const QString& s, int maxBytes)
     return gbk::decode(bytes.left(n));
 }
 
+// A value as GetIniKey hands it out. The buffer is trimmed as a whole:
+// leading spaces go, but spaces at the end of a quoted value sit before the
+// terminating zero and stay.
+QString storedValue(const QString& raw)
+{
+    QString value = cutBytes(unquote(raw), MaxValueBytes);
+    int lead = 0;
+    while (lead < value.size() && value[lead] == ' ')
+        ++lead;
+    value.remove(0, lead);
+    value.remove(QChar(0));
+    return value;
+}
+
+// One key written into the lines; `header` is the section's header line,
+// -1 when the section is not there yet (it is then made at the end).
+void applyWrite(QList<Line>& lines, int& header, const QString& section, const QString& rawKey,
+                const QString& rawValue)
+{
+    const QString key = oneLine(rawKey), value = oneLine(rawValue);
+    Line entry = parseLine(key + '=' + value);
+    entry.text = key + '=' + value;
+    if (header < 0) {
+        lines.append(parseLine('[' + oneLine(section) + ']'));
+        header = int(lines.size()) - 1;
+        lines.append(entry);
+    } else if (auto at = findKey(lines, header, key)) {
+        lines[*at] = entry;
+    } else {
+        lines.insert(sectionEnd(lines, header), entry);
+    }
+}
+
 } // namespace
 
 QString IniFile::JoinPath(QString folder, QString file)
@@ -142,31 +195,40 @@ QString IniFile::GetIniKey(const QString& section, const QString& key) const
     auto at = findKey(lines, header, key);
     if (!at)
         return {};
-    // The buffer is trimmed as a whole: leading spaces go, but spaces at the
-    // end of a quoted value sit before the terminating zero and stay.
-    QString value = cutBytes(unquote(lines[*at].value), MaxValueBytes);
-    int lead = 0;
-    while (lead < value.size() && value[lead] == ' ')
-        ++lead;
-    value.remove(0, lead);
-    value.remove(QChar(0));
-    return value;
+    return storedValue(lines[*at].value);
+}
+
+IniSection IniFile::GetIniSection(const QString& section) const
+{
+    IniSection result;
+    const QList<Line> lines = readLines(path_);
+    const int header = findSection(lines, section);
+    if (header < 0)
+        return result;
+    const int end = sectionEnd(lines, header);
+    for (int i = header + 1; i < end; ++i)
+        if (lines[i].kind == Line::Entry)
+            result.values_.try_emplace(lines[i].name.toCaseFolded(), storedValue(lines[i].value));
+    return result;
+}
+
+QString IniSection::value(const QString& key) const
+{
+    const auto it = values_.find(key.trimmed().toCaseFolded());
+    return it == values_.end() ? QString() : it->second;
 }
 
 void IniFile::WriteIniKey(const QString& section, const QString& key, const QString& value)
 {
+    WriteIniKeys(section, {{key, value}});
+}
+
+void IniFile::WriteIniKeys(const QString& section, const QList<std::pair<QString, QString>>& entries)
+{
     QList<Line> lines = readLines(path_);
-    Line entry = parseLine(key + '=' + value);
-    entry.text = key + '=' + value;
     int header = findSection(lines, section);
-    if (header < 0) {
-        lines.append(parseLine('[' + section + ']'));
-        lines.append(entry);
-    } else if (auto at = findKey(lines, header, key)) {
-        lines[*at] = entry;
-    } else {
-        lines.insert(sectionEnd(lines, header), entry);
-    }
+    for (const auto& [key, value] : entries)
+        applyWrite(lines, header, section, key, value);
     writeLines(path_, lines);
 }
 
