@@ -4,6 +4,7 @@
 #include "client/Client.h"
 #include "input/TableInput.h"
 #include "match/MatchMessages.h"
+#include "play/ResultBoards.h"
 #include "props/PropBridge.h"
 #include "props/TablePanels.h"
 #include "rewards/PendingServices.h"
@@ -34,6 +35,7 @@ void WireClient(Client& c)
     WireLeaving(c);
     rewards::WirePendingServices(c);
     view::WireTableInput(c);
+    play::WireHeroWindow(c);
 }
 
 } // namespace torvelle::connection
