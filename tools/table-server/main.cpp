@@ -24,9 +24,7 @@ bool loadWall(const QString& path, TableGame& game)
         std::fprintf(stderr, "table-server: %s: %s\n", qPrintable(path), error.c_str());
         return false;
     }
-    // The same wall for every hand, so that a test can count on it.
-    for (int i = 0; i < 64; ++i)
-        game.queueWall(*wall);
+    game.queueWall(*wall);
     return true;
 }
 
@@ -40,7 +38,8 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     QCommandLineOption port("port", "TCP port on 127.0.0.1 (default 8000).", "port", "8000");
     QCommandLineOption seed("seed", "Seed of the shuffles (default 1).", "n", "1");
-    QCommandLineOption wall("wall", "File of 84 tile codes in hex: the wall of every hand.", "file");
+    QCommandLineOption wall("wall", "File of 84 tile codes in hex: the wall of the next hand; repeat for "
+                            "later hands, the last wall serves every hand after it.", "file");
     QCommandLineOption delay("robot-delay-ms", "Pause before each robot move (default 300).", "ms", "300");
     QCommandLineOption start("start-delay-ms", "Pause from the login to the first hand (default 1000).",
                              "ms", "1000");
@@ -58,8 +57,9 @@ int main(int argc, char** argv)
     QtScheduler scheduler;
     TableServer server(options, scheduler);
     server.setTrace(parser.isSet(trace));
-    if (parser.isSet(wall) && !loadWall(parser.value(wall), server.game()))
-        return 2;
+    for (const QString& file : parser.values(wall))
+        if (!loadWall(file, server.game()))
+            return 2;
     if (!server.listen(static_cast<quint16>(parser.value(port).toUInt()))) {
         std::fprintf(stderr, "table-server: cannot listen on 127.0.0.1:%s\n",
                      qPrintable(parser.value(port)));
