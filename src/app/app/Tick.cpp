@@ -9,6 +9,7 @@
 #include "play/Blink.h"
 #include "play/Countdowns.h"
 #include "rewards/PendingServices.h"
+#include "rewards/RewardPopups.h"
 
 #include <exception>
 #include <type_traits>

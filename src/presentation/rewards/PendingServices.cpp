@@ -5,7 +5,15 @@
 
 namespace torvelle::rewards {
 
-void InitJadeTask(Client&) {}
+void InitJadeTask(Client& c)
+{
+    auto& r = c.rewards;
+    r.ScoreFormDue = False;
+    r.AmountDigits = False;
+    r.JadeDigitsOn = False;
+    r.JadeGainOn = False;
+    r.JadeGainTime = 0;
+}
 
 void HideExchangeWindow(Client&) {}
 
@@ -13,7 +21,9 @@ void FixBuffPos(Client&) {}
 
 void LoadGoodsWindow(Client& c) { c.rewards.GoodsWindowLoaded = true; }
 
-void StepRewardPopups(Client&) {}
+void StepAmountPopup(Client&) {}
+
+void EndJadeGain(Client&) {}
 
 void StepPrizeLabelPopup(Client&) {}
 

@@ -13,7 +13,7 @@ struct Client;
 namespace torvelle::rewards {
 
 // The jade tasks panel at start-up and on leaving: not built yet, the panel
-// stays hidden.
+// stays hidden; only the reward pop-ups' waits are dropped.
 void InitJadeTask(Client& c);
 // The exchange window: not built yet, so there is nothing to hide.
 void HideExchangeWindow(Client& c);
@@ -22,9 +22,11 @@ void FixBuffPos(Client& c);
 // The goods window, loaded hidden at start-up: only marked loaded.
 void LoadGoodsWindow(Client& c);
 
-// Steps of the tick: the reward pop-ups and the prize label pop-up are not
-// built yet and do nothing.
-void StepRewardPopups(Client& c);
+// Steps of the tick, not built yet, each doing nothing: the amount banner's
+// spin, the end of the jade banner (both run by StepRewardPopups) and the
+// prize label pop-up.
+void StepAmountPopup(Client& c);
+void EndJadeGain(Client& c);
 void StepPrizeLabelPopup(Client& c);
 
 // What the plug-in asks of the windows, not built yet: its chat line, its

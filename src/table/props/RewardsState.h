@@ -40,6 +40,26 @@ struct RewardsState {
     // The result board is due after the pop-ups (stamp in ms).
     int16_t ScoreFormDue = 0;
     int64_t ScoreDueTime = 0;
+
+    // The reward pop-ups after a tournament hand (stamps in ms).
+    // The prize amount to show (0 = none) and whether it still waits for
+    // the amount banner or the banner's final digits.
+    double AmountValue = 0;
+    int16_t AmountDigits = False;
+    // The amount banner is stepped by the tick: its step (0 start, 1 slow
+    // spin, 5 fast spin, 10 stop, 11 final digits shown) and when it changed.
+    int16_t AmountPopupOn = False;
+    uint8_t AmountStep = 0;
+    int64_t AmountStepTime = 0;
+    // The jade count as text, one digit picture per character; the jade
+    // banner is up; its digits wait for the continue click.
+    QString JadeAmount;
+    int16_t JadeGainOn = False;
+    int64_t JadeGainTime = 0;
+    int16_t JadeDigitsOn = False;
+    // The continue sequence runs, and the time of its last step.
+    int16_t DigitsOn = False;
+    int64_t DigitsTime = 0;
     // Chip-stake refreshes asked for.
     int32_t ChipRefreshes = 0;
     // The site's goods catalogue and its picture download queue.
