@@ -4,6 +4,7 @@
 
 #include "play/Claims.h"
 #include "play/Settlement.h"
+#include "rewards/RewardPopups.h"
 
 namespace torvelle::testing {
 namespace {
@@ -201,6 +202,20 @@ TEST_F(SettlementSheet, NamesFacesPromptAndCountdown)
     EXPECT_TRUE(f.Number.Visible && f.Time_Img.Visible);
     EXPECT_FALSE(c.conn.Hold21 || c.conn.InGame || c.play.ReadySent);
     EXPECT_EQ(c.rewards.PropScoreState, 2);
+}
+
+TEST_F(SettlementSheet, ResultWindowComesUpTwoSecondsAfterTheSheet)
+{
+    w.clock().setTickMs(5000);
+    play::ShowJieSuan(c);
+    w.clock().setTickMs(7000);
+    rewards::StepRewardPopups(c);
+    EXPECT_FALSE(c.boards.Score.Visible);
+    w.clock().setTickMs(7001);
+    rewards::StepRewardPopups(c);
+    EXPECT_TRUE(c.boards.Score.Visible);
+    EXPECT_EQ(c.boards.Score.owner(), &f);
+    EXPECT_FALSE(c.rewards.ScoreFormDue);
 }
 
 TEST_F(SettlementSheet, MinimisedTableOrWatchModeLeaveTheirPartOut)
