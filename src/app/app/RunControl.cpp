@@ -2,10 +2,13 @@
 
 #include "widgets/Desktop.h"
 #include "client/Client.h"
+#include "platform/Process.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <cstdio>
+#include <utility>
 
 namespace torvelle {
 
@@ -14,6 +17,19 @@ namespace {
 QString signedAmount(double v)
 {
     return (v > 0 ? QStringLiteral("+") : QString()) + QString::number(v, 'f', 0);
+}
+
+// The hands the history file beside the program holds.
+int historyHands(const Process& process)
+{
+    QFile file(appFile(process, QStringLiteral("\\info.qx")));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    int hands = 0;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith("[juNum:"))
+            ++hands;
+    return hands;
 }
 
 } // namespace
@@ -32,6 +48,8 @@ void RunControl::install()
     c_.tableEvents.tableRebuilt.listen([this](const TableRebuilt&) { tableRebuilt(); });
     exitWatch_.setInterval(100);
     connect(&exitWatch_, &QTimer::timeout, this, &RunControl::checkExit);
+    shotWatch_.setInterval(100);
+    connect(&shotWatch_, &QTimer::timeout, this, &RunControl::shotWhenScoreShows);
 }
 
 void RunControl::handSettled()
@@ -40,15 +58,29 @@ void RunControl::handSettled()
     QStringList seats;
     for (std::size_t i = 0; i < 3; ++i)
         seats << c_.table.Players[i].Name + QLatin1Char(' ') + signedAmount(c_.table.HandAmount[i]);
-    QString line = QStringLiteral("torvelle-run: hand %1 settled: %2").arg(hands_).arg(seats.join(", "));
-    if (!shotsDir_.isEmpty()) {
-        const QString path = QDir(shotsDir_).filePath(QStringLiteral("hand-%1.png").arg(hands_));
-        writeShot(path);
-        line += QStringLiteral("; screenshot ") + path;
+    pendingLine_ = QStringLiteral("torvelle-run: hand %1 settled: %2; history %3 hands")
+                       .arg(hands_)
+                       .arg(seats.join(", "))
+                       .arg(historyHands(c_.platform.process));
+    if (shotsDir_.isEmpty()) {
+        writeLine(std::exchange(pendingLine_, QString()));
+    } else {
+        shotWatch_.start();
     }
-    writeLine(line);
     if (exitAfter_ > 0 && hands_ >= exitAfter_)
         exitWatch_.start();
+}
+
+// The hand's picture is taken once the result window has come up over the
+// table.
+void RunControl::shotWhenScoreShows()
+{
+    if (!c_.boards.Score.Visible)
+        return;
+    shotWatch_.stop();
+    const QString path = QDir(shotsDir_).filePath(QStringLiteral("hand-%1.png").arg(hands_));
+    writeShot(path);
+    writeLine(std::exchange(pendingLine_, QString()) + QStringLiteral("; screenshot ") + path);
 }
 
 // After a reconnection: the own concealed tiles as the rebuilt table holds
@@ -99,7 +131,7 @@ void RunControl::writeShot(const QString& path)
 void RunControl::checkExit()
 {
     const auto& conn = c_.conn;
-    if (conn.SoftTimers[connection::ReadyCountdown].Flag || !conn.SendRing.empty())
+    if (conn.SoftTimers[connection::ReadyCountdown].Flag || !conn.SendRing.empty() || !pendingLine_.isEmpty())
         return;
     exitWatch_.stop();
     c_.platform.process.end();

@@ -1,9 +1,11 @@
 #pragma once
 // Controls for unattended runs of the program (demonstrations, end-to-end
 // tests), read from the environment and kept apart from the game itself:
-//   TORVELLE_SHOTS_DIR         after each hand's settlement, the table window
-//                              is written to <dir>/hand-N.png and a summary
-//                              line of the hand goes to standard error;
+//   TORVELLE_SHOTS_DIR         after each hand's settlement, once the result
+//                              window shows, the table window is written to
+//                              <dir>/hand-N.png and a summary line of the
+//                              hand (with the hands in the history file)
+//                              goes to standard error;
 //                              after a reconnection the rebuilt table is
 //                              reported and pictured (rebuilt-N.png);
 //   TORVELLE_EXIT_AFTER_HANDS  after N settled hands, once the next-hand
@@ -30,6 +32,7 @@ public:
 
 private:
     void handSettled();
+    void shotWhenScoreShows();
     void tableRebuilt();
     static void writeLine(const QString& line);
     void writeShot(const QString& path);
@@ -40,6 +43,8 @@ private:
     QString shotsDir_;
     int exitAfter_ = 0;
     int hands_ = 0;
+    QString pendingLine_;   // the summary waiting for the result window
+    QTimer shotWatch_;
     int rebuilds_ = 0;
     QTimer exitWatch_;
 };

@@ -1,0 +1,71 @@
+// Two hands against the stand-in server leave their result sheets in the
+// history file of the client's program folder, each as the server settled it.
+#include "e2e_fixture.h"
+
+#include "wire/Gbk.h"
+
+#include <QImage>
+
+namespace torvelle::e2e {
+namespace {
+
+// Sections of an INI text: name -> its key=value lines.
+std::map<QString, QStringList> sections(const QString& text)
+{
+    std::map<QString, QStringList> out;
+    QString current;
+    for (const QString& line : text.split("\r\n", Qt::SkipEmptyParts)) {
+        if (line.startsWith('['))
+            out[current = line.mid(1, line.size() - 2)];
+        else
+            out[current] << line;
+    }
+    return out;
+}
+
+// The own seat's hand amount of each hand, from the server's settlement
+// frames, as the result window writes it.
+QStringList ownFinalLines(const QStringList& settleLines)
+{
+    static const QRegularExpression re(R"(seat=1 .* hand=([+-])(\d+))");
+    QStringList out;
+    for (const QString& line : settleLines) {
+        const auto m = re.match(line);
+        if (!m.hasMatch())
+            continue;
+        const qint64 amount = m.captured(2).toLongLong() * (m.captured(1) == "+" ? 1 : -1);
+        out << QStringLiteral("最终分：%1金币").arg(amount);
+    }
+    return out;
+}
+
+TEST_F(TableRun, TwoHandsLeaveTheirSheetsInTheHistoryFile)
+{
+    startServer(11);
+    startClient(2);
+    ASSERT_TRUE(waitForClientEnd()) << "the client did not finish two hands in time";
+    EXPECT_EQ(hall.exitCode(), 0);
+
+    QFile file(home() + "/info.qx");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto found = sections(gbk::decode(file.readAll()));
+    ASSERT_EQ(found.size(), 2u);
+    const QStringList finals = ownFinalLines(traceLines("^send type=17 Settle "));
+    ASSERT_GE(finals.size(), 2);
+    for (int hand = 1; hand <= 2; ++hand) {
+        const QString name = QStringLiteral("juNum:%1").arg(hand);
+        ASSERT_TRUE(found.count(name)) << qPrintable(name);
+        const QStringList& keys = found.at(name);
+        EXPECT_TRUE(keys.contains("name( 0 )=alice")) << hand;
+        EXPECT_TRUE(keys.contains("count( 4 )( 0 )=" + finals[hand - 1])) << qPrintable(keys.join('\n'));
+        EXPECT_EQ(keys.filter(QRegularExpression(R"(^count\( [012] \)\( 1 \)=房间底金:  \d+$)")).size(), 3) << hand;
+        EXPECT_FALSE(QImage(shots + QStringLiteral("/hand-%1.png").arg(hand)).isNull()) << hand;
+    }
+    const QStringList summaries = clientOutput().split('\n').filter("torvelle-run: hand 2 settled:");
+    ASSERT_EQ(summaries.size(), 1);
+    EXPECT_TRUE(summaries[0].contains("; history 2 hands")) << qPrintable(summaries[0]);
+    EXPECT_TRUE(boxes().isEmpty()) << qPrintable(boxes().join('\n'));
+}
+
+} // namespace
+} // namespace torvelle::e2e
