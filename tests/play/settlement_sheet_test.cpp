@@ -240,7 +240,7 @@ TEST_F(SettlementSheet, PrizeSummaryShowsOnlyThePrizes)
     c.conn.InGame = True;
     c.play.ReadySent = True;
     c.conn.Hold21 = True;
-    f.Pic1.Move(10, 20, 1024, 768);
+    f.Pic1.Move(10 * 15, 20 * 15, 1024 * 15, 768 * 15);   // the table window's twips
     f.Left = 1500;
     f.Top = 3000;
     c.boards.Score.Width = 7545;

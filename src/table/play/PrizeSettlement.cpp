@@ -11,16 +11,15 @@
 namespace torvelle::play {
 namespace {
 
-constexpr double Twips = 15.0;
-
-// Centred over the table's middle picture, in screen twips.
+// Centred over the table's middle picture; the table window measures in
+// twips, as the windows' places do.
 void ShowScoreOverTable(Table& c)
 {
     auto& score = c.boards.Score;
     const auto& f = c.view.MainForm;
     const auto& pic = f.Pic1;
-    const double top = (pic.Height * Twips - score.Height) / 2 + pic.Top * Twips + f.Top;
-    const double left = (pic.Width * Twips - score.Width) / 2 + pic.Left * Twips + f.Left;
+    const double top = (pic.Height - score.Height) / 2 + pic.Top + f.Top;
+    const double left = (pic.Width - score.Width) / 2 + pic.Left + f.Left;
     score.Move(left, top);
     score.Show(0, &c.view.MainForm);
 }
