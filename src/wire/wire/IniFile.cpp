@@ -40,31 +40,70 @@ Line parseLine(const QString& text)
     return line;
 }
 
-QList<Line> readLines(const QString& path)
+QString readText(const QString& path)
 {
-    QList<Line> lines;
     QFile f(nativePath(path));
     if (!f.open(QIODevice::ReadOnly))
-        return lines;
-    const QString text = gbk::decode(f.readAll());
-    QStringList raw = text.split('\n');
-    if (!raw.isEmpty() && raw.last().isEmpty())
-        raw.removeLast();
-    for (QString r : raw) {
-        if (r.endsWith('\r'))
-            r.chop(1);
-        lines.append(parseLine(r));
+        return {};
+    return gbk::decode(f.readAll());
+}
+
+// The lines of a text, without their line ends.
+QList<Line> linesOf(QStringView text)
+{
+    QList<Line> lines;
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        qsizetype nl = text.indexOf(u'\n', pos);
+        const qsizetype end = nl < 0 ? text.size() : nl;
+        QStringView line = text.mid(pos, end - pos);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        lines.append(parseLine(line.toString()));
+        pos = end + 1;
     }
     return lines;
 }
 
+QList<Line> readLines(const QString& path) { return linesOf(readText(path)); }
+
+// Where a section stands in the text: from the start of its header line to
+// the start of the next header line (or the end). Only header lines are
+// looked at, so a large file is scanned without taking it apart.
+struct SectionSpan {
+    qsizetype begin = -1;
+    qsizetype end = -1;
+};
+
+SectionSpan locateSection(QStringView text, const QString& section)
+{
+    SectionSpan span;
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        const qsizetype nl = text.indexOf(u'\n', pos);
+        const qsizetype next = nl < 0 ? text.size() : nl + 1;
+        const QStringView line = text.mid(pos, next - pos).trimmed();
+        if (line.startsWith(u'[')) {
+            if (span.begin >= 0) {
+                span.end = pos;
+                return span;
+            }
+            const qsizetype close = line.indexOf(u']');
+            const QStringView name = (close < 0 ? line.mid(1) : line.mid(1, close - 1)).trimmed();
+            if (name.compare(section, Qt::CaseInsensitive) == 0)
+                span.begin = pos;
+        }
+        pos = next;
+    }
+    if (span.begin >= 0)
+        span.end = text.size();
+    return span;
+}
+
 // The file is replaced whole: the text goes to a temporary file beside it,
 // which then takes its name, so a write that fails leaves the old file.
-void writeLines(const QString& path, const QList<Line>& lines)
+void writeText(const QString& path, const QString& text)
 {
-    QString text;
-    for (const Line& l : lines)
-        text += l.text + QStringLiteral("\r\n");
     const QByteArray bytes = gbk::encode(text);
     QSaveFile f(nativePath(path));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -76,6 +115,16 @@ void writeLines(const QString& path, const QList<Line>& lines)
     else
         f.cancelWriting();
 }
+
+QString joinLines(const QList<Line>& lines)
+{
+    QString text;
+    for (const Line& l : lines)
+        text += l.text + QStringLiteral("\r\n");
+    return text;
+}
+
+void writeLines(const QString& path, const QList<Line>& lines) { writeText(path, joinLines(lines)); }
 
 // A line break or NUL in a key or value would end the entry's line and start
 // another: each is written as a space.
@@ -129,6 +178,8 @@ QString unquote(QString v)
 // At most maxBytes bytes of GBK; a double-byte character is never split.
 QString cutBytes(const QString& s, int maxBytes)
 {
+    if (s.size() * 2 <= maxBytes)   // no character takes more than two bytes per code unit
+        return s;
     QByteArray bytes = gbk::encode(s);
     if (bytes.size() <= maxBytes)
         return s;
@@ -188,27 +239,26 @@ QString IniFile::JoinPath(QString folder, QString file)
 
 QString IniFile::GetIniKey(const QString& section, const QString& key) const
 {
-    const QList<Line> lines = readLines(path_);
-    int header = findSection(lines, section);
-    if (header < 0)
+    const QString text = readText(path_);
+    const SectionSpan span = locateSection(text, section);
+    if (span.begin < 0)
         return {};
-    auto at = findKey(lines, header, key);
-    if (!at)
-        return {};
-    return storedValue(lines[*at].value);
+    const QList<Line> lines = linesOf(QStringView(text).mid(span.begin, span.end - span.begin));
+    const auto at = findKey(lines, 0, key);
+    return at ? storedValue(lines[*at].value) : QString();
 }
 
 IniSection IniFile::GetIniSection(const QString& section) const
 {
     IniSection result;
-    const QList<Line> lines = readLines(path_);
-    const int header = findSection(lines, section);
-    if (header < 0)
+    const QString text = readText(path_);
+    const SectionSpan span = locateSection(text, section);
+    if (span.begin < 0)
         return result;
-    const int end = sectionEnd(lines, header);
-    for (int i = header + 1; i < end; ++i)
-        if (lines[i].kind == Line::Entry)
-            result.values_.try_emplace(lines[i].name.toCaseFolded(), storedValue(lines[i].value));
+    const QList<Line> lines = linesOf(QStringView(text).mid(span.begin, span.end - span.begin));
+    for (const Line& line : lines)
+        if (line.kind == Line::Entry)
+            result.values_.try_emplace(line.name.toCaseFolded(), storedValue(line.value));
     return result;
 }
 
@@ -223,13 +273,26 @@ void IniFile::WriteIniKey(const QString& section, const QString& key, const QStr
     WriteIniKeys(section, {{key, value}});
 }
 
+// Only the section is taken apart and written anew; the text around it is
+// kept as it stands.
 void IniFile::WriteIniKeys(const QString& section, const QList<std::pair<QString, QString>>& entries)
 {
-    QList<Line> lines = readLines(path_);
-    int header = findSection(lines, section);
+    const QString text = readText(path_);
+    const SectionSpan span = locateSection(text, section);
+    QList<Line> lines;
+    int header = -1;
+    if (span.begin >= 0) {
+        lines = linesOf(QStringView(text).mid(span.begin, span.end - span.begin));
+        header = 0;
+    }
     for (const auto& [key, value] : entries)
         applyWrite(lines, header, section, key, value);
-    writeLines(path_, lines);
+    if (span.begin >= 0) {
+        writeText(path_, text.left(span.begin) + joinLines(lines) + text.mid(span.end));
+        return;
+    }
+    const bool open = !text.isEmpty() && !text.endsWith(u'\n');
+    writeText(path_, text + (open ? QStringLiteral("\r\n") : QString()) + joinLines(lines));
 }
 
 void IniFile::DelIniKey(const QString& section, const QString& key)
