@@ -1,5 +1,6 @@
 // Two hands against the stand-in server leave their result sheets in the
-// history file of the client's program folder, each as the server settled it.
+// history file of the client's program folder, each as the server settled it;
+// a later run there writes its hands over the same numbers and keeps the rest.
 #include "e2e_fixture.h"
 
 #include "wire/Gbk.h"
@@ -65,6 +66,22 @@ TEST_F(TableRun, TwoHandsLeaveTheirSheetsInTheHistoryFile)
     ASSERT_EQ(summaries.size(), 1);
     EXPECT_TRUE(summaries[0].contains("; history 2 hands")) << qPrintable(summaries[0]);
     EXPECT_TRUE(boxes().isEmpty()) << qPrintable(boxes().join('\n'));
+
+    // A later run in the same folder: its one hand replaces hand 1, the
+    // earlier run's hand 2 stays.
+    server.kill();
+    server.waitForFinished(5000);
+    startServer(12);
+    startClient(1);
+    ASSERT_TRUE(waitForClientEnd()) << "the second run did not finish its hand in time";
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto later = sections(gbk::decode(file.readAll()));
+    ASSERT_EQ(later.size(), 2u);
+    const QStringList laterFinals = ownFinalLines(traceLines("^send type=17 Settle "));
+    ASSERT_FALSE(laterFinals.isEmpty());
+    EXPECT_TRUE(later.at("juNum:1").contains("count( 4 )( 0 )=" + laterFinals[0]));
+    EXPECT_EQ(later.at("juNum:2"), found.at("juNum:2"));
 }
 
 } // namespace
