@@ -156,10 +156,12 @@ void FinishColumns(Table& c, const std::array<int, Seats>& lineCount)
     }
 }
 
-// Names and avatars of the hand's seats on the result window.
+// Names and avatars of the hand's seats on the result window, loaded but
+// not shown.
 void ShowSeatFaces(Table& c)
 {
     auto& score = c.boards.Score;
+    score.load();
     for (int i = 0; i < Seats; ++i) {
         const auto& h = c.dispatch.HistNames[static_cast<std::size_t>(i)];
         bool ok = false;
