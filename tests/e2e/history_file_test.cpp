@@ -40,6 +40,24 @@ QStringList ownFinalLines(const QStringList& settleLines)
     return out;
 }
 
+// Each traced kong record of a hand ("kind:tile:payer") as the label its
+// line carries in the maker's list; the list by the maker's seat bit.
+std::vector<std::pair<int, QString>> tracedKongs(const QStringList& settleLines)
+{
+    static const QRegularExpression re(R"(seat=(\d) .* kongs=\[([^\]]*)\])");
+    static const std::map<int, int> listOf = {{1, 0}, {4, 1}, {2, 2}};
+    static const std::map<QString, QString> label = {{"1", "直杠："}, {"2", "蓄杠："}, {"3", "暗杠："}};
+    std::vector<std::pair<int, QString>> out;
+    for (const QString& line : settleLines) {
+        const auto m = re.match(line);
+        if (!m.hasMatch() || m.captured(2).isEmpty())
+            continue;
+        for (const QString& record : m.captured(2).split(','))
+            out.emplace_back(listOf.at(m.captured(1).toInt()), label.at(record.section(':', 0, 0)));
+    }
+    return out;
+}
+
 TEST_F(TableRun, TwoHandsLeaveTheirSheetsInTheHistoryFile)
 {
     startServer(11);
@@ -51,8 +69,10 @@ TEST_F(TableRun, TwoHandsLeaveTheirSheetsInTheHistoryFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const auto found = sections(gbk::decode(file.readAll()));
     ASSERT_EQ(found.size(), 2u);
-    const QStringList finals = ownFinalLines(traceLines("^send type=17 Settle "));
+    const QStringList settles = traceLines("^send type=17 Settle ");
+    const QStringList finals = ownFinalLines(settles);
     ASSERT_GE(finals.size(), 2);
+    ASSERT_GE(settles.size(), 6);
     for (int hand = 1; hand <= 2; ++hand) {
         const QString name = QStringLiteral("juNum:%1").arg(hand);
         ASSERT_TRUE(found.count(name)) << qPrintable(name);
@@ -61,6 +81,10 @@ TEST_F(TableRun, TwoHandsLeaveTheirSheetsInTheHistoryFile)
         EXPECT_TRUE(keys.contains("count( 4 )( 0 )=" + finals[hand - 1])) << qPrintable(keys.join('\n'));
         EXPECT_EQ(keys.filter(QRegularExpression(R"(^count\( [012] \)\( 1 \)=房间底金:  \d+$)")).size(), 3) << hand;
         EXPECT_FALSE(QImage(shots + QStringLiteral("/hand-%1.png").arg(hand)).isNull()) << hand;
+        for (const auto& [list, label] : tracedKongs(settles.mid(3 * (hand - 1), 3))) {
+            const QRegularExpression line(QStringLiteral(R"(^count\( %1 \)\( \d+ \)=\S+%2\d+金币$)").arg(list).arg(label));
+            EXPECT_FALSE(keys.filter(line).isEmpty()) << hand << " " << qPrintable(label);
+        }
     }
     const QStringList summaries = clientOutput().split('\n').filter("torvelle-run: hand 2 settled:");
     ASSERT_EQ(summaries.size(), 1);
