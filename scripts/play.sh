@@ -52,7 +52,8 @@ headless=0
 
 server_args=(--port "$port" --seed "$seed" --trace --emoticons --notice "欢迎来到Vemba山庄，祝您好运！")
 if ((headless)); then
-  server_args+=(--robot-delay-ms 200 --turn-seconds 3)
+  # The client plays by itself on time-outs: it must not hide the table.
+  server_args+=(--robot-delay-ms 200 --turn-seconds 3 --timeout-limit 0)
 fi
 start_table_server "$server" "$run/server.log" "${server_args[@]}" || exit 1
 pids+=("$table_server_pid")

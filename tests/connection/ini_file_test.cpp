@@ -83,6 +83,41 @@ TEST_F(IniFileTest, DeleteKeyAndSection)
     EXPECT_EQ(f.GetIniKey("t", "c"), "3");
 }
 
+TEST_F(IniFileTest, ManyKeysAtOnceLeaveTheFileAsOneAtATime)
+{
+    const QByteArray start = "[a]\r\nk=1\r\n[b]\r\nx=2\r\n";
+    const QList<std::pair<QString, QString>> keys = {{"k", "9"}, {"new", "v"}, {"K", "10"}, {"z", ""}};
+    for (const QString& section : {QStringLiteral("a"), QStringLiteral("fresh")}) {
+        writeRaw(start);
+        for (const auto& [k, v] : keys)
+            ini().WriteIniKey(section, k, v);
+        const QByteArray oneByOne = readRaw();
+        writeRaw(start);
+        ini().WriteIniKeys(section, keys);
+        EXPECT_EQ(readRaw(), oneByOne) << section.toStdString();
+    }
+    const IniSection a = ini().GetIniSection("FRESH");
+    EXPECT_EQ(a.value("k"), "10");
+    EXPECT_EQ(a.value("NEW"), "v");
+    EXPECT_EQ(a.value("missing"), "");
+    EXPECT_EQ(ini().GetIniSection("none").value("k"), "");
+}
+
+TEST_F(IniFileTest, SectionReadGivesWhatEachKeyReadGives)
+{
+    writeRaw("[s]\r\na=   lead\r\nb=\"  kept  \"\r\nc=x\r\nC=y\r\n;d=z\r\nlong=" + QByteArray(1500, 'x') + "\r\n[t]\r\ne=1\r\n");
+    const IniSection s = ini().GetIniSection("s");
+    for (const char* key : {"a", "b", "c", "d", "e", "long"})
+        EXPECT_EQ(s.value(key), ini().GetIniKey("s", key)) << key;
+}
+
+TEST_F(IniFileTest, LineBreaksAndZerosInAValueAreWrittenAsSpaces)
+{
+    ini().WriteIniKey("s", "k", QString("a\r\nb=c") + QChar(0) + "d");
+    ini().WriteIniKey("s", "n\nm", "v");
+    EXPECT_EQ(readRaw(), "[s]\r\nk=a  b=c d\r\nn m=v\r\n");
+}
+
 TEST(IniFileJoinPath, OneBackslashBetween)
 {
     EXPECT_EQ(IniFile::JoinPath("a\\\\", "\\b"), "a\\b");

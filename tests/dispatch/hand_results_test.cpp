@@ -148,14 +148,14 @@ TEST_F(ResultsTest, ThirdSettlementWithPluginWaitsForItsScores)
     RecordingProp& prop = runProp();
     c.dispatch.G_MatchType = 2;
     c.rewards.PrizeLines = {"a"};
-    c.play.PrizeGold = {1, 2, 3};
+    c.play.PrizeGold = {1, 2, 3, 4};
     c.play.ChestInfo[0][0] = "x";
     c.conn.Hold21 = True;
     settleHand();
     EXPECT_EQ(c.play.ScoreWait, True);
     EXPECT_EQ(c.rewards.PropScoreState, 1);
     EXPECT_TRUE(c.rewards.PrizeLines.empty());
-    EXPECT_EQ(c.play.PrizeGold, (std::array<double, 3>{}));
+    EXPECT_EQ(c.play.PrizeGold, (std::array<double, 4>{}));
     EXPECT_TRUE(c.play.ChestInfo[0][0].isEmpty());
     EXPECT_TRUE(prop.calls.contains("InitShowEnd"));
     EXPECT_EQ(c.conn.Hold21, True);   // no board yet

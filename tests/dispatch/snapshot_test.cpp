@@ -345,6 +345,28 @@ TEST_F(SnapshotTest, TheRiversStopWhenTheSnapshotWallRunsOut)
     EXPECT_EQ(c.table.LastDiscarder, 1);
 }
 
+TEST_F(SnapshotTest, RightSeatColumnClimbsAndItsTilesStackFromTheLast)
+{
+    PlayerState& right = seat(2);
+    const int left0 = right.RiverLeft, top0 = right.RiverTop;
+    feedSnapshot(80, 20, 0, 0, 9);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(img(1 + i).Left, left0 - 5 * i) << i;
+        EXPECT_EQ(img(1 + i).Top, top0 - 18 * i) << i;
+        EXPECT_EQ(img(1 + i).Width, 48) << i;
+        EXPECT_EQ(img(1 + i).Height, 35) << i;
+        EXPECT_EQ(entryOf(1 + i), 116) << i;
+    }
+    EXPECT_EQ(img(9).Left, left0 - 43);
+    EXPECT_EQ(img(9).Top, top0);
+    EXPECT_EQ(c.play.RiverX, left0 - 43);
+    EXPECT_EQ(c.play.RiverY, top0);
+    // The ninth tile in front, then the first column from its first tile.
+    EXPECT_GT(zOf(9), zOf(1));
+    for (int i = 1; i < 8; ++i)
+        EXPECT_GT(zOf(i), zOf(i + 1)) << i;
+}
+
 TEST_F(SnapshotTest, A25thRightSeatDiscardIsLaidButNotRecorded)
 {
     PlayerState& right = seat(2);

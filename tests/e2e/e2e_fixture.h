@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -149,6 +150,10 @@ protected:
         ASSERT_TRUE(catalog.open(QIODevice::WriteOnly));
         catalog.write("<root><download res=\"http://127.0.0.1/res/\"/></root>");
         catalog.close();
+        // The client's own program folder (its history file lands there),
+        // with the generated pictures of the build.
+        QDir().mkpath(home());
+        QFile::link(QFileInfo(QStringLiteral(TORVELLE_CLIENT_EXE)).absolutePath() + "/pictures", home() + "/pictures");
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         shots = QDir(test::outputDir()).filePath(QStringLiteral("e2e-%1").arg(info->name()));
         QDir(shots).removeRecursively();
@@ -207,7 +212,10 @@ protected:
         ASSERT_NE(serverPort, 0);
         server.setStandardErrorFile(dir.filePath("server.log"));
         const QStringList args = {"--port", QString::number(serverPort), "--seed", QString::number(seed), "--trace",
-                                  "--robot-delay-ms", "20", "--start-delay-ms", "100", "--turn-seconds", "3"};
+                                  "--robot-delay-ms", "20", "--start-delay-ms", "100", "--turn-seconds", "3",
+                                  // The robot client plays every turn on time-out: it must not
+                                  // hide the table as a player who stepped away would.
+                                  "--timeout-limit", "0"};
         server.start(TORVELLE_SERVER_EXE, args + extra);
         ASSERT_TRUE(server.waitForStarted(10000));
         ASSERT_TRUE(waitUntil([&] { return trace().contains("listening"); }, 10000)) << qPrintable(trace());
@@ -221,8 +229,10 @@ protected:
         ASSERT_TRUE(relay->listen(clientPort));
     }
 
-    // The hall starts the client in robot mode for one hand.
-    void startClient()
+    QString home() const { return dir.filePath("home"); }
+
+    // The hall starts the client in robot mode for a number of hands.
+    void startClient(int hands = 1)
     {
         const QString title = QStringLiteral("E2E hall %1").arg(serverPort);
         const QStringList fields = {"alice", "pw", "127.0.0.1", QString::number(clientPort), "E2E",
@@ -232,7 +242,8 @@ protected:
         env.insert("TMPDIR", dir.filePath("tmp"));
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("TORVELLE_SHOTS_DIR", shots);
-        env.insert("TORVELLE_EXIT_AFTER_HANDS", "1");
+        env.insert("TORVELLE_EXIT_AFTER_HANDS", QString::number(hands));
+        env.insert("TORVELLE_HOME", home());
         env.insert("QT_LOGGING_RULES", "torvelle.*.warning=true");
         hall.setProcessEnvironment(env);
         hall.setProcessChannelMode(QProcess::MergedChannels);

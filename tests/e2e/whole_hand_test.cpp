@@ -11,15 +11,15 @@ namespace {
 
 const std::map<int, QString> kSeatNames = {{1, "alice"}, {2, "bob"}, {4, "carol"}};
 
-// The server's settlement amount of each seat bit, signed (sign 1: gains).
+// The server's settlement amount of each seat, signed.
 std::map<QString, int> serverAmounts(const QStringList& settleLines)
 {
-    static const QRegularExpression re(R"(seat=(\d) .* sign=(\d) amount=(\d+))");
+    static const QRegularExpression re(R"(seat=(\d) .* hand=([+-])(\d+))");
     std::map<QString, int> out;
     for (const QString& line : settleLines) {
         const auto m = re.match(line);
         if (m.hasMatch())
-            out[kSeatNames.at(m.captured(1).toInt())] = (m.captured(2) == "1" ? 1 : -1) * m.captured(3).toInt();
+            out[kSeatNames.at(m.captured(1).toInt())] = (m.captured(2) == "+" ? 1 : -1) * m.captured(3).toInt();
     }
     return out;
 }

@@ -122,6 +122,14 @@ TEST(TableServerFrames, SettlementRowsAndSeatResult)
     EXPECT_EQ(r[24], 10);
     EXPECT_EQ(r[128], 1);
     EXPECT_EQ(r[129], 10);
+
+    const std::string line = describeFrame("send", f);
+    EXPECT_NE(line.find("won=1 pattern=00100004 marks=[selfdrawn,banker] hand=+9980 win=+10000 kongs=[1:"), std::string::npos)
+        << line;
+    EXPECT_NE(line.find(":4]"), std::string::npos) << line;
+    st.seats[1].huAmount = -30;
+    const std::string lost = describeFrame("send", wire::EncodeSettlement(settlementMessage(2, st, 1, QString())));
+    EXPECT_NE(lost.find("win=-30"), std::string::npos) << lost;
 }
 
 TEST(TableServerFrames, TableStateAndSnapshot)

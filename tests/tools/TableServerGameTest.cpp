@@ -218,6 +218,26 @@ TEST_F(Table, WholeHandsEndInSettlementAndTheNextHandFollowsTheContinue)
     EXPECT_EQ(game.rejectedFrames(), 0);
 }
 
+TEST_F(Table, QueuedWallsServeOneHandEachAndTheLastEveryHandAfter)
+{
+    Tiles first = fullTileSet();
+    Tiles second = first;
+    std::reverse(second.begin(), second.end());
+    game.queueWall(Wall(first));
+    game.queueWall(Wall(second));
+    game.onClientFrame(loginFrame("alice"));
+    for (int hand = 1; hand <= 3; ++hand) {
+        if (hand > 1) {
+            playHand();
+            scheduler.runAll();
+            game.onClientFrame(clientFrame(MsgType::TableStatus, {0, 0, 0, 1}));
+        }
+        scheduler.runOne();
+        ASSERT_EQ(game.handsStarted(), hand);
+        EXPECT_EQ(game.wall().tiles(), hand == 1 ? first : second) << hand;
+    }
+}
+
 TEST_F(Table, BadFramesAreIgnored)
 {
     game.onClientFrame(loginFrame("alice"));

@@ -1,5 +1,7 @@
 #include "FrameTrace.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <sstream>
 
 namespace tableserver {
@@ -33,13 +35,37 @@ std::string snapshotBody(const wire::SeatSnapshot& m)
     return "faceup=[" + tileList(up) + "] concealed=[" + tileList(hidden) + "]";
 }
 
+// A signed eight-row amount, magnitude least significant row first.
+std::string signedAmount(const wire::Settlement& m, int first, int signRow)
+{
+    auto row = [&m](int r) { return std::uint64_t(m.rows[static_cast<std::size_t>(r - wire::Settlement::FirstRow)]); };
+    std::uint64_t v = 0;
+    for (int k = 7; k >= 0; --k)
+        v = v << 8 | row(first + k);
+    return (row(signRow) == 2 ? "-" : "+") + std::to_string(v);
+}
+
 std::string settleBody(const wire::Settlement& m)
 {
+    using namespace settlerow;
     auto row = [&m](int r) { return int(m.rows[static_cast<std::size_t>(r - wire::Settlement::FirstRow)]); };
-    const int amount = row(settlerow::HandAmount) | row(settlerow::HandAmount + 1) << 8
-                     | row(settlerow::HandAmount + 2) << 16;
-    return "won=" + std::to_string(row(settlerow::Won)) + " sign=" + std::to_string(row(settlerow::HandSign))
-         + " amount=" + std::to_string(amount);
+    char pattern[12];
+    std::snprintf(pattern, sizeof pattern, "%02x%02x%02x%02x", row(HuKind), row(HuKind + 1), row(HuKind + 2), row(HuKind + 3));
+    std::string marks;
+    const std::pair<int, const char*> named[] = {{DiscardedWinner, "discarder"}, {SelfDrawn, "selfdrawn"},
+        {LastTile, "lasttile"}, {Banker, "banker"}, {DiscardAfterKong, "kongdiscard"}, {Declared, "declared"},
+        {WinOnKongDraw, "kongdraw"}};
+    for (const auto& [r, name] : named)
+        if (row(r))
+            marks += (marks.empty() ? "" : ",") + std::string(name);
+    std::string kongs;
+    for (int j = 0; j < std::min(row(KongCount), 4); ++j) {
+        const int at = Kongs + 4 * j;
+        kongs += (kongs.empty() ? "" : ",") + std::to_string(row(at)) + ":" + tileName(static_cast<Tile>(row(at + 1)))
+               + ":" + std::to_string(row(at + 3));
+    }
+    return "won=" + std::to_string(row(Won)) + " pattern=" + pattern + " marks=[" + marks + "] hand="
+         + signedAmount(m, HandAmount, HandSign) + " win=" + signedAmount(m, HuAmount, HuSign) + " kongs=[" + kongs + "]";
 }
 
 std::string declared(int kind, const std::string& label, int value)

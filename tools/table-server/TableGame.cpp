@@ -313,8 +313,9 @@ void TableGame::startHand()
 {
     ++generation_;
     ++handsStarted_;
+    // Queued walls serve one hand each; the last one serves every hand after.
     wall_ = walls_.empty() ? Wall::shuffled(rng_) : walls_.front();
-    if (!walls_.empty())
+    if (walls_.size() > 1)
         walls_.pop_front();
     for (SeatState& s : seats_) {
         s.concealed.clear();

@@ -55,7 +55,8 @@ public:
 
     TableGame(GameOptions options, Scheduler& scheduler, Sink toClient);
 
-    // Walls for the next hands, used before any shuffled wall.
+    // Walls for the next hands, one a hand, the last one kept for every
+    // hand after it; a shuffled wall when none is queued.
     void queueWall(Wall wall) { walls_.push_back(std::move(wall)); }
     // The next discards of robot seat (1 or 2), each thrown when held, until used up.
     void planRobotDiscards(int seat, Tiles tiles) { robotPlan_.set(seat, std::move(tiles)); }

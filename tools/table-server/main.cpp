@@ -24,9 +24,7 @@ bool loadWall(const QString& path, TableGame& game)
         std::fprintf(stderr, "table-server: %s: %s\n", qPrintable(path), error.c_str());
         return false;
     }
-    // The same wall for every hand, so that a test can count on it.
-    for (int i = 0; i < 64; ++i)
-        game.queueWall(*wall);
+    game.queueWall(*wall);
     return true;
 }
 
@@ -61,7 +59,8 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     QCommandLineOption port("port", "TCP port on 127.0.0.1 (default 8000).", "port", "8000");
     QCommandLineOption seed("seed", "Seed of the shuffles (default 1).", "n", "1");
-    QCommandLineOption wall("wall", "File of 84 tile codes in hex: the wall of every hand.", "file");
+    QCommandLineOption wall("wall", "File of 84 tile codes in hex: the wall of the next hand; repeat for "
+                            "later hands, the last wall serves every hand after it.", "file");
     QCommandLineOption delay("robot-delay-ms", "Pause before each robot move (default 300).", "ms", "300");
     QCommandLineOption start("start-delay-ms", "Pause from the login to the first hand (default 1000).",
                              "ms", "1000");
@@ -94,8 +93,9 @@ int main(int argc, char** argv)
     QtScheduler scheduler;
     TableServer server(options, scheduler);
     server.setTrace(parser.isSet(trace));
-    if (parser.isSet(wall) && !loadWall(parser.value(wall), server.game()))
-        return 2;
+    for (const QString& file : parser.values(wall))
+        if (!loadWall(file, server.game()))
+            return 2;
     for (const QString& p : parser.values(plan))
         if (!planDiscards(p, server.game()))
             return 2;

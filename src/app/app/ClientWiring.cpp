@@ -8,6 +8,7 @@
 #include "input/TableKeys.h"
 #include "input/TableInput.h"
 #include "match/MatchMessages.h"
+#include "play/ResultBoards.h"
 #include "props/PropBridge.h"
 #include "props/TablePanels.h"
 #include "rewards/PendingServices.h"
@@ -46,6 +47,7 @@ void WireClient(Client& c)
     view::WireHoverReset(c);
     WireFrameButtons(c);
     c.view.MainForm.onResize = [&c] { Form_Resize(c); };
+    play::WireHeroWindow(c);
 }
 
 } // namespace torvelle::connection

@@ -2,11 +2,14 @@
 
 #include "widgets/Desktop.h"
 #include "client/Client.h"
+#include "platform/Process.h"
 #include "wire/MessageType.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <cstdio>
+#include <utility>
 
 namespace torvelle {
 
@@ -15,6 +18,19 @@ namespace {
 QString signedAmount(double v)
 {
     return (v > 0 ? QStringLiteral("+") : QString()) + QString::number(v, 'f', 0);
+}
+
+// The hands the history file beside the program holds.
+int historyHands(const Process& process)
+{
+    QFile file(appFile(process, QStringLiteral("\\info.qx")));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    int hands = 0;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith("[juNum:"))
+            ++hands;
+    return hands;
 }
 
 } // namespace
@@ -41,6 +57,8 @@ void RunControl::install()
     });
     exitWatch_.setInterval(100);
     connect(&exitWatch_, &QTimer::timeout, this, &RunControl::checkExit);
+    shotWatch_.setInterval(100);
+    connect(&shotWatch_, &QTimer::timeout, this, &RunControl::shotWhenScoreShows);
 }
 
 void RunControl::handSettled()
@@ -49,15 +67,29 @@ void RunControl::handSettled()
     QStringList seats;
     for (std::size_t i = 0; i < 3; ++i)
         seats << c_.table.Players[i].Name + QLatin1Char(' ') + signedAmount(c_.table.HandAmount[i]);
-    QString line = QStringLiteral("torvelle-run: hand %1 settled: %2").arg(hands_).arg(seats.join(", "));
-    if (!shotsDir_.isEmpty()) {
-        const QString path = QDir(shotsDir_).filePath(QStringLiteral("hand-%1.png").arg(hands_));
-        writeShot(path);
-        line += QStringLiteral("; screenshot ") + path;
-    }
-    writeLine(line);
+    pendingLine_ = QStringLiteral("torvelle-run: hand %1 settled: %2; history %3 hands")
+                       .arg(hands_)
+                       .arg(seats.join(", "))
+                       .arg(historyHands(c_.platform.process));
+    // A minimised table shows no result window for this hand: nothing to wait for.
+    if (shotsDir_.isEmpty() || !c_.rewards.ScoreFormDue)
+        writeLine(std::exchange(pendingLine_, QString()));
+    else
+        shotWatch_.start();
     if (exitAfter_ > 0 && hands_ >= exitAfter_)
         exitWatch_.start();
+}
+
+// The hand's picture is taken once the result window has come up over the
+// table.
+void RunControl::shotWhenScoreShows()
+{
+    if (!c_.boards.Score.Visible)
+        return;
+    shotWatch_.stop();
+    const QString path = QDir(shotsDir_).filePath(QStringLiteral("hand-%1.png").arg(hands_));
+    writeShot(path);
+    writeLine(std::exchange(pendingLine_, QString()) + QStringLiteral("; screenshot ") + path);
 }
 
 // After a reconnection: the own concealed tiles as the rebuilt table holds
@@ -126,7 +158,7 @@ void RunControl::writeShot(const QString& path)
 void RunControl::checkExit()
 {
     const auto& conn = c_.conn;
-    if (conn.SoftTimers[connection::ReadyCountdown].Flag || !conn.SendRing.empty())
+    if (conn.SoftTimers[connection::ReadyCountdown].Flag || !conn.SendRing.empty() || !pendingLine_.isEmpty())
         return;
     exitWatch_.stop();
     c_.platform.process.end();

@@ -1,9 +1,11 @@
 #pragma once
 // Controls for unattended runs of the program (demonstrations, end-to-end
 // tests), read from the environment and kept apart from the game itself:
-//   TORVELLE_SHOTS_DIR         after each hand's settlement, the table window
-//                              is written to <dir>/hand-N.png and a summary
-//                              line of the hand goes to standard error;
+//   TORVELLE_SHOTS_DIR         after each hand's settlement, once the result
+//                              window shows, the table window is written to
+//                              <dir>/hand-N.png and a summary line of the
+//                              hand (with the hands in the history file)
+//                              goes to standard error;
 //                              after a reconnection the rebuilt table is
 //                              reported and pictured (rebuilt-N.png);
 //                              emoticons that start playing at a seat and
@@ -33,6 +35,7 @@ public:
 
 private:
     void handSettled();
+    void shotWhenScoreShows();
     void tableRebuilt();
     void emoticonsPlaying();
     void noticeQueued();
@@ -45,6 +48,8 @@ private:
     QString shotsDir_;
     int exitAfter_ = 0;
     int hands_ = 0;
+    QString pendingLine_;   // the summary waiting for the result window
+    QTimer shotWatch_;
     int rebuilds_ = 0;
     QTimer exitWatch_;
 };

@@ -47,10 +47,11 @@ void AutoPlayOnTimeout(Table& c);
 // both opponents' are in, every hand lies face up.
 void TanPai(Table& c, uint8_t seat, const std::vector<uint8_t>& tiles);
 
-// The settlement of the finished hand and the next-hand countdown.
+// The settlement sheet of the finished hand, the hero row, the records, the
+// next-hand countdown and the hand's page in the history file.
 void ShowJieSuan(Table& c);
-// The settlement with the plug-in's prizes: the prize sheet is not built
-// yet, so it shows the plain settlement.
+// The settlement that shows only the plug-in's prizes, the result window
+// shown at once over the table.
 void ShowScoreWithPrizes(Table& c);
 
 // The dice thrown at the hand start: the animation is not built yet, the

@@ -109,8 +109,17 @@ struct PlayState {
     int16_t ChestPicking = False;
     int16_t ChestPicked = 0;
     int16_t ChestSecs = 0;
-    std::array<double, 3> PrizeGold{};
-    std::array<std::array<QString, 2>, 3> ChestInfo{};
+    std::array<double, 4> PrizeGold{};
+    std::array<std::array<QString, 2>, 4> ChestInfo{};
+    // The chest animation: its ticks, where its prize text is centred, each
+    // seat's prize caption and the figures of the count-up.
+    int16_t ChestAniTime = 0;
+    std::array<double, 2> ChestTextPos{};
+    std::array<QString, 4> PrizeLists{};
+    std::array<float, 4> PrizeStepGold{};
+    std::array<double, 4> PrizeShownGold{};
+    int16_t PrizeNameWidth = 0;
+    int16_t PrizeDigitCount = 0;
     int16_t DBQS_flag = False;
     int16_t DBQS_Num = 0;
 

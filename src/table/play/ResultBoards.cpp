@@ -61,12 +61,15 @@ ScoreForm::ScoreForm() : ui::Form(QStringLiteral("Score"))
 
 HeroForm::HeroForm() : ui::Form(QStringLiteral("Hero"))
 {
+    for (int i = 0; i < 2; ++i)
+        Image1.create(i, *this);
     for (int i = 0; i < 3; ++i) {
         ID.create(i, *this);
         Tou.create(i, *this);
         sumScore.create(i, *this);
         Grade.create(i, *this);
     }
+    design();
 }
 
 } // namespace torvelle::play

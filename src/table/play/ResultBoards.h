@@ -27,16 +27,40 @@ public:
 class HeroForm : public ui::Form {
 public:
     HeroForm();
+    ui::ControlArray<ui::Image> Image1{"Image1"};   // 0 minimise, 1 close
+    ui::Label Label1{*this, "Label1"};
     ui::ControlArray<ui::Label> ID{"ID"};
     ui::ControlArray<ui::Image> Tou{"Tou"};
     ui::ControlArray<ui::Label> sumScore{"sumScore"};
     ui::ControlArray<ui::ListBox> Grade{"Grade"};
     ui::ListBox Num{*this, "Num"};
+    // False while the window itself brings the amount lists to Num's row.
+    bool ScrollGuard = true;
+
+private:
+    // Places, sizes, colours and fonts of the controls, in pixels.
+    void design();
 };
 
 struct ResultBoards {
     ScoreForm Score;
     HeroForm Hero;
 };
+
+} // namespace torvelle::play
+
+namespace torvelle {
+struct Table;
+}
+
+namespace torvelle::play {
+
+// The hero window's events: load, hover and close buttons, the rows kept in
+// step across the lists, a double-click opening that hand in the result
+// window.
+void WireHeroWindow(Table& c);
+// Opens hand `row + 1` of the history in the result window, in front of the
+// hero window.
+void OpenHeroRow(Table& c, int row);
 
 } // namespace torvelle::play

@@ -3,6 +3,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <array>
+#include <cstdint>
+
 namespace torvelle::gbk {
 
 namespace {
@@ -19,6 +22,34 @@ QChar decodeOne(const char* bytes, qsizetype n)
     return s.at(0);
 }
 
+
+// The bytes of one character (or surrogate pair); "?" when GBK has none.
+QByteArray encodeOne(QStringView one)
+{
+    QStringEncoder encoder("GBK", QStringEncoder::Flag::Stateless);
+    QByteArray bytes = encoder.encode(one);
+    if (encoder.hasError() || bytes.isEmpty() || bytes.size() > 2)
+        bytes = QByteArray(1, '?');
+    return bytes;
+}
+
+// Opening the codec costs far more than a character: each character of the
+// basic plane is asked once and remembered (0: not asked yet; else bit 16
+// set, the byte count in bit 17 (clear: one, set: two), the bytes below).
+QByteArray encodeCached(char16_t ch)
+{
+    static std::array<uint32_t, 65536> known{};
+    uint32_t& entry = known[ch];
+    if (entry == 0) {
+        const QChar c(ch);
+        const QByteArray bytes = encodeOne(QStringView(&c, 1));
+        entry = 0x10000u | (bytes.size() == 2 ? 0x20000u : 0u)
+              | (bytes.size() == 2 ? (uint32_t(uint8_t(bytes[0])) << 8 | uint8_t(bytes[1])) : uint8_t(bytes[0]));
+    }
+    const char bytes[2] = {char((entry >> 8) & 0xFF), char(entry & 0xFF)};
+    return (entry & 0x20000u) ? QByteArray(bytes, 2) : QByteArray(bytes + 1, 1);
+}
+
 } // namespace
 
 QByteArray encode(const QString& text)
@@ -26,17 +57,34 @@ QByteArray encode(const QString& text)
     QByteArray out;
     out.reserve(text.size() * 2);
     for (qsizetype i = 0; i < text.size(); ++i) {
-        qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        QStringView one(text.constData() + i, n);
-        QStringEncoder encoder("GBK", QStringEncoder::Flag::Stateless);
-        QByteArray bytes = encoder.encode(one);
-        if (encoder.hasError() || bytes.isEmpty() || bytes.size() > 2)
-            bytes = QByteArray(1, '?');
-        out += bytes;
-        i += n - 1;
+        const char16_t ch = text.at(i).unicode();
+        if (ch < 0x80) {
+            out += char(ch);
+        } else if (text.at(i).isHighSurrogate() && i + 1 < text.size()) {
+            out += encodeOne(QStringView(text.constData() + i, 2));
+            ++i;
+        } else {
+            out += encodeCached(ch);
+        }
     }
     return out;
 }
+
+namespace {
+
+// A lead and trail byte, asked of the codec once and remembered.
+QChar decodePair(uint8_t lead, uint8_t trail)
+{
+    static std::array<char16_t, 65536> known{};
+    char16_t& entry = known[std::size_t(lead) << 8 | trail];
+    if (entry == 0) {
+        const char pair[2] = {char(lead), char(trail)};
+        entry = decodeOne(pair, 2).unicode();
+    }
+    return QChar(entry);
+}
+
+} // namespace
 
 QByteArray encodeUpTo(const QString& text, qsizetype maxBytes)
 {
@@ -61,7 +109,7 @@ QString decode(const QByteArray& bytes)
         if (b < 0x80) {
             out += QChar(b);
         } else if (i + 1 < bytes.size()) {
-            out += decodeOne(bytes.constData() + i, 2);
+            out += decodePair(uint8_t(b), uint8_t(bytes.at(i + 1)));
             ++i;
         }
     }
