@@ -137,6 +137,7 @@ protected:
     QProcess hall;
     quint16 serverPort = 0;
     quint16 clientPort = 0;  // the port on the client's command line
+    quint16 adPort = 0;      // where the stand-in server serves its pages (0: none)
     std::unique_ptr<Relay> relay;
     QString shots;
 
@@ -201,14 +202,16 @@ protected:
         return done();
     }
 
-    void startServer(int seed)
+    // extra: more options of the stand-in server.
+    void startServer(int seed, const QStringList& extra = {})
     {
         serverPort = freePort();
         ASSERT_NE(serverPort, 0);
         server.setStandardErrorFile(dir.filePath("server.log"));
         server.start(TORVELLE_SERVER_EXE,
-                     {"--port", QString::number(serverPort), "--seed", QString::number(seed), "--trace",
-                      "--robot-delay-ms", "20", "--start-delay-ms", "100", "--turn-seconds", "3"});
+                     QStringList{"--port", QString::number(serverPort), "--seed", QString::number(seed), "--trace",
+                                 "--robot-delay-ms", "20", "--start-delay-ms", "100", "--turn-seconds", "3"}
+                         + extra);
         ASSERT_TRUE(server.waitForStarted(10000));
         ASSERT_TRUE(waitUntil([&] { return trace().contains("listening"); }, 10000)) << qPrintable(trace());
         clientPort = serverPort;
@@ -234,6 +237,9 @@ protected:
         env.insert("TORVELLE_SHOTS_DIR", shots);
         env.insert("TORVELLE_EXIT_AFTER_HANDS", "1");
         env.insert("QT_LOGGING_RULES", "torvelle.*.warning=true");
+        // The advertisement pages come from loopback: the stand-in server's
+        // pages when it serves them, else a port where nothing answers.
+        env.insert("TORVELLE_AD_HOST", QStringLiteral("http://127.0.0.1:%1").arg(adPort ? adPort : 1));
         hall.setProcessEnvironment(env);
         hall.setProcessChannelMode(QProcess::MergedChannels);
         hall.setStandardOutputFile(dir.filePath("client.log"));

@@ -22,6 +22,10 @@ struct GameOptions {
     int startDelayMs = 1000;  // from the login to the first hand
     int turnSeconds = 8;
     int baseStake = 10;
+    QString adUrl;            // the login reply's advertisement page
+    bool countdown = false;   // the 3-2-1 (type 13) 4.5 s before each hand
+    bool flipTile = false;    // a wall tile turned up after each win
+    bool seatChange = false;  // the end-of-hand status announces a seat change
 };
 
 enum class Phase { NoClient, Waiting, AwaitTurn, AwaitClaims, HandOver };
@@ -91,6 +95,9 @@ private:
     void sendSeating();
     UserRecord userRecord(int seat) const;
     void startHand();
+    // Starts the next hand, after the 3-2-1 when it is on.
+    void beginHand();
+    void sendFlipTile();
     void dealTiles();
     void drawFor(int seat, bool fromBack);
     void beginTurn(int seat, bool afterDraw);

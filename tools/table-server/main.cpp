@@ -1,4 +1,5 @@
 // table-server: a stand-in game server for one table on a loopback port.
+#include "AdServer.h"
 #include "TableServer.h"
 
 #include <QCommandLineParser>
@@ -46,7 +47,11 @@ int main(int argc, char** argv)
                              "ms", "1000");
     QCommandLineOption turn("turn-seconds", "Seconds of a turn shown to the client (default 8).", "s", "8");
     QCommandLineOption trace("trace", "Log every frame both ways to standard error.");
-    parser.addOptions({port, seed, wall, delay, start, turn, trace});
+    QCommandLineOption adPort("ad-port", "Serve the advertisement pages on 127.0.0.1:N.", "N");
+    QCommandLineOption countdown("countdown", "Send the 3-2-1 (type 13) 4.5 s before each hand.");
+    QCommandLineOption flipTile("flip-tile", "Turn up a wall tile with a multiplier after each win.");
+    QCommandLineOption seatChange("seat-change", "Announce a seat change with each end of a hand.");
+    parser.addOptions({port, seed, wall, delay, start, turn, trace, adPort, countdown, flipTile, seatChange});
     parser.process(app);
 
     GameOptions options;
@@ -54,6 +59,18 @@ int main(int argc, char** argv)
     options.robotDelayMs = parser.value(delay).toInt();
     options.startDelayMs = parser.value(start).toInt();
     options.turnSeconds = qBound(3, parser.value(turn).toInt(), 15);
+    options.countdown = parser.isSet(countdown);
+    options.flipTile = parser.isSet(flipTile);
+    options.seatChange = parser.isSet(seatChange);
+
+    AdServer ads;
+    if (parser.isSet(adPort)) {
+        if (!ads.listen(static_cast<quint16>(parser.value(adPort).toUInt()))) {
+            std::fprintf(stderr, "table-server: cannot serve pages on 127.0.0.1:%s\n", qPrintable(parser.value(adPort)));
+            return 1;
+        }
+        options.adUrl = ads.tablePageUrl();
+    }
 
     QtScheduler scheduler;
     TableServer server(options, scheduler);

@@ -4,9 +4,11 @@
 #include "client/Client.h"
 #include "input/TableInput.h"
 #include "match/MatchMessages.h"
+#include "play/EffectTimers.h"
 #include "props/PropBridge.h"
 #include "props/TablePanels.h"
 #include "rewards/PendingServices.h"
+#include "view/WebPanels.h"
 #include "window/Leaving.h"
 
 namespace torvelle::connection {
@@ -34,6 +36,8 @@ void WireClient(Client& c)
     WireLeaving(c);
     rewards::WirePendingServices(c);
     view::WireTableInput(c);
+    play::WireEffectTimers(c);
+    view::WireWebPanels(c);
 }
 
 } // namespace torvelle::connection

@@ -3,6 +3,7 @@
 // The program makes one; every test makes a fresh one.
 #include "chat/ChatState.h"
 #include "match/MatchMessages.h"
+#include "settings/SettingsWindows.h"
 #include "table/Table.h"
 #include "window/Reconnect.h"
 
@@ -21,6 +22,8 @@ struct Client : Table {
     std::shared_ptr<connection::ReconnectForm> RetiredReconnect;
     // The chat windows, speech bubbles and seat emoticons.
     chat::ChatState chat{platform};
+    // The sound settings and the rules windows.
+    settings::SettingsWindows settings{*this};
 };
 
 } // namespace torvelle

@@ -51,8 +51,4 @@ void ShowJieSuan(Table& c);
 // yet, so it shows the plain settlement.
 void ShowScoreWithPrizes(Table& c);
 
-// The dice thrown at the hand start: the animation is not built yet, the
-// dice keep the values the server sent.
-void ThrowDice(Table& c, int banker, const std::array<int16_t, 4>& dice);
-
 } // namespace torvelle::play

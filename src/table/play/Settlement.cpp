@@ -72,6 +72,4 @@ void ShowJieSuan(Table& c)
 
 void ShowScoreWithPrizes(Table& c) { ShowJieSuan(c); }
 
-void ThrowDice(Table&, int, const std::array<int16_t, 4>&) {}
-
 } // namespace torvelle::play

@@ -117,6 +117,14 @@ struct TableState {
     int16_t AnDaoChosenCount = 0;
     // The tiles the last own prompt hinted at (a shown hand discards only these).
     std::array<TileCode, 14> HintTiles{};
+    // The tiles picked in the hand for a meld or a shown hand: their images,
+    // tiles and marks, how many, and the two selection flags; cleared when
+    // the wall is built.
+    std::array<int16_t, 16> SelImgs{};
+    std::array<int16_t, 16> SelTiles{};
+    std::array<int16_t, 16> SelMarks{};
+    int16_t SelCount = 0;
+    std::array<int16_t, 2> SelFlags{};
 };
 
 // The suit index (0 honours, 1 条, 2 万, 3 筒) and the rank of a tile.
