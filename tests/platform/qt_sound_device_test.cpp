@@ -22,7 +22,19 @@ protected:
         if (!sound.openDevice())
             GTEST_SKIP() << "no audio output";
     }
-    bool playsSoon() { return QTest::qWaitFor([&] { return sound.mainPlaying(); }, 5000); }
+    // A sample that loses its effect while it loads is never freed by the
+    // sample cache, and a stream cut off at the end of the process upsets
+    // the audio server's client library: let every clip load and end
+    // before the player goes.
+    void TearDown() override
+    {
+        const auto quiet = [&] {
+            return !sound.loading() && !sound.mainPlaying() && !sound.voicePlaying(0) && !sound.voicePlaying(1)
+                && !sound.voicePlaying(2);
+        };
+        EXPECT_TRUE(QTest::qWaitFor(quiet, 5000));
+    }
+    bool playsSoon() { return QTest::qWaitFor([&] { return sound.mainPlaying() && !sound.loading(); }, 5000); }
 };
 
 TEST_F(QtSoundDeviceTest, TheTuneLoopsUntilTheNextClip)

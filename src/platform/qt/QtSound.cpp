@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 
 namespace torvelle {
@@ -95,6 +96,12 @@ void QtSound::stopMusic() {}
 bool QtSound::mainPlaying() const
 {
     return main_ && main_->isPlaying();
+}
+
+bool QtSound::loading() const
+{
+    const auto busy = [](const std::unique_ptr<QSoundEffect>& e) { return e && e->status() == QSoundEffect::Loading; };
+    return busy(main_) || std::any_of(voices_.begin(), voices_.end(), busy);
 }
 
 bool QtSound::voicePlaying(int channel) const

@@ -25,6 +25,8 @@ public:
     // Whether a clip plays on the main channel or on a voice channel.
     bool mainPlaying() const;
     bool voicePlaying(int channel) const;
+    // Whether a clip's file is still being read into its sample.
+    bool loading() const;
     // The linear gain of the main channel.
     double mainGain() const { return gain_; }
 
