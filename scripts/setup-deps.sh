@@ -11,6 +11,8 @@ packages=(
   microsocks
   ccache
   xvfb xauth libxcb1-dev
+  espeak-ng
+  pulseaudio
 )
 packages+=("$@")
 

@@ -21,11 +21,18 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORVELLE_SANITIZE=ON 
 cmake --build "$build"
 
 source scripts/x-server.sh
+source scripts/pulse-null.sh
+trap 'stop_x_server; stop_null_sink' EXIT
 if start_x_server 1280x1024; then
-  trap stop_x_server EXIT
   echo "test: Xvfb on $DISPLAY for the real-window tests"
 else
   echo "test: no private X server: the real-window tests use DISPLAY=${DISPLAY:-(none)} or are skipped"
+fi
+if start_null_sink; then
+  echo "test: a PulseAudio null output for the sound tests"
+else
+  echo "test: no audio output: the sound tests run without a device"
+  unset PULSE_SERVER
 fi
 
 export QT_QPA_PLATFORM=offscreen

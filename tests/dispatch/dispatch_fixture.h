@@ -53,6 +53,7 @@ protected:
     {
         PutPlainPictures(w.pictures());
         w.hall().setPresent(QStringLiteral("Vemba山庄"));
+        c.view.AdHost = QStringLiteral("http://127.0.0.1:1");
         view::InitResIds(c.view.Ids, 1.0);
         view::InitSeatControls(c);
         view::InitTableControls(c);

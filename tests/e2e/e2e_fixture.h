@@ -138,6 +138,7 @@ protected:
     QProcess hall;
     quint16 serverPort = 0;
     quint16 clientPort = 0;  // the port on the client's command line
+    quint16 adPort = 0;      // where the stand-in server serves its pages (0: none)
     std::unique_ptr<Relay> relay;
     QString shots;
 
@@ -206,6 +207,7 @@ protected:
         return done();
     }
 
+    // extra: more options of the stand-in server.
     void startServer(int seed, const QStringList& extra = {})
     {
         serverPort = freePort();
@@ -245,6 +247,9 @@ protected:
         env.insert("TORVELLE_EXIT_AFTER_HANDS", QString::number(hands));
         env.insert("TORVELLE_HOME", home());
         env.insert("QT_LOGGING_RULES", "torvelle.*.warning=true");
+        // The advertisement pages come from loopback: the stand-in server's
+        // pages when it serves them, else a port where nothing answers.
+        env.insert("TORVELLE_AD_HOST", QStringLiteral("http://127.0.0.1:%1").arg(adPort ? adPort : 1));
         hall.setProcessEnvironment(env);
         hall.setProcessChannelMode(QProcess::MergedChannels);
         hall.setStandardOutputFile(dir.filePath("client.log"));

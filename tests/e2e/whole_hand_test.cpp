@@ -43,10 +43,20 @@ std::map<QString, int> clientAmounts(const QString& output)
 
 TEST_F(TableRun, RobotClientPlaysAWholeHandAndAsksForTheNext)
 {
-    startServer(7, {"--notice", QStringLiteral("Welcome 比赛即将开始"), "--emoticons"});
+    adPort = freePort();
+    startServer(7, {"--notice", QStringLiteral("Welcome 比赛即将开始"), "--emoticons", "--ad-port",
+                    QString::number(adPort), "--countdown", "--flip-tile", "--seat-change"});
     startClient();
     ASSERT_TRUE(waitForClientEnd()) << "the client did not finish the hand in time";
     EXPECT_EQ(hall.exitCode(), 0);
+
+    // The table's pages: the login reply's and a banner, both served.
+    EXPECT_EQ(traceLines("^ad-server: GET /ad/table 200$").size(), 1);
+    EXPECT_EQ(traceLines(R"(^ad-server: GET /ad/(pellanmj\.php|adormel\.php\?cat=kktorv) 200$)").size(), 1);
+    EXPECT_TRUE(traceLines("^ad-server: .* 404$").isEmpty());
+    // The 3-2-1 before the hand, and the hand's end announces a seat change.
+    EXPECT_LT(traceIndex("^send type=13 "), traceIndex("^send type=4 HandStart "));
+    EXPECT_FALSE(traceLines(R"(^send type=16 TableState .* w=0,1,0,0( |$))").isEmpty());
 
     // Login and seating: the three seats named and described.
     EXPECT_EQ(traceLines("^recv type=18 Login .*account=alice$").size(), 1);
@@ -110,6 +120,9 @@ TEST_F(TableRun, RobotClientPlaysAWholeHandAndAsksForTheNext)
     const QImage shot(shots + "/hand-1.png");
     EXPECT_FALSE(shot.isNull());
     EXPECT_GE(shot.width(), 800);
+    // The banner panel over its frame: a white page box, not the cloth.
+    if (shot.width() >= 1024)
+        EXPECT_EQ(shot.pixelColor(360 + 290, 8 + 70), QColor(Qt::white));
     EXPECT_TRUE(boxes().isEmpty()) << qPrintable(boxes().join('\n'));
 }
 

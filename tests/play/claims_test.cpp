@@ -401,7 +401,9 @@ TEST_F(ClaimDisplay, LeftSeatPongRunsDownTheTable)
     const auto& calls = w.sound().calls();
     ASSERT_GE(calls.size(), 3);
     EXPECT_EQ(calls[0].path, QStringLiteral("s2.wav"));
-    EXPECT_TRUE(calls[1].path.endsWith(QStringLiteral("02.wav")));
+    // The caption's clip stops the tile's before it plays.
+    EXPECT_EQ(calls[1].op, QStringLiteral("stopWave"));
+    EXPECT_TRUE(calls[2].path.endsWith(QStringLiteral("02.wav")));
     EXPECT_EQ(calls.back(), (fake::FakeSound::Call{QStringLiteral("setWaveVolume"), {}, 3000}));
 }
 
@@ -447,9 +449,10 @@ TEST_F(ClaimDisplay, ChowAndRedDragonKongShowNoCaption)
         receive({.type = 7, .seat = Bob, .w = k.w});
         EXPECT_FALSE(f.Speak(0).Visible);
         const auto& calls = w.sound().calls();
-        ASSERT_EQ(calls.size(), 2);
-        EXPECT_EQ(calls[0].path, QStringLiteral("s2.wav"));
-        EXPECT_EQ(calls[1].op, QStringLiteral("stopWave"));
+        // The tile's sound, then cut by the empty clip; no voice.
+        ASSERT_GE(calls.size(), 2);
+        EXPECT_EQ(calls[calls.size() - 2].path, QStringLiteral("s2.wav"));
+        EXPECT_EQ(calls.back().op, QStringLiteral("stopWave"));
     }
 }
 

@@ -117,7 +117,7 @@ TEST_F(ScriptedHand, PlaysFromTheHandStartToTheLastClaimPrompt)
     EXPECT_EQ(t.SpecialTile, 3);
     EXPECT_EQ(bob.sum, 13);
     EXPECT_EQ(carol.sum, 13);
-    EXPECT_EQ(w.loop().sleeps(), std::vector<int>{1000});
+    EXPECT_EQ(w.loop().sleeps(), (std::vector<int>{600, 600, 600, 1000}));   // the dice, then the sort
     expectOwnHand({{0x85, 82}, {0x85, 83}, {0x41, 0}, {0x42, 1}, {0x43, 10}, {0x47, 11}, {0x23, 12},
                    {0x24, 13}, {0x11, 22}, {0x11, 23}, {0x13, 24}, {0x15, 25}, {0x16, 34}, {0x17, 37}});
     for (int s = 4; s < 17; ++s)

@@ -156,14 +156,14 @@ TEST_F(HoverReset, ChosenTripletsStayFaceDown)
 TEST_F(HoverReset, ClickOnTheTableClosesWindowsAndPanels)
 {
     for (ui::Form* w : {static_cast<ui::Form*>(&c.boards.Score), static_cast<ui::Form*>(&c.frmExit),
-                        &c.pending.VosSet, &c.pending.frmBiaoqing})
+                        static_cast<ui::Form*>(&c.settings.VosSet.get()), &c.pending.frmBiaoqing})
         w->Show();
     c.chat.Talk->Show();
     f.Pic_buy.Visible = f.Pic_prizesort.Visible = f.Pic_chipinfo.Visible = f.Pic_matchDetail.Visible = true;
     f.Pic1.onClick();
     EXPECT_FALSE(c.boards.Score.Visible);
     EXPECT_FALSE(c.frmExit.Visible);
-    EXPECT_FALSE(c.pending.VosSet.Visible);
+    EXPECT_FALSE(c.settings.VosSet.get().Visible);
     EXPECT_FALSE(c.chat.Talk->Visible);
     EXPECT_FALSE(f.Pic_buy.Visible);
     EXPECT_FALSE(f.Pic_prizesort.Visible);

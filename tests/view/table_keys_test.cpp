@@ -41,8 +41,8 @@ protected:
         view::Tou_MouseMove(c, 1);
         c.chat.Talk->Show();
         c.chat.huifu->Show();
-        c.pending.VosSet.Show();
-        c.pending.FrmRule.Show();
+        c.settings.VosSet.get().Show();
+        c.settings.FrmRule.get().Show();
         c.pending.frmBiaoqing.Show();
         c.frmExit.Show();
         c.boards.Hero.Show();
@@ -95,12 +95,12 @@ TEST_F(TableKeys, BossKeyInEachHandler)
         EXPECT_EQ(c.Information.isLoaded(), !k.cardUnloaded);
         EXPECT_FALSE(c.Information.isLoaded() && c.Information->Visible);
         EXPECT_EQ(!up(*c.chat.huifu), k.huifuHidden);
-        EXPECT_EQ(!up(c.pending.VosSet), k.sideHidden);
+        EXPECT_EQ(!up(c.settings.VosSet.get()), k.sideHidden);
         EXPECT_EQ(!up(c.frmExit), k.sideHidden);
         EXPECT_EQ(!c.frmExit.isLoaded(), k.exitUnloaded);
         EXPECT_EQ(!up(c.boards.Hero), k.boardsHidden);
         EXPECT_EQ(!up(c.boards.Score), k.boardsHidden);
-        EXPECT_EQ(!up(c.pending.FrmRule), k.ruleHidden);
+        EXPECT_EQ(!up(c.settings.FrmRule.get()), k.ruleHidden);
         EXPECT_EQ(!up(c.pending.frmBiaoqing), k.ruleHidden);
     }
 }

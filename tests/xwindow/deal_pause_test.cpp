@@ -40,8 +40,16 @@ public:
         if (onPainted)
             onPainted();
     }
-    void pumpEvents() override { real_.pumpEvents(); }
+    // The waits between the animation steps measure the test world's clock:
+    // each pump moves it on as the test world's own loop does.
+    void pumpEvents() override
+    {
+        real_.pumpEvents();
+        if (timers)
+            timers->advance(1);
+    }
 
+    fake::FakeTimerHost* timers = nullptr;
     quint32 window = 0;
     std::function<void()> onPainted;
     std::vector<Pause> pauses;
@@ -77,6 +85,7 @@ protected:
         ASSERT_NE(view, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
         loop.window = quint32(view->winId());
+        loop.timers = &w.timers();
     }
 
     void layOutTable()
@@ -206,8 +215,11 @@ TEST_F(DealPause, TheScreenShowsTheOwnHandTurnedDownDuringThePause)
     };
     dealToTheOwnLastTile();
 
-    ASSERT_EQ(loop.pauses.size(), 1u);
-    const GrabbingLoop::Pause& pause = loop.pauses[0];
+    // The two throws of the dice pause three times, then the deal.
+    ASSERT_EQ(loop.pauses.size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(loop.pauses[i].ms, 600) << i;
+    const GrabbingLoop::Pause& pause = loop.pauses[3];
     ASSERT_TRUE(pause.error.isEmpty()) << pause.error.toStdString();
     EXPECT_TRUE(pause.shot.save(test::outputDir() + "/deal_pause_turned_down.png"));
     EXPECT_EQ(pause.ms, 1000);

@@ -297,6 +297,8 @@ QSize tileSize(int entry)
 
 QImage drawPicture(const PictureSpec& s)
 {
+    if (s.draw)
+        return s.draw(s);
     switch (s.kind) {
     case Kind::Tile: return drawTile(s.arg);
     case Kind::Button: return drawButton(s);

@@ -114,7 +114,6 @@ void addLabelled(Table& t)
     placeholders(t, 450, 450, {60, 30}, QStringLiteral("table"));
     placeholders(t, 521, 524, {110, 32}, QStringLiteral("VIP"));
     placeholders(t, 525, 530, {313, 293}, QStringLiteral("VIP grade"));
-    placeholders(t, 550, 551, {30, 30}, QStringLiteral("close"));
     placeholders(t, 579, 579, {20, 20}, QStringLiteral("?"));
     placeholders(t, 581, 582, {60, 30}, QStringLiteral("prize"));
     placeholders(t, 660, 666, {29, 27}, QStringLiteral("chat"));
@@ -147,8 +146,10 @@ Table buildTable()
     addStamps(t);
     addLabelled(t);
     addInputPictures(t);
+    addSettingsButtons(t);
     std::sort(t.begin(), t.end(), [](const PictureSpec& a, const PictureSpec& b) { return a.id < b.id; });
     addDesignPictures(t);
+    addSettingsBackgrounds(t);
     return t;
 }
 

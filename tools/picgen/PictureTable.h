@@ -1,6 +1,7 @@
 #pragma once
 // The one table of the client's pictures: every numbered picture (and the
 // few design pictures of the table window) with its kind, size and look.
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <vector>
@@ -29,6 +30,8 @@ struct PictureSpec {
     QSize size;
     QString caption;
     int arg = 0;
+    // Draws a picture that none of the kinds covers; the kind is then ignored.
+    QImage (*draw)(const PictureSpec&) = nullptr;
 };
 
 // The numbered pictures of the table's hover reset (InputPictures.cpp).
@@ -36,6 +39,11 @@ void addInputPictures(std::vector<PictureSpec>& t);
 
 // Every picture, ids ascending, design pictures last.
 const std::vector<PictureSpec>& pictureTable();
+
+// The sound settings and rules windows: their close-button faces (numbered)
+// and their backgrounds (design pictures).
+void addSettingsButtons(std::vector<PictureSpec>& t);
+void addSettingsBackgrounds(std::vector<PictureSpec>& t);
 
 // Draws all pictures into folder (created when missing). Returns the number
 // written, or -1 when a file cannot be written.

@@ -14,6 +14,7 @@ constexpr int kClient = 0;
 constexpr std::uint8_t kOwnRecordSeat = 15;
 // More hidden triplets than a hand can hold.
 constexpr int kMaxHiddenTriplets = 4;
+constexpr int kCountdownMs = 4500;   // the 3-2-1 shows for 1.5 s a frame
 
 int nextSeat(int seat) { return (seat + 1) % 3; }
 
@@ -132,11 +133,14 @@ void TableGame::handleLogin(const wire::LoginOut& r)
     clientPromptOpen_ = false;
     waiting_.clear();
     phase_ = Phase::Waiting;
-    send(wire::EncodeLoginReply({.result = 1, .turnSeconds = options_.turnSeconds, .timeoutLimit = options_.timeoutLimit}));
+    send(wire::EncodeLoginReply({.result = 1,
+                                 .turnSeconds = options_.turnSeconds,
+                                 .timeoutLimit = options_.timeoutLimit,
+                                 .adUrl = options_.adUrl}));
     sendSeating();
     after(options_.startDelayMs, [this] {
         if (phase_ == Phase::Waiting)
-            startHand();
+            beginHand();
     });
 }
 
@@ -307,6 +311,23 @@ void TableGame::sendSeating()
     userInfo(kOwnRecordSeat, kClient);
     for (int s = 1; s < 3; ++s)
         userInfo(seatBit(s), s);
+}
+
+void TableGame::beginHand()
+{
+    if (!options_.countdown)
+        return startHand();
+    send(wire::EncodeStartCountdown({.start = true}));
+    after(kCountdownMs, [this] { startHand(); });
+}
+
+// The next front tile of the wall turned up with a multiplier of 1 to 10,
+// sliding into the bonus tip.
+void TableGame::sendFlipTile()
+{
+    const Tile front = wall_.empty() ? Tile(0x11) : wall_.tiles()[std::size_t(wall_.frontTaken())];
+    send(wire::EncodeFlipTile({.tile = std::int16_t(front),
+                               .multiplier = std::int16_t(1 + drawIndex(rng_, 10)), .atOnce = false}));
 }
 
 void TableGame::startHand()
@@ -596,6 +617,8 @@ void TableGame::endHand(int winner, int discarder)
         hand.lastTile = selfDrawn && wall_.empty();
     }
     sendResults(hand);
+    if (winner >= 0 && options_.flipTile)
+        sendFlipTile();
     if (winner >= 0)
         banker_ = winner;
     for (int s = 1; s < 3; ++s)
@@ -620,7 +643,8 @@ void TableGame::sendResults(const FinishedHand& hand)
         send(wire::EncodeSeatResult(seatResultMessage(seatBit(s), lastSettlement_.seats[s])));
     for (int s = 0; s < 3; ++s)
         send(wire::EncodeSettlement(settlementMessage(seatBit(s), lastSettlement_, s, QStringLiteral("新手"))));
-    send(wire::EncodeTableStatus({.kind = wire::TableStatus::Waiting, .reconnectId = idBytes(reconnectId_)}));
+    send(wire::EncodeTableStatus({.kind = wire::TableStatus::Waiting, .w1 = options_.seatChange ? 1 : 0,
+                                  .reconnectId = idBytes(reconnectId_)}));
 }
 
 void TableGame::seatContinued(int seat)
@@ -630,7 +654,7 @@ void TableGame::seatContinued(int seat)
     seats_[seat].continued = true;
     send(wire::EncodeReady({.seat = seatBit(seat), .w3 = 1, .name = seats_[seat].account}));
     if (std::all_of(seats_.begin(), seats_.end(), [](const SeatState& s) { return s.continued; }))
-        later([this] { startHand(); });
+        later([this] { beginHand(); });
 }
 
 void TableGame::sendSnapshot()

@@ -32,6 +32,10 @@ struct GameOptions {
     int diceDouble = 0;
     int wealth = 0;
     Announcements announce;
+    QString adUrl;            // the login reply's advertisement page
+    bool countdown = false;   // the 3-2-1 (type 13) 4.5 s before each hand
+    bool flipTile = false;    // a wall tile turned up after each win
+    bool seatChange = false;  // the end-of-hand status announces a seat change
 };
 
 enum class Phase { NoClient, Waiting, AwaitTurn, AwaitClaims, HandOver };
@@ -105,6 +109,9 @@ private:
     void sendSeating();
     UserRecord userRecord(int seat) const;
     void startHand();
+    // Starts the next hand, after the 3-2-1 when it is on.
+    void beginHand();
+    void sendFlipTile();
     void dealTiles();
     void drawFor(int seat, bool fromBack);
     void beginTurn(int seat, bool afterDraw);

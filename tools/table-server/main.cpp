@@ -1,4 +1,5 @@
 // table-server: a stand-in game server for one table on a loopback port.
+#include "AdServer.h"
 #include "TableServer.h"
 
 #include <QCommandLineParser>
@@ -76,7 +77,12 @@ int main(int argc, char** argv)
                             "A robot's next discards: seat (1 or 2), '=', tile codes in hex, comma-separated; "
                             "each is thrown when held. May be repeated.",
                             "seat=tiles");
-    parser.addOptions({port, seed, wall, delay, start, turn, trace, notice, emoticons, timeouts, dice, wealth, plan});
+    QCommandLineOption adPort("ad-port", "Serve the advertisement pages on 127.0.0.1:N.", "N");
+    QCommandLineOption countdown("countdown", "Send the 3-2-1 (type 13) 4.5 s before each hand.");
+    QCommandLineOption flipTile("flip-tile", "Turn up a wall tile with a multiplier after each win.");
+    QCommandLineOption seatChange("seat-change", "Announce a seat change with each end of a hand.");
+    parser.addOptions({port, seed, wall, delay, start, turn, trace, notice, emoticons, timeouts, dice, wealth, plan,
+                       adPort, countdown, flipTile, seatChange});
     parser.process(app);
 
     GameOptions options;
@@ -89,6 +95,18 @@ int main(int argc, char** argv)
     options.timeoutLimit = qBound(0, parser.value(timeouts).toInt(), 255);
     options.diceDouble = qBound(0, parser.value(dice).toInt(), 255);
     options.wealth = qMax(0, parser.value(wealth).toInt());
+    options.countdown = parser.isSet(countdown);
+    options.flipTile = parser.isSet(flipTile);
+    options.seatChange = parser.isSet(seatChange);
+
+    AdServer ads;
+    if (parser.isSet(adPort)) {
+        if (!ads.listen(static_cast<quint16>(parser.value(adPort).toUInt()))) {
+            std::fprintf(stderr, "table-server: cannot serve pages on 127.0.0.1:%s\n", qPrintable(parser.value(adPort)));
+            return 1;
+        }
+        options.adUrl = ads.tablePageUrl();
+    }
 
     QtScheduler scheduler;
     TableServer server(options, scheduler);

@@ -8,10 +8,12 @@
 #include "input/TableKeys.h"
 #include "input/TableInput.h"
 #include "match/MatchMessages.h"
+#include "play/EffectTimers.h"
 #include "play/ResultBoards.h"
 #include "props/PropBridge.h"
 #include "props/TablePanels.h"
 #include "rewards/PendingServices.h"
+#include "view/WebPanels.h"
 #include "window/FrameButtons.h"
 #include "window/Leaving.h"
 #include "window/WindowFrame.h"
@@ -48,6 +50,8 @@ void WireClient(Client& c)
     WireFrameButtons(c);
     c.view.MainForm.onResize = [&c] { Form_Resize(c); };
     play::WireHeroWindow(c);
+    play::WireEffectTimers(c);
+    view::WireWebPanels(c);
 }
 
 } // namespace torvelle::connection

@@ -9,6 +9,7 @@
 #include "connection/Proxy.h"
 #include "connection/Senders.h"
 #include "match/MatchMessages.h"
+#include "play/SoundPlayer.h"
 #include "props/GoodsCatalog.h"
 #include "props/TablePanels.h"
 #include "rewards/PendingServices.h"
@@ -46,18 +47,6 @@ void startValues(Client& c)
     conn.SoftTimers[Stopwatch].Count = 0;
     c.view.ChatReady = True;
     conn.LoginPending = False;
-    c.play.BgMusicOn = c.play.SysSoundOn = c.play.FuncSoundOn = True;
-}
-
-void startSound(Client& c)
-{
-    auto& sound = c.platform.sound;
-    if (!sound.openDevice()) {
-        c.play.FuncSoundOn = False;
-        return;
-    }
-    sound.stopWave();
-    sound.setWaveVolume(3000);
 }
 
 void shuffleAndTableValues(Client& c)
@@ -200,8 +189,7 @@ void startUp(Client& c)
         RestoreHallAndEnd(c);
     }
     startValues(c);
-    if (c.play.FuncSoundOn)
-        startSound(c);
+    play::StartSound(c);
     shuffleAndTableValues(c);
     buildTablesAndControls(c);
     const QString line = c.platform.process.commandLine().trimmed();

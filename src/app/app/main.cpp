@@ -22,6 +22,11 @@ int main(int argc, char** argv)
                                 base.browser, base.http, base.plugins, base.hall};
     torvelle::widgets::Desktop desktop;
     torvelle::Client client(platform);
+    // Where the advertisement pages come from: the platform's site unless
+    // TORVELLE_AD_HOST names another (scheme, host and port).
+    const QString adHost = qEnvironmentVariable("TORVELLE_AD_HOST");
+    if (!adHost.isEmpty())
+        client.view.AdHost = adHost;
     torvelle::connection::WireClient(client);
     torvelle::RunControl run(client, desktop);
     run.install();

@@ -12,8 +12,10 @@ public:
     struct Result {
         bool ok = false;        // response complete (false: error)
         QString headers;        // response header text
-        QByteArray body;
+        QByteArray body;        // at most MaxBody bytes
+        int status = 0;         // the HTTP status; 0 when no reply came
     };
+    static constexpr qsizetype MaxBody = 1024 * 1024;
     using Done = std::function<void(const Result&)>;
 
     virtual ~HttpDownload() = default;

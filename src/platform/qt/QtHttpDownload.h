@@ -16,10 +16,17 @@ public:
     void cancel(int requestId) override;
 
 private:
+    struct Pending {
+        QNetworkReply* reply = nullptr;
+        Done done;
+        QByteArray body;     // read so far, at most MaxBody bytes
+        bool full = false;   // MaxBody reached: the rest is not read
+    };
+    void read(int requestId);
     void finish(int requestId);
 
     QNetworkAccessManager manager_;
-    std::map<int, std::pair<QNetworkReply*, Done>> pending_;
+    std::map<int, Pending> pending_;
     int nextId_ = 1;
 };
 

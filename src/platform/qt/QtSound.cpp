@@ -1,39 +1,65 @@
 #include "qt/QtSound.h"
 
+#include "platform/Process.h"
+#include "platform/WaveFile.h"
+
 #include <QAudioDevice>
+#include <QDir>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 
 namespace torvelle {
+
+namespace {
+
+constexpr int MaxLevel = 3000;
+
+QUrl urlOf(const QString& path)
+{
+    return QUrl::fromLocalFile(QFileInfo(QDir::cleanPath(nativePath(path))).absoluteFilePath());
+}
+
+// A fresh effect per clip: a source that fails to load cannot leave the
+// previous clip behind.
+std::unique_ptr<QSoundEffect> start(const QString& path, int loops, double gain)
+{
+    auto effect = std::make_unique<QSoundEffect>();
+    effect->setSource(urlOf(path));
+    effect->setLoopCount(loops);
+    effect->setVolume(float(gain));
+    effect->play();
+    return effect;
+}
+
+} // namespace
 
 QtSound::QtSound() = default;
 QtSound::~QtSound() = default;
 
+double QtSound::GainOf(int hundredthsDb)
+{
+    return std::pow(10.0, hundredthsDb / 2000.0);
+}
+
 bool QtSound::openDevice()
 {
-    if (main_)
-        return true;
-    if (QMediaDevices::audioOutputs().isEmpty())
-        return false;
-    main_ = std::make_unique<QSoundEffect>();
-    main_->setVolume(float(volume_));
-    for (auto& voice : voices_)
-        voice = std::make_unique<QSoundEffect>();
-    return true;
+    device_ = !QMediaDevices::audioOutputs().isEmpty();
+    return device_;
 }
 
 bool QtSound::playWave(const QString& path, bool looped)
 {
-    QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable())
+    stopWave();
+    main_.reset();
+    gain_ = 1.0;
+    const auto format = CheckWaveFile(path);
+    if (!format || format->channels != 1)
         return false;
-    if (!main_)
-        return true;  // no device: silent
-    main_->stop();
-    main_->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
-    main_->setLoopCount(looped ? QSoundEffect::Infinite : 1);
-    main_->play();
+    if (device_)
+        main_ = start(path, looped ? QSoundEffect::Infinite : 1, gain_);
     return true;
 }
 
@@ -45,29 +71,43 @@ void QtSound::stopWave()
 
 void QtSound::setWaveVolume(int level)
 {
-    volume_ = qBound(0, level, 3000) / 3000.0;
+    if (level < 0 || level > MaxLevel)
+        return;
+    gain_ = GainOf(level - MaxLevel);
     if (main_)
-        main_->setVolume(float(volume_));
+        main_->setVolume(float(gain_));
 }
 
 void QtSound::playVoice(const QString& path, int channel)
 {
-    if (channel < 0 || channel >= VoiceChannels || !voices_[size_t(channel)])
+    if (channel < 0 || channel >= VoiceChannels)
         return;
-    if (!QFileInfo(path).isFile())
-        return;
-    QSoundEffect& voice = *voices_[size_t(channel)];
-    voice.stop();
-    voice.setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-    voice.play();
+    auto& voice = voices_[size_t(channel)];
+    if (voice)
+        voice->stop();
+    voice.reset();
+    if (device_ && CheckWaveFile(path))
+        voice = start(path, 1, GainOf(VoiceAttenuation));
 }
 
-void QtSound::stopMusic()
+// Music segments are never loaded: nothing to stop.
+void QtSound::stopMusic() {}
+
+bool QtSound::mainPlaying() const
 {
-    stopWave();
-    for (auto& voice : voices_)
-        if (voice)
-            voice->stop();
+    return main_ && main_->isPlaying();
+}
+
+bool QtSound::loading() const
+{
+    const auto busy = [](const std::unique_ptr<QSoundEffect>& e) { return e && e->status() == QSoundEffect::Loading; };
+    return busy(main_) || std::any_of(voices_.begin(), voices_.end(), busy);
+}
+
+bool QtSound::voicePlaying(int channel) const
+{
+    return channel >= 0 && channel < VoiceChannels && voices_[size_t(channel)]
+        && voices_[size_t(channel)]->isPlaying();
 }
 
 } // namespace torvelle

@@ -286,4 +286,12 @@ void WebBrowser::Navigate(const QString& url)
         onNavigate(url);
 }
 
+void WebBrowser::setTitle(const QString& title)
+{
+    if (title_ != title) {
+        title_ = title;
+        shownChanged();
+    }
+}
+
 } // namespace torvelle::ui

@@ -186,8 +186,8 @@ private:
     int selLength_ = 0;
 };
 
-// A web page panel: it records where it was sent; the widgets draw a box with
-// the address.
+// A web page panel: it records where it was sent and the title of the page
+// that loaded; the widgets draw a box with the title above the address.
 class WebBrowser : public Control {
 public:
     using Control::Control;
@@ -197,8 +197,12 @@ public:
     const QString& LocationURL() const { return url_; }
     std::function<void(const QString& url)> onNavigate;
 
+    const QString& title() const { return title_; }
+    void setTitle(const QString& title);
+
 private:
     QString url_;
+    QString title_;
 };
 
 } // namespace torvelle::ui

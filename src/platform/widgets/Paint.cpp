@@ -75,7 +75,17 @@ void paintBrowser(QPainter& p, const WebBrowser& web, const QRectF& r)
     p.drawRect(r.adjusted(0, 0, -1, -1));
     p.setPen(Qt::black);
     p.setFont(QFont(QString::fromLatin1(kFallbackFace), 8));
-    p.drawText(r.adjusted(2, 2, -2, -2), Qt::TextWrapAnywhere, web.LocationURL());
+    QRectF text = r.adjusted(2, 2, -2, -2);
+    if (!web.title().isEmpty()) {
+        QFont bold(QString::fromLatin1(kFallbackFace), 9);
+        bold.setBold(true);
+        p.setFont(bold);
+        const QRectF used = p.boundingRect(text, Qt::TextWordWrap, web.title());
+        p.drawText(text, Qt::TextWordWrap, web.title());
+        text.setTop(used.bottom() + 2);
+        p.setFont(QFont(QString::fromLatin1(kFallbackFace), 8));
+    }
+    p.drawText(text, Qt::TextWrapAnywhere, web.LocationURL());
 }
 
 void paintBox(QPainter& p, const PictureBox& box, const QRectF& r)

@@ -1,6 +1,7 @@
 #include "chat/ChatReception.h"
 
 #include "chat/SysMessages.h"
+#include "play/SoundPlayer.h"
 #include "props/PropBridge.h"
 #include "client/Client.h"
 
@@ -90,7 +91,7 @@ void showQuickPhrase(Client& c, const SeenChat& chat, bool unseated)
     if (unseated)
         box.Visible = true;
     if (c.play.FuncSoundOn)
-        c.platform.sound.playVoice(PhraseVoicePath(c, s, chat.kind, chat.number), s);
+        play::PlayVoice(c, PhraseVoicePath(c, s, chat.kind, chat.number), s);
 }
 
 void placeEmoticonPlayers(Client& c)

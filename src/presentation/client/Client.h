@@ -5,6 +5,7 @@
 #include "chat/ChatState.h"
 #include "input/PlayerCard.h"
 #include "match/MatchMessages.h"
+#include "settings/SettingsWindows.h"
 #include "table/Table.h"
 #include "window/PendingWindows.h"
 #include "window/Reconnect.h"
@@ -28,6 +29,8 @@ struct Client : Table {
     connection::PendingWindows pending;
     // The player card, loaded on first use.
     ui::LazyForm<view::InformationWindow> Information{[this] { return std::make_unique<view::InformationWindow>(view); }};
+    // The sound settings and the rules windows.
+    settings::SettingsWindows settings{*this};
 };
 
 inline Client::Client(Platform& p) : Table(p)

@@ -7,9 +7,13 @@
 #include "input/TableKeys.h"
 #include "play/Countdowns.h"
 #include "play/HandReset.h"
+#include "play/ScoreWindow.h"
+#include "play/Settlement.h"
 #include "play/TableLayout.h"
 #include "props/PropBridge.h"
 #include "rewards/RewardPopups.h"
+#include "settings/RuleWindow.h"
+#include "settings/SoundSettings.h"
 #include "window/Leaving.h"
 #include "wire/ClientMessages.h"
 
@@ -102,8 +106,8 @@ void minimiseTable(Client& c)
     c.boards.Score.Hide();
     if (c.chat.Talk.isLoaded())
         c.chat.Talk->Hide();
-    c.pending.VosSet.Hide();
-    c.pending.FrmRule.Hide();
+    c.settings.VosSet.get().Hide();
+    c.settings.FrmRule.get().Hide();
     c.pending.frmBiaoqing.Hide();
     int key = KeyF1;
     Form_KeyDown(c, key, 0);
@@ -113,9 +117,8 @@ void toggleHandResult(Client& c)
 {
     auto& score = c.boards.Score;
     if (!score.Visible) {
-        // Seam: the hand's history section, hand JuNum - 1 while a hand is
-        // live, else JuNum, is loaded into Score here; joined when the hand
-        // history (LoadJuInfo) lands.
+        // The last settled hand: while a hand is live its sheet is the one before.
+        play::LoadJuInfo(c, c.dispatch.HandLive ? c.dispatch.JuNum - 1 : c.dispatch.JuNum);
         play::ShowScoreWindow(c);
         score.Visible = true;
         return;
@@ -187,9 +190,7 @@ void AnNiu_Click(Client& c, int i)
     case History: toggleTalk(c); break;
     case Ready: pressReady(c); break;
     case Sound:
-        // Seam: the sound settings window's own toggle and place join here
-        // when that window lands.
-        toggleOwned(c, c.pending.VosSet);
+        settings::ShowSoundSettings(c);
         tellBank(c);
         break;
     case Minimise: minimiseTable(c); break;
@@ -202,8 +203,7 @@ void AnNiu_Click(Client& c, int i)
         tellBank(c);
         break;
     case Rules:
-        // Seam: the rules window's own toggle joins here when it lands.
-        toggleOwned(c, c.pending.FrmRule);
+        settings::ToggleRuleWindow(c);
         break;
     case Exit:
         tellBank(c);

@@ -141,7 +141,8 @@ void Pic1_Click(Client& c)
     auto& f = c.view.MainForm;
     for (ui::Form* w : {static_cast<ui::Form*>(&c.chat.Talk.get()), static_cast<ui::Form*>(&c.chat.huifu.get()),
                         static_cast<ui::Form*>(&c.boards.Score), static_cast<ui::Form*>(&c.boards.Hero),
-                        &c.pending.VosSet, static_cast<ui::Form*>(&c.frmExit), &c.pending.FrmRule,
+                        static_cast<ui::Form*>(&c.settings.VosSet.get()), static_cast<ui::Form*>(&c.frmExit),
+                        static_cast<ui::Form*>(&c.settings.FrmRule.get()),
                         &c.pending.frmBiaoqing})
         w->Hide();
     for (ui::PictureBox* panel : {&f.Pic_buy, &f.Pic_prizesort, &f.Pic_chipinfo})

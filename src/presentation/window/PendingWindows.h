@@ -7,10 +7,6 @@
 namespace torvelle::connection {
 
 struct PendingWindows {
-    // The sound settings (joined with the settings window when it lands).
-    ui::Form VosSet{QStringLiteral("VosSet")};
-    // The rules window (joined with the rules window when it lands).
-    ui::Form FrmRule{QStringLiteral("FrmRule")};
     // The emoticon picker, the jade exchange, the VIP and the goods windows.
     ui::Form frmBiaoqing{QStringLiteral("frmBiaoqing")};
     ui::Form exchangeFrm{QStringLiteral("exchangeFrm")};

@@ -3,6 +3,7 @@
 #include "connection/HallWindow.h"
 #include "chat/ChatReception.h"
 #include "client/Client.h"
+#include "play/SoundPlayer.h"
 #include "props/PropBridge.h"
 #include "rewards/PendingServices.h"
 #include "window/HallMessages.h"
@@ -161,11 +162,11 @@ void Form_Unload(Client& c)
     auto& conn = c.conn;
     DetachHallLink(c);
     if (c.play.BgMusicOn)
-        c.platform.sound.stopMusic();
+        play::StopMusic(c);
     if (c.rewards.PropState > 0)
         rewards::ExitPropPlugin(c, 1);
     if (c.play.FuncSoundOn)
-        c.platform.sound.stopWave();
+        play::StopWave(c);
     c.platform.process.end();
     std::abort();   // end() never returns
 }

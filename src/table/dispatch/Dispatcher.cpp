@@ -110,8 +110,8 @@ void acceptLogin(Table& c, const wire::LoginReply& r)
         m.WebBrowser1.Navigate(r.adUrl);
         m.WebBrowser1.Visible = true;
     }
-    m.WebBrowser2.Navigate(c.view.XScale == 1.0 ? QStringLiteral("http://ad.vemba.net/ad/pellanmj.php")
-                                                : QStringLiteral("http://ad.vemba.net/ad/adormel.php?cat=kktorv"));
+    m.WebBrowser2.Navigate(c.view.AdHost + (c.view.XScale == 1.0 ? QStringLiteral("/ad/pellanmj.php")
+                                                                  : QStringLiteral("/ad/adormel.php?cat=kktorv")));
     m.WebBrowser2.ZOrder(0);
     m.WebBrowser2.Visible = true;
 }

@@ -5,6 +5,7 @@
 #include "play/Claims.h"
 #include "play/HandDisplays.h"
 #include "play/HandReset.h"
+#include "play/StartAnimations.h"
 #include "play/TableLayout.h"
 #include "play/TileImages.h"
 #include "props/PropShows.h"
@@ -32,18 +33,6 @@ void SendHeldFrame(Table& c, MsgFrame& frame, int16_t hold)
     MsgFrame copy = frame;
     connection::SendFrame(c, copy);
     frame[frameoff::Type] = 0;
-}
-
-// The wall animation: the stacks shown, the hall told, the shown-hand state
-// of the last hand cleared.
-void BuildWall(Table& c)
-{
-    for (auto& im : c.view.MainForm.MJ_Image)
-        im.Visible = true;
-    connection::PostToHall(c, connection::hallmsgs::NewHand);
-    TableState& t = c.table;
-    t.LiangSend = t.AnDaoTimer = t.OwnLiang = t.LiangPending = False;
-    t.LiangDone = {};
 }
 
 void ResetForHandStart(Table& c)
@@ -75,7 +64,7 @@ void ResetForHandStart(Table& c)
     c.dispatch.HandLive = True;
     ++c.dispatch.JuNum;
     play::InitDesk(c);
-    BuildWall(c);
+    play::BuildWall(c);
 }
 
 void MarkBanker(Table& c, wire::HandStart& m)
@@ -90,8 +79,6 @@ void MarkBanker(Table& c, wire::HandStart& m)
         f.lbZhuang.setCaption(name);
         f.lbZhuang.FontSize = name.size() >= 11 ? 9 : 12;
         play::ThrowDice(c, k, m.dice);
-        for (auto& d : m.dice)
-            if (d == 0) d = 1;
         const int16_t front = static_cast<int16_t>(((((k + 13 - m.dice[0] - m.dice[1]) % 4) * 17 + m.dice[2] + m.dice[3]) * 2) % 84);
         t.WallFront = static_cast<int16_t>((front + 84) % 84);
         t.WallBack = static_cast<int16_t>((t.WallFront + 84 - 2) % 84);

@@ -4,6 +4,7 @@
 #include "play/Claims.h"
 
 #include "play/HandDisplays.h"
+#include "play/SoundPlayer.h"
 #include "play/TileImages.h"
 #include "table/Table.h"
 #include "view/ControlPictures.h"
@@ -62,7 +63,7 @@ void OpponentFeedback(Table& c, int rel, int action, const Tiles& tiles)
     PlaySound(c, c.play.SoundFile[2], false);
     if (!fb) {
         if (c.play.FuncSoundOn)
-            c.platform.sound.stopWave();   // the tile sound is cut off by the empty clip
+            StopWave(c);   // the tile sound is cut off by the empty clip
         return;
     }
     if (f.Speak.exists(b))

@@ -54,8 +54,4 @@ void ShowJieSuan(Table& c);
 // shown at once over the table.
 void ShowScoreWithPrizes(Table& c);
 
-// The dice thrown at the hand start: the animation is not built yet, the
-// dice keep the values the server sent.
-void ThrowDice(Table& c, int banker, const std::array<int16_t, 4>& dice);
-
 } // namespace torvelle::play

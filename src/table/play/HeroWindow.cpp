@@ -50,9 +50,8 @@ void styleList(ui::ListBox& l)
 
 HeroForm& hero(Table& c) { return c.boards.Hero; }
 
-// The window is dragged by the system as by a title bar: joined to the
-// windows' system move when the result windows get theirs.
-void DragHeroWindow(Table&) {}
+// The window is dragged by the system as by a title bar.
+void DragHeroWindow(Table& c) { hero(c).StartSystemMove(); }
 
 void Load(Table& c)
 {

@@ -100,6 +100,8 @@ struct PlayState {
     // ---- sounds
     std::array<QString, 7> SoundFile{};   // 1..6
     QString VoicePath;
+    // The main channel holds a clip (the last PlayWave found its file).
+    int16_t MainBuffer = False;
 
     // ---- plug-in, score wait, chests, emoticons
     int16_t PropStarted = False;

@@ -280,6 +280,5 @@ void ShowJieSuan(Table& c)
     EndPluginScore(c);
 }
 
-void ThrowDice(Table&, int, const std::array<int16_t, 4>&) {}
 
 } // namespace torvelle::play

@@ -1,6 +1,7 @@
 #include "play/TileImages.h"
 
 #include "connection/HallWindow.h"
+#include "play/SoundPlayer.h"
 #include "table/Table.h"
 #include "view/TilePicture.h"
 
@@ -72,9 +73,9 @@ void PlaySound(Table& c, const QString& path, bool setVolume)
 {
     if (!c.play.FuncSoundOn)
         return;
-    c.platform.sound.playWave(path, false);
+    PlayWave(c, path, false);
     if (setVolume)
-        c.platform.sound.setWaveVolume(3000);
+        SetWaveVolume(c, 3000);
 }
 
 void FatalRestoreHall(Table& c)

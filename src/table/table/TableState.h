@@ -100,6 +100,8 @@ struct TableState {
     std::array<TileCode, 16> SelTiles{};
     std::array<uint8_t, 16> SelMarks{};
     uint8_t SelCount = 0;
+    // The two selection flags, cleared with the rest when the wall is built.
+    std::array<int16_t, 2> SelFlags{};
     // The right seat's river images, and how many.
     std::array<int16_t, 24> RiverImgs{};
     int16_t RiverCount = 0;

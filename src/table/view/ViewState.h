@@ -38,8 +38,13 @@ struct ViewState {
     std::array<int16_t, 2> AltCState{};
     // How often the window frame was painted.
     int DrawSkinCount = 0;
-    // The advertisement page failed to load.
+    // The advertisement page failed to load (panel 1, panel 2).
     int16_t AdFailed = False;
+    int16_t AdFailed2 = False;
+    // Where panel 2's advertisement pages come from (scheme and host).
+    QString AdHost = QStringLiteral("http://ad.vemba.net");
+    // The request each web panel waits for (0: none).
+    std::array<int, 3> PanelRequests{};
     // The chat box may send (the short lock after a line is over).
     int16_t ChatReady = True;
 };
