@@ -113,16 +113,18 @@ TEST_F(TableRun, RobotClientPlaysAWholeHandAndAsksForTheNext)
     EXPECT_TRUE(clientOutput().contains(QStringLiteral("torvelle-run: ticker notice: Welcome 比赛即将开始")));
     const QStringList emoticons = inHand(R"(^send type=19 Chat seat=(2|4) .*kind=3 number=\d+ )");
     EXPECT_EQ(emoticons.size(), inHand(R"(^send type=7 Action seat=(2|4) b4=\d+ w=(8|128),)").size());
-    if (!emoticons.isEmpty())
+    if (!emoticons.isEmpty()) {
         EXPECT_TRUE(clientOutput().contains(QRegularExpression("torvelle-run: emoticon playing at seat [12] ")));
+    }
 
     // A picture of the table at the end of the hand, and no message box.
     const QImage shot(shots + "/hand-1.png");
     EXPECT_FALSE(shot.isNull());
     EXPECT_GE(shot.width(), 800);
     // The banner panel over its frame: a white page box, not the cloth.
-    if (shot.width() >= 1024)
+    if (shot.width() >= 1024) {
         EXPECT_EQ(shot.pixelColor(360 + 290, 8 + 70), QColor(Qt::white));
+    }
     EXPECT_TRUE(boxes().isEmpty()) << qPrintable(boxes().join('\n'));
 }
 

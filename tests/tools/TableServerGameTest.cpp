@@ -476,8 +476,12 @@ TEST_F(OptionTable, RecordsOptionsAndTheChatRelay)
     EXPECT_EQ(places.size(), 3u);
     scheduler.runOne();
     for (const Frame& f : sent) {
-        if (f.type() == T(MsgType::HandStart)) EXPECT_EQ(f[18], 1);
-        if (f.type() == T(MsgType::TableStatus)) EXPECT_EQ(f[16], 4);
+        if (f.type() == T(MsgType::HandStart)) {
+            EXPECT_EQ(f[18], 1);
+        }
+        if (f.type() == T(MsgType::TableStatus)) {
+            EXPECT_EQ(f[16], 4);
+        }
     }
     // The client's chat line comes back from its seat.
     torvelle::MsgHead h{.type = static_cast<std::int16_t>(T(MsgType::Chat)), .seat = 1};

@@ -47,9 +47,10 @@ TEST(AnimationScreenshot, EmoticonTickerAndBannerMoveFromGrabToGrab)
         const QImage shot = widgets::grab(f);
         const QString file = QDir(test::outputDir()).filePath(QStringLiteral("animation-%1.png").arg(n, 2, 10, QLatin1Char('0')));
         ASSERT_TRUE(shot.save(file, "PNG")) << file.toStdString();
-        if (!before.isNull())
+        if (!before.isNull()) {
             for (const auto& [what, area] : areas)
                 EXPECT_NE(shot.copy(area), before.copy(area)) << what << " at grab " << n;
+        }
         before = shot;
         t.w.advance(100);
     }

@@ -31,8 +31,8 @@ struct GameOptions {
     // multiplier the table status carries (type 16 bytes 16-19); 0 = none.
     int diceDouble = 0;
     int wealth = 0;
-    Announcements announce;
-    QString adUrl;            // the login reply's advertisement page
+    Announcements announce{};
+    QString adUrl{};          // the login reply's advertisement page
     bool countdown = false;   // the 3-2-1 (type 13) 4.5 s before each hand
     bool flipTile = false;    // a wall tile turned up after each win
     bool seatChange = false;  // the end-of-hand status announces a seat change

@@ -138,7 +138,6 @@ bool readGoods(Client& c, const QString& line)
 void loginFrameAndConnect(Client& c)
 {
     auto& conn = c.conn;
-    auto& mf = c.view.MainForm;
     c.conn.TimerBong.setEnabled(false);
     conn.LinkReady = True;
     if (!BuildLoginFrame(c, conn.Args.UserName, conn.Args.UserPass))

@@ -136,7 +136,6 @@ void FitToScreen(Client& c)
 
 void Form_Resize(Client& c)
 {
-    auto& conn = c.conn;
     auto& mf = c.view.MainForm;
     rewards::HideExchangeWindow(c);
     if (mf.WindowState == ui::StateMinimized) {
@@ -159,7 +158,6 @@ void Form_Resize(Client& c)
 
 void Form_Unload(Client& c)
 {
-    auto& conn = c.conn;
     DetachHallLink(c);
     if (c.play.BgMusicOn)
         play::StopMusic(c);
