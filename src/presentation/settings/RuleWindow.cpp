@@ -26,9 +26,7 @@ void showClose(Platform& p, RuleForm& f, int id)
 
 ui::Picture WindowBackground(Platform& p, const QString& name)
 {
-    ui::Picture picture;
-    picture.image = QImage(appFile(p.process, QStringLiteral("pictures\\") + name + QStringLiteral(".png")));
-    return picture;
+    return view::DesignPicture(p.pictures, name);
 }
 
 QString DecodeRuleText(const QByteArray& bytes)

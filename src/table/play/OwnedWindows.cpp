@@ -1,14 +1,13 @@
 #include "play/OwnedWindows.h"
 
 #include "table/Table.h"
+#include "view/ControlPictures.h"
 
 namespace torvelle::play {
 
 ui::Picture DesignPicture(const Table& c, const QString& name)
 {
-    ui::Picture p;
-    p.image = QImage::fromData(c.platform.pictures.designData(name), "PNG");
-    return p;
+    return view::DesignPicture(c.platform.pictures, name);
 }
 
 void CentreOverTable(Table& c, ui::Form& form)

@@ -26,4 +26,11 @@ int LoadResPic(const PictureStore& store, int id, const QString& resType, ui::Pi
     return loaded;
 }
 
+ui::Picture DesignPicture(const PictureStore& store, const QString& name)
+{
+    ui::Picture p;
+    p.image = QImage::fromData(store.designData(name), "PNG");
+    return p;
+}
+
 } // namespace torvelle::view

@@ -12,4 +12,8 @@ int LoadResPic(const PictureStore& store, int id, const QString& resType, ui::Im
 int LoadResPic2(const PictureStore& store, int id, const QString& resType, ui::Image& target);
 int LoadResPic(const PictureStore& store, int id, const QString& resType, ui::PictureBox& target);
 
+// A window's own design picture by name (its background, its buttons);
+// empty when it is missing or does not decode.
+ui::Picture DesignPicture(const PictureStore& store, const QString& name);
+
 } // namespace torvelle::view
