@@ -8,6 +8,7 @@
 #include "app/StartUp.h"
 #include "client/Client.h"
 #include "fake/FakeMessageBoxes.h"
+#include "play/AnDaoChooser.h"
 #include "platform/FilePictureStore.h"
 #include "qt/QtPlatform.h"
 #include "ui/Input.h"
@@ -133,10 +134,34 @@ protected:
     view::MainForm& f() { return client->view.MainForm; }
     PlayerState& me() { return client->table.Players[0]; }
 
-    void click(ui::Control& ctl)
+    void click(ui::Control& ctl) { clickIn(f().Pic1, ui::pixelOrigin(f().Pic1), ctl); }
+    // A click on the middle of a control inside the box whose top-left
+    // corner lies at boxOrigin in the form.
+    static void clickIn(ui::Container& box, QPointF boxOrigin, ui::Control& ctl)
     {
-        const QPointF o = ui::pixelOrigin(ctl) - ui::pixelOrigin(f().Pic1);
-        ui::click(f().Pic1, o.x() + ctl.Width / 2, o.y() + ctl.Height / 2);
+        const QPointF o = ui::pixelOrigin(ctl) - boxOrigin;
+        ui::click(box, o.x() + ctl.Width / 2, o.y() + ctl.Height / 2);
+    }
+    // The words of the last turn prompt the client was sent.
+    QList<int> lastPromptWords() const
+    {
+        const QStringList lines = traceLines("^send type=6 .*seat=1 ");
+        if (lines.isEmpty())
+            return {};
+        const QRegularExpression re(" w=(-?\\d+),(-?\\d+),(-?\\d+),(-?\\d+)");
+        const auto m = re.match(lines.last());
+        QList<int> w;
+        for (int i = 1; i <= 4; ++i)
+            w << (m.captured(i).toInt() & 0xFFFF);
+        return w;
+    }
+    // The kong picture whose candidate is the tile (-1: none shown).
+    int gangPictureOf(int code)
+    {
+        for (int k = 0; k < 5; ++k)
+            if (f().Gang(k).Visible && me().Hand[std::size_t(client->play.GangOptions[std::size_t(k)])].Tile == code)
+                return k;
+        return -1;
     }
     // The own concealed tile of the code, clicked.
     bool clickOwnTile(int code)
@@ -245,6 +270,125 @@ TEST_F(ClaimPlay, DirectKongOfARobotsDiscard)
     for (int s2 = me().HandStart; s2 < me().HandStart + me().sum; ++s2)
         fromBack = fromBack || me().Hand[std::size_t(s2)].Tile == 0x17;
     EXPECT_TRUE(fromBack);
+}
+
+// The fourth 筒1 lies at the back of the wall where the client's first
+// kong draws it: after a pong of 筒1 and a concealed kong of 条4, the client
+// holds four 条7 and the fourth 筒1, and the prompt offers both kongs.
+TEST_F(ClaimPlay, ConcealedAndAddedKongOfferedTogetherTheAddedOneClaimed)
+{
+    startServerOnWall({{38, 80}});
+    startClientHere();
+    ASSERT_TRUE(waitUntil([&] { return client->table.CanDiscard && me().sum == 14; }, 30000)) << "no first turn";
+    ASSERT_TRUE(clickOwnTile(0x21));
+    ASSERT_TRUE(waitUntil([&] { return client->play.OperState[1] == 2; }, 30000)) << "no pong offered";
+    click(f().Operation(1));
+    ASSERT_TRUE(waitUntil([&] { return me().MeldEnd == 6 && client->play.OperState[2] == 2; }, 10000))
+        << "no kong offered after the pong";
+    click(f().Operation(2));
+    const int fours = gangPictureOf(0x24);
+    ASSERT_GE(fours, 0);
+    click(f().Gang(fours));
+    ASSERT_TRUE(waitUntil([&] { return me().MeldEnd == 9 && me().sum == 8 && client->play.OperState[2] == 2; }, 10000))
+        << "no replacement tile or no kong offered after it";
+
+    const QList<int> w = lastPromptWords();
+    ASSERT_EQ(w.size(), 4);
+    EXPECT_EQ(w[0] & 0x60, 0x60);
+    EXPECT_EQ(w[1] & 0xFF, 1);       // byte 11: one concealed kong
+    EXPECT_EQ(w[2], 0x8127);         // byte 12 the pong's 筒1, byte 13 the four 条7
+    click(f().Operation(2));
+    EXPECT_TRUE(f().Gang(0).Visible);
+    EXPECT_TRUE(f().Gang(1).Visible);
+    EXPECT_FALSE(f().Gang(2).Visible);
+    const int added = gangPictureOf(0x81);
+    ASSERT_GE(added, 0);
+    EXPECT_GE(gangPictureOf(0x27), 0);
+    click(f().Gang(added));
+    ASSERT_TRUE(waitUntil([&] { return !traceLines("^send type=7 .*seat=1 .* w=64,").isEmpty(); }, 10000))
+        << "the added kong was not confirmed";
+    EXPECT_EQ(traceLines("^recv type=7 Action .* w=64,").size(), 1);
+    EXPECT_EQ(traceLines("^recv type=7 Action .* w=32,").size(), 1);
+    ASSERT_TRUE(waitUntil([&] { return me().sum == 8 && client->table.LastDiscard == 0x81; }, 10000));
+    EXPECT_EQ(me().MeldEnd, 9);
+}
+
+// The client throws one of its two 筒1 and waits on it (seven pairs); the
+// robot after it, dealt 发财 in place of 筒1 so that it does not wait on it,
+// lays three concealed kongs, draws the swapped 筒1 and throws it as planned: the client wins on it, and after the settlement a click
+// on the robot's first concealed kong turns its top tile face up, once.
+TEST_F(ClaimPlay, WinOnARobotsDiscardThenTurnItsConcealedKong)
+{
+    startServerOnWall({{38, 83}, {37, 76}});
+    startClientHere();
+    ASSERT_TRUE(waitUntil([&] { return client->table.CanDiscard && me().sum == 14; }, 30000)) << "no first turn";
+    ASSERT_TRUE(clickOwnTile(0x81));
+    // The offer: 胡 and 过 (w0 0x81).
+    ASSERT_TRUE(waitUntil([&] {
+        return !traceLines("^send type=6 .*seat=1 .* w=129,").isEmpty() && client->play.ActState == 0
+            && client->play.OperState[4] == 2 && f().Operation(4).Visible;
+    }, 30000)) << "no win offered on the discard";
+    click(f().Operation(4));
+    ASSERT_TRUE(waitUntil([&] { return client->table.HuMask == me().SeatBit; }, 10000)) << "no win confirmed";
+    EXPECT_EQ(traceLines("^recv type=7 Action .* w=128,").size(), 1);
+    ASSERT_TRUE(waitUntil([&] { return traceLines("^send type=\\d+ Settle ").size() >= 3; }, 10000));
+    EXPECT_FALSE(traceLines("^send type=\\d+ ShowHands ").isEmpty());
+
+    TableState& t = client->table;
+    ASSERT_EQ(t.SelCount, 3);
+    const int img = t.SelImgs[0];
+    ASSERT_GE(img, 0);
+    EXPECT_EQ(t.SelTiles[0], 0x22);  // the robot's first kong, of 条2
+    // The kong laid the top tile's picture; wiping it shows whether the
+    // click loads it again.
+    auto& top = f().MJ_Image(img);
+    const int laid = top.picture().resourceId;
+    EXPECT_GT(laid, 0);
+    top.setPicture({});
+    click(top);
+    EXPECT_EQ(top.picture().resourceId, laid);
+    EXPECT_EQ(t.SelImgs[0], -1);
+    top.setPicture({});
+    click(top);
+    EXPECT_TRUE(top.picture().isNull()) << "turned twice";
+}
+
+// Dealt 条1 x3, 条456, 条789, 筒1 x2, 筒5 x2 and 筒9: throwing 筒9 waits, so
+// 亮 is offered; the chooser lists the one triplet, a click on it declares
+// at once with it kept face down, and the hint tile goes as the shown
+// hand's discard.
+TEST_F(ClaimPlay, ShownHandKeepsTheTripletChosenFaceDown)
+{
+    startServerOnWall({{3, 52}, {13, 16}, {14, 20}, {15, 68}, {25, 28}, {26, 32}, {27, 53}});
+    startClientHere();
+    ASSERT_TRUE(waitUntil([&] { return client->play.OperState[3] == 2 && me().sum == 14; }, 30000))
+        << "no shown hand offered";
+    EXPECT_FALSE(traceLines("^send type=6 .*seat=1 .* declare hints=").isEmpty());
+    click(f().Operation(3));
+    ASSERT_TRUE(play::AnDaoChooserOpen(*client));
+    ASSERT_EQ(client->table.AnDaoCount, 1);
+    play::AnDaoForm& chooser = client->frmAnDao.get();
+    clickIn(chooser, {}, chooser.Image_pai(0));
+    EXPECT_FALSE(play::AnDaoChooserOpen(*client));
+    ASSERT_TRUE(waitUntil([&] { return !traceLines("^send type=\\d+ .* mode=2 ").isEmpty(); }, 10000))
+        << "the declaration was not accepted";
+    // One declaration naming one tile, the triplet the server accepted.
+    EXPECT_EQ(traceLines("^recv type=7 Action .* w=0,0,0,0 .*list=1").size(), 1);
+    EXPECT_EQ(traceLines("^recv type=7 ").size(), 1);
+
+    ASSERT_TRUE(waitUntil([&] { return client->table.OwnLiang && client->table.CanDiscard; }, 10000))
+        << "the hand was not laid down";
+    int hidden = 0;
+    for (int s = me().HandStart; s < me().HandStart + me().sum; ++s)
+        if (me().Hand[std::size_t(s)].Tile == 0x21) {
+            ++hidden;
+            EXPECT_EQ(f().MJ_Image(me().Hand[std::size_t(s)].Img).picture().resourceId, 209) << s;
+        }
+    EXPECT_EQ(hidden, 3);
+    ASSERT_TRUE(clickOwnTile(0x89));
+    ASSERT_TRUE(waitUntil([&] { return !traceLines("^send type=2 .*seat=1 .* declare=1 hidden=1").isEmpty(); }, 10000))
+        << "the shown hand's discard was not echoed";
+    EXPECT_TRUE(waitUntil([&] { return client->table.LiangDone[0] == 1; }, 5000));
 }
 
 } // namespace

@@ -103,7 +103,8 @@ std::string serverBody(const Frame& f)
     case MsgType::Draw: return "tile=" + tileName(static_cast<Tile>(wire::DecodeTileDraw(f).tiles[3]));
     case MsgType::Discard: {
         const wire::SeatDiscard d = wire::DecodeSeatDiscard(f);
-        return "tile=" + tileName(static_cast<Tile>(d.tile)) + declared(d.decl.kind, "declare", d.decl.kind);
+        return "tile=" + tileName(static_cast<Tile>(d.tile)) + declared(d.decl.kind, "declare", d.decl.kind)
+             + declared(d.decl.kind, "hidden", d.decl.hidden);
     }
     case MsgType::Claim: {
         const wire::SeatClaim a = wire::DecodeSeatClaim(f);
