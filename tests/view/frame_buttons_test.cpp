@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+
 namespace torvelle::testing {
 namespace {
 
@@ -63,6 +65,37 @@ TEST_F(FrameButtons, HoverAndPressPictures)
     }
     EXPECT_EQ(closePic(), 102);
     EXPECT_FALSE(c.frmExit.Visible);
+}
+
+// A made window holds the store's pictures of each frame button in elements
+// 1-3 and shows the normal one; a picture the store lacks leaves its element
+// empty.
+TEST(FrameButtonPictures, TheMadeWindowTakesThemFromTheStore)
+{
+    fake::FakeWorld world;
+    auto png = [](int shade) {
+        QImage img(16, 16, QImage::Format_ARGB32);
+        img.fill(QColor(shade, 0, 0));
+        QByteArray bytes;
+        QBuffer buf(&bytes);
+        buf.open(QIODevice::WriteOnly);
+        img.save(&buf, "PNG");
+        return bytes;
+    };
+    const char* const looks[] = {"normal", "hover", "pressed"};
+    for (int k = 0; k < 3; ++k) {
+        world.pictures().putDesign(QStringLiteral("frame-close-") + looks[k], png(10 + k));
+        if (k != 2)
+            world.pictures().putDesign(QStringLiteral("frame-min-") + looks[k], png(20 + k));
+    }
+    Client made{world.platform()};
+    auto& f = made.view.MainForm;
+    auto shade = [](const ui::Image& e) { return e.picture().image.isNull() ? -1 : e.picture().image.pixelColor(8, 8).red(); };
+    for (int k = 0; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(shade(f.Imgclose(k)), k == 0 ? 10 : 9 + k);
+        EXPECT_EQ(shade(f.ImgMin(k)), k == 0 ? 20 : k == 3 ? -1 : 19 + k);
+    }
 }
 
 TEST_F(FrameButtons, CloseTogglesTheExitDialogAndMinimiseRunsTheBossKey)

@@ -27,13 +27,18 @@ TEST(InputScreenshot, FilledPlayerCard)
     const QImage shot = widgets::grab(t.c.Information.get());
     ASSERT_EQ(shot.size(), QSize(238, 341));
     ASSERT_TRUE(shot.save(outFile(QStringLiteral("player-card.png")), "PNG"));
-    // The nickname is drawn right of its caption.
+    // The generated background shows its first caption, and the nickname
+    // is drawn right of it.
     const QColor background = shot.pixelColor(200, 330);
-    bool drawn = false;
-    for (int x = 92; x < 130 && !drawn; ++x)
-        for (int y = 16; y < 32 && !drawn; ++y)
-            drawn = shot.pixelColor(x, y) != background;
-    EXPECT_TRUE(drawn);
+    auto drawnIn = [&](int left, int right) {
+        for (int x = left; x < right; ++x)
+            for (int y = 16; y < 32; ++y)
+                if (shot.pixelColor(x, y) != background)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(drawnIn(10, 88));
+    EXPECT_TRUE(drawnIn(92, 130));
 }
 
 // The bar's part of the window: before the press (开始, button 3 hovered)

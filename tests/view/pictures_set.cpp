@@ -1,7 +1,9 @@
 // The generated picture set beside the client: every id the tables name is
 // there, decodes, and the tiles have their view's sizes.
 #include "PictureTable.h"
+#include "WindowPictures.h"
 #include "platform/FilePictureStore.h"
+#include "view/ControlPictures.h"
 #include "view/Pictures.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +100,20 @@ TEST_F(PictureSet, PicturesHaveTheirSizes)
         const QSize s = sizeOf(id);
         EXPECT_TRUE(s.width() >= 45 && s.width() <= 58 && s.height() >= 44 && s.height() <= 56) << id;
     }
+}
+
+TEST_F(PictureSet, WindowPicturesLoadByNameAtTheirSizes)
+{
+    for (const picgen::WindowPicture& w : picgen::windowPictures())
+        EXPECT_EQ(DesignPicture(store, w.name).image.size(), w.image.size()) << w.name.toStdString();
+    struct Case { const char* name; QSize size; };
+    const Case cases[] = {
+        {"information", {238, 341}},
+        {"frame-close-normal", {16, 16}}, {"frame-close-hover", {16, 16}}, {"frame-close-pressed", {16, 16}},
+        {"frame-min-normal", {16, 16}}, {"frame-min-hover", {16, 16}}, {"frame-min-pressed", {16, 16}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DesignPicture(store, QString::fromLatin1(c.name)).image.size(), c.size) << c.name;
 }
 
 TEST_F(PictureSet, LoadingLeavesNoFileBehind)

@@ -109,6 +109,56 @@ QImage textButton(const QString& label)
     return img;
 }
 
+// The player card: a framed light panel with the nine captions down its
+// left side and a rule under each row; the values stand right of them at
+// x 92, rows from y 16 every 36 px.
+QImage playerCardBackground()
+{
+    static const char* const captions[] = {"玩家昵称", "性别", "所在地", "积分", "会员等级",
+                                           "登录次数", "掉线次数", "胜场次数", "败场次数"};
+    QImage img(238, 341, QImage::Format_RGB32);
+    img.fill(QColor(0xFF, 0xF8, 0xE1));
+    QPainter p(&img);
+    p.setPen(QPen(QColor(0x8B, 0x5A, 0x2B), 3));
+    p.drawRect(1, 1, 235, 338);
+    QFont font(kFontFamily);
+    font.setPixelSize(14);
+    p.setFont(font);
+    for (int i = 0; i < 9; ++i) {
+        const int top = 16 + 36 * i;
+        p.setPen(QColor(0x60, 0x40, 0x20));
+        p.drawText(QRect(10, top, 78, 20), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(captions[i]) + ':');
+        p.setPen(QColor(0xE0, 0xD0, 0xB0));
+        p.drawLine(10, top + 26, 226, top + 26);
+    }
+    return img;
+}
+
+enum FrameLook { FrameNormal, FrameHover, FramePressed };
+
+// A 16 x 16 caption-bar button: a rounded square in the button's colour for
+// the look, with a cross (close) or a bar (minimise); transparent corners.
+QImage frameButton(bool close, FrameLook look)
+{
+    static const QColor closeFill[] = {{0xE8, 0x7A, 0x1E}, {0xF6, 0xA8, 0x5C}, {0x9A, 0x1E, 0x10}};
+    static const QColor minFill[] = {{0x2E, 0x6F, 0xC8}, {0x62, 0x9B, 0xE8}, {0x1A, 0x44, 0x80}};
+    QImage img(16, 16, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(close ? closeFill[look] : minFill[look]);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+    p.setPen(QPen(look == FramePressed && close ? QColor(0xFF, 0xE4, 0xD0) : QColor(Qt::white), 2));
+    if (close) {
+        p.drawLine(QPointF(4.5, 4.5), QPointF(11.5, 11.5));
+        p.drawLine(QPointF(11.5, 4.5), QPointF(4.5, 11.5));
+    } else {
+        p.drawLine(QPointF(4, 11), QPointF(12, 11));
+    }
+    return img;
+}
+
 } // namespace
 
 std::vector<WindowPicture> windowPictures()
@@ -119,6 +169,13 @@ std::vector<WindowPicture> windowPictures()
         {QStringLiteral("andao-frame"), selectionFrame()},
         {QStringLiteral("andao-ok"), textButton(QStringLiteral("确定"))},
         {QStringLiteral("andao-cancel"), textButton(QStringLiteral("取消"))},
+        {QStringLiteral("information"), playerCardBackground()},
+        {QStringLiteral("frame-close-normal"), frameButton(true, FrameNormal)},
+        {QStringLiteral("frame-close-hover"), frameButton(true, FrameHover)},
+        {QStringLiteral("frame-close-pressed"), frameButton(true, FramePressed)},
+        {QStringLiteral("frame-min-normal"), frameButton(false, FrameNormal)},
+        {QStringLiteral("frame-min-hover"), frameButton(false, FrameHover)},
+        {QStringLiteral("frame-min-pressed"), frameButton(false, FramePressed)},
     };
 }
 

@@ -28,7 +28,8 @@ struct Client : Table {
     // Windows not built yet, as bare forms.
     connection::PendingWindows pending;
     // The player card, loaded on first use.
-    ui::LazyForm<view::InformationWindow> Information{[this] { return std::make_unique<view::InformationWindow>(view); }};
+    ui::LazyForm<view::InformationWindow> Information{
+        [this] { return std::make_unique<view::InformationWindow>(view, platform.pictures); }};
     // The sound settings and the rules windows.
     settings::SettingsWindows settings{*this};
 };

@@ -2,9 +2,8 @@
 
 #include "client/Client.h"
 #include "dispatch/TableHelpers.h"
+#include "view/ControlPictures.h"
 #include "wire/NumberText.h"
-
-#include <QPainter>
 
 #include <array>
 #include <cmath>
@@ -13,37 +12,11 @@ namespace torvelle::view {
 
 namespace {
 
-// Where the values stand on the card's background, in pixels at full size:
-// to the right of the captions, one row per fact.
+// Where the values stand on the card's background picture, in pixels at
+// full size: to the right of its captions, one row per fact.
 constexpr double ValueLeftPx = 92, FirstRowTopPx = 16, RowStepPx = 36;
 
 QString numberText(double v) { return QString::number(v, 'g', 15); }
-
-// The card's background: a framed panel with the nine captions down its
-// left side, the values' places to their right.
-ui::Picture cardBackground()
-{
-    static const char* const captions[] = {"玩家昵称", "性别", "所在地", "积分", "会员等级",
-                                           "登录次数", "掉线次数", "胜场次数", "败场次数"};
-    QImage image(238, 341, QImage::Format_RGB32);
-    image.fill(QColor(0xFF, 0xF8, 0xE1));
-    QPainter p(&image);
-    p.setPen(QPen(QColor(0x8B, 0x5A, 0x2B), 3));
-    p.drawRect(1, 1, 235, 338);
-    QFont font(QStringLiteral("宋体"));
-    font.setPixelSize(14);
-    p.setFont(font);
-    for (int i = 0; i < InformationWindow::Rows; ++i) {
-        const int top = int(FirstRowTopPx + RowStepPx * i);
-        p.setPen(QColor(0x60, 0x40, 0x20));
-        p.drawText(QRect(10, top, 78, 20), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(captions[i]) + ':');
-        p.setPen(QColor(0xE0, 0xD0, 0xB0));
-        p.drawLine(10, top + 26, 226, top + 26);
-    }
-    ui::Picture picture;
-    picture.image = image;
-    return picture;
-}
 
 void fillCard(InformationWindow& card, const dispatch::UserInfo& u)
 {
@@ -79,9 +52,10 @@ QPointF cardPlace(const Client& c, int seat)
 
 } // namespace
 
-InformationWindow::InformationWindow(const ViewState& v) : ui::Form(QStringLiteral("Information"))
+InformationWindow::InformationWindow(const ViewState& v, const PictureStore& pictures)
+    : ui::Form(QStringLiteral("Information"))
 {
-    Picture = cardBackground();
+    Picture = DesignPicture(pictures, QStringLiteral("information"));
     for (int i = 0; i < Rows; ++i) {
         ui::Label& l = Inf.create(i, *this);
         l.Move(ValueLeftPx * 15, (FirstRowTopPx + RowStepPx * i) * 15);

@@ -10,6 +10,7 @@
 
 namespace torvelle {
 struct Client;
+class PictureStore;
 }
 
 namespace torvelle::view {
@@ -17,11 +18,11 @@ namespace torvelle::view {
 struct ViewState;
 
 // The card window "Information": the nine values beside the captions of its
-// background picture.
+// background picture, the design picture "information".
 class InformationWindow : public ui::Form {
 public:
     // The layout scale sizes the card when it loads.
-    explicit InformationWindow(const ViewState& v);
+    InformationWindow(const ViewState& v, const PictureStore& pictures);
     ui::ControlArray<ui::Label> Inf{"Inf"};
     static constexpr int Rows = 9;
 };

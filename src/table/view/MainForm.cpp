@@ -1,4 +1,5 @@
 #include "view/MainForm.h"
+
 #include "view/FramePictures.h"
 
 #include <functional>
@@ -82,7 +83,6 @@ MainForm::MainForm(TimerHost& timers)
     applyDesign();
     setUpTimers();
     Chat.MaxLength = 100;
-    PutFrameButtonPictures(*this);
 }
 
 std::vector<ui::Control*> MainForm::allControls() const
@@ -108,6 +108,9 @@ void MainForm::bindServices(const PictureStore& pictures, EventLoop& loop)
     for (auto* arr : {&APNG_prizenum, &APNG_JadeNum})
         for (ui::APNG& a : *arr)
             a.bind(timerHost, pictures);
+    // The frame buttons' normal, hover and pressed pictures come from the
+    // same store.
+    PutFrameButtonPictures(pictures, *this);
 }
 
 void MainForm::registerArrays()
