@@ -1,7 +1,7 @@
 #pragma once
-// The design pictures of the table's small windows (the result window and
-// the chooser of the triplets kept face down): each window's own pictures,
-// kept by name beside the numbered ones.
+// The design pictures of the table's small windows (the result window, the
+// hero window and the chooser of the triplets kept face down): each window's
+// own pictures, kept by name beside the numbered ones.
 #include <QDir>
 #include <QImage>
 #include <QString>
