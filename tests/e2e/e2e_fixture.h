@@ -233,6 +233,16 @@ protected:
 
     QString home() const { return dir.filePath("home"); }
 
+    // Writes a wall (tile codes in hex) into the test's folder: its path.
+    QString wallFile(const QString& name, const char* tiles)
+    {
+        const QString path = dir.filePath(name + ".wall");
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(path);
+        f.write(tiles);
+        return path;
+    }
+
     // The hall starts the client in robot mode for a number of hands.
     void startClient(int hands = 1)
     {

@@ -2,6 +2,7 @@
 // history file of the client's program folder, each as the server settled it;
 // a later run there writes its hands over the same numbers and keeps the rest.
 #include "e2e_fixture.h"
+#include "fixed_walls.h"
 
 #include "wire/Gbk.h"
 
@@ -60,7 +61,9 @@ std::vector<std::pair<int, QString>> tracedKongs(const QStringList& settleLines)
 
 TEST_F(TableRun, TwoHandsLeaveTheirSheetsInTheHistoryFile)
 {
-    startServer(11);
+    // A hand won with a kong, then a drawn hand.
+    startServer(11, {"--wall", wallFile("kong-win", walls::kKongWinAtOnce), "--wall", wallFile("drawn", walls::kDrawn),
+                     "--robot-discards", walls::kDrawnDiscards[0], "--robot-discards", walls::kDrawnDiscards[1]});
     startClient(2);
     ASSERT_TRUE(waitForClientEnd()) << "the client did not finish two hands in time";
     EXPECT_EQ(hall.exitCode(), 0);
@@ -73,6 +76,8 @@ TEST_F(TableRun, TwoHandsLeaveTheirSheetsInTheHistoryFile)
     const QStringList finals = ownFinalLines(settles);
     ASSERT_GE(finals.size(), 2);
     ASSERT_GE(settles.size(), 6);
+    EXPECT_FALSE(tracedKongs(settles.mid(0, 3)).empty()) << qPrintable(settles.mid(0, 3).join('\n'));
+    const QRegularExpression drawnLine(R"(^count\( [012] \)\( \d+ \)=黄庄$)");
     for (int hand = 1; hand <= 2; ++hand) {
         const QString name = QStringLiteral("juNum:%1").arg(hand);
         ASSERT_TRUE(found.count(name)) << qPrintable(name);
@@ -80,6 +85,7 @@ TEST_F(TableRun, TwoHandsLeaveTheirSheetsInTheHistoryFile)
         EXPECT_TRUE(keys.contains("name( 0 )=alice")) << hand;
         EXPECT_TRUE(keys.contains("count( 4 )( 0 )=" + finals[hand - 1])) << qPrintable(keys.join('\n'));
         EXPECT_EQ(keys.filter(QRegularExpression(R"(^count\( [012] \)\( 1 \)=房间底金:  \d+$)")).size(), 3) << hand;
+        EXPECT_EQ(keys.filter(drawnLine).size(), hand == 2 ? 3 : 0) << hand;
         EXPECT_FALSE(QImage(shots + QStringLiteral("/hand-%1.png").arg(hand)).isNull()) << hand;
         for (const auto& [list, label] : tracedKongs(settles.mid(3 * (hand - 1), 3))) {
             const QRegularExpression line(QStringLiteral(R"(^count\( %1 \)\( \d+ \)=\S+%2\d+金币$)").arg(list).arg(label));
@@ -95,7 +101,7 @@ TEST_F(TableRun, TwoHandsLeaveTheirSheetsInTheHistoryFile)
     // earlier run's hand 2 stays.
     server.kill();
     server.waitForFinished(5000);
-    startServer(12);
+    startServer(12, {"--wall", wallFile("kong-win", walls::kKongWinAtOnce)});
     startClient(1);
     ASSERT_TRUE(waitForClientEnd()) << "the second run did not finish its hand in time";
     file.close();

@@ -2,6 +2,7 @@
 // what a player would see is checked from the server's trace and from what
 // the client reports.
 #include "e2e_fixture.h"
+#include "fixed_walls.h"
 
 #include <QImage>
 #include <map>
@@ -45,7 +46,11 @@ TEST_F(TableRun, RobotClientPlaysAWholeHandAndAsksForTheNext)
 {
     adPort = freePort();
     startServer(7, {"--notice", QStringLiteral("Welcome 比赛即将开始"), "--emoticons", "--ad-port",
-                    QString::number(adPort), "--countdown", "--flip-tile", "--seat-change"});
+                    QString::number(adPort), "--countdown", "--flip-tile", "--seat-change",
+                    // A robot wins the hand after a kong; every seat plays first.
+                    "--wall", wallFile("kong-win", walls::kKongWinLater),
+                    "--robot-discards", walls::kKongWinLaterDiscards[0],
+                    "--robot-discards", walls::kKongWinLaterDiscards[1]});
     startClient();
     ASSERT_TRUE(waitForClientEnd()) << "the client did not finish the hand in time";
     EXPECT_EQ(hall.exitCode(), 0);
@@ -92,6 +97,8 @@ TEST_F(TableRun, RobotClientPlaysAWholeHandAndAsksForTheNext)
     // request (type 16 with w3 = 1) from the client.
     const QStringList settle = inHand("^send type=17 Settle ");
     ASSERT_EQ(settle.size(), 3);
+    // A face-down kong was settled: the amounts compared below carry its payments.
+    EXPECT_FALSE(settle.filter(QRegularExpression(R"(kongs=\[3:)")).isEmpty()) << qPrintable(settle.join('\n'));
     int lastSettle = -1;
     for (int i = 0; i < 3; ++i)
         lastSettle = traceIndex("^send type=17 Settle ", lastSettle + 1);

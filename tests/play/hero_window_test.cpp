@@ -6,6 +6,9 @@
 #include "play/ResultBoards.h"
 #include "play/Settlement.h"
 
+#include <QBuffer>
+#include <QImage>
+
 namespace torvelle::testing {
 namespace {
 
@@ -46,6 +49,21 @@ TEST_F(HeroWindow, DesignPlacesTheListsAndLoadSizesTheWindow)
     EXPECT_EQ(h.Label1.caption(), "点击查看明细");
     EXPECT_EQ(h.Image1(1).picture().resourceId, 979);
     EXPECT_EQ(h.Image1(1).Tag, "0");
+}
+
+TEST_F(HeroWindow, LoadTakesItsBackgroundFromThePictureStore)
+{
+    EXPECT_TRUE(h.Picture->image.isNull());   // none in the store: no background
+    h.Unload();
+    QImage design(576, 450, QImage::Format_RGB32);
+    design.fill(QColor(149, 113, 73));
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    design.save(&out, "PNG");
+    w.pictures().putDesign(QStringLiteral("hero"), png);
+    h.load();
+    EXPECT_EQ(QImage(h.Picture->image).size(), QSize(576, 450));
 }
 
 TEST_F(HeroWindow, ButtonsHoverResetAndClose)

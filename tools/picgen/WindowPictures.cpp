@@ -47,21 +47,44 @@ void caption(QPainter& p, const QRect& r, const QString& s, const QColor& colour
     p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, s);
 }
 
+// A window's wood board with its title centred along the top.
+void titledBoard(QPainter& p, const QRect& r, const QString& title)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    woodBoard(p, r);
+    caption(p, QRect(0, 4, r.width(), 30), title, QColor(255, 255, 128), 22);
+}
+
 // The result window: the title, and per seat an avatar panel, a tall list
 // panel and a low one, at the places of the window's controls.
 QImage scoreBackground()
 {
     QImage img(503, 542, QImage::Format_RGB32);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    woodBoard(p, img.rect());
-    caption(p, QRect(180, 4, 143, 30), QStringLiteral("战 绩"), QColor(255, 255, 128), 22);
+    titledBoard(p, img.rect(), QStringLiteral("战 绩"));
     const int lefts[] = {10, 174, 334};
     const int widths[] = {160, 158, 159};
     for (int i = 0; i < 3; ++i) {
         sunkenPanel(p, QRect(lefts[i], 34, widths[i], 90));
         sunkenPanel(p, QRect(lefts[i] + 2, 132, widths[i] - 4, 336));
         sunkenPanel(p, QRect(lefts[i] + 2, 474, widths[i] - 4, 58));
+    }
+    return img;
+}
+
+// The hero window: the title, the panel behind the hand numbers, and per
+// seat an avatar panel and the panels behind its list and its total.
+QImage heroBackground()
+{
+    QImage img(576, 450, QImage::Format_RGB32);
+    QPainter p(&img);
+    titledBoard(p, img.rect(), QStringLiteral("英 雄 榜"));
+    sunkenPanel(p, QRect(10, 101, 104, 284));
+    const int lefts[] = {123, 273, 423}, faces[] = {174, 320, 472};
+    for (int i = 0; i < 3; ++i) {
+        sunkenPanel(p, QRect(faces[i] - 4, 31, 49, 49));
+        sunkenPanel(p, QRect(lefts[i], 101, 140, 284));
+        sunkenPanel(p, QRect(lefts[i] + 3, 406, 134, 29));
     }
     return img;
 }
@@ -165,6 +188,7 @@ std::vector<WindowPicture> windowPictures()
 {
     return {
         {QStringLiteral("score"), scoreBackground()},
+        {QStringLiteral("hero"), heroBackground()},
         {QStringLiteral("andao"), chooserBackground()},
         {QStringLiteral("andao-frame"), selectionFrame()},
         {QStringLiteral("andao-ok"), textButton(QStringLiteral("确定"))},

@@ -1,8 +1,8 @@
 #pragma once
 // The design pictures of the table's small windows (the result window, the
-// chooser of the triplets kept face down, the player card) and of the
-// framed window's caption-bar buttons: each window's own pictures, kept by
-// name beside the numbered ones.
+// hero window, the chooser of the triplets kept face down, the player card)
+// and of the framed window's caption-bar buttons: each window's own
+// pictures, kept by name beside the numbered ones.
 #include <QDir>
 #include <QImage>
 #include <QString>

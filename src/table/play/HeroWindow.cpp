@@ -5,6 +5,7 @@
 #include "play/ResultBoards.h"
 
 #include "dispatch/TableHelpers.h"
+#include "play/OwnedWindows.h"
 #include "play/Settlement.h"
 #include "table/Table.h"
 #include "ui/Style.h"
@@ -59,6 +60,7 @@ void Load(Table& c)
     h.Width = HeroWidthTwips * c.view.XScale;
     h.Height = HeroHeightTwips * c.view.YScale;
     h.WindowState = ui::StateNormal;
+    h.Picture = DesignPicture(c, QStringLiteral("hero"));
     h.ScrollGuard = true;
     for (int i = 0; i < 2; ++i) {
         dispatch::LoadPic(c, h.Image1(i), FirstButtonPicture + 2 * i);

@@ -1,0 +1,37 @@
+#pragma once
+// Walls for the stand-in server (--wall), dealt from the front: four tiles a
+// seat three times round from the banker, one more each, then the banker's
+// draw; kongs draw from the back. The client in robot mode passes every claim
+// and throws the tile it drew, so each hand below plays out the same way.
+
+namespace torvelle::e2e::walls {
+
+// The client deals. The robot after it holds 条2 four times, 条5 and 条8
+// three times, 筒1 twice and 筒9: it draws 筒9, kongs 条2 face down and wins
+// on the 筒1 from the back of the wall before the other robot has played.
+inline constexpr char kKongWinAtOnce[] =
+    "21 21 21 23 22 22 22 22 21 23 24 25 23 23 24 24 25 25 25 28 26 27 27 27 24 26 26 26 28 28 81 81 27 28 29 29 "
+    "83 89 29 83 89 29 81 82 82 82 82 83 83 84 84 84 84 85 85 85 85 86 86 86 86 87 87 87 87 88 88 88 88 89 89 15 "
+    "15 15 15 16 16 16 16 17 17 17 17 81";
+
+// The same robot wins the same way three draws later: after its kong it
+// throws 中 and 发 (kKongWinLaterDiscards), the other robot throws the 白 and
+// 筒8 it draws, and the client throws three tiles first.
+inline constexpr char kKongWinLater[] =
+    "21 21 21 23 22 22 22 22 21 23 24 25 23 23 24 24 25 25 25 28 26 26 27 27 24 81 89 89 28 28 81 81 28 29 29 82 "
+    "83 89 82 84 89 17 86 16 88 87 81 26 26 27 27 29 29 82 82 83 83 83 84 84 84 85 85 85 85 86 86 86 87 87 87 88 "
+    "88 88 15 15 15 16 16 16 17 17 17 15";
+inline constexpr char kKongWinLaterDiscards[][16] = {"1=15,16", "2=17,88"};
+
+// After kKongWinAtOnce the robot that won deals. Both robots hold four
+// triplets and one 筒9; the client holds the fourth tile of each triplet and
+// the other two 筒9, so nobody can pong, kong or win. With each robot
+// throwing the tile it draws (kDrawnDiscards), the wall runs out: 黄庄.
+inline constexpr char kDrawn[] =
+    "15 15 15 16 25 25 25 29 15 16 17 21 16 16 17 17 29 29 81 81 25 29 81 85 17 21 21 21 81 85 85 85 89 89 82 84 "
+    "89 89 87 22 22 22 22 23 23 23 23 24 24 24 24 26 26 26 26 27 27 27 27 28 28 28 28 82 82 82 83 83 83 83 84 84 "
+    "84 86 86 86 86 87 87 87 88 88 88 88";
+inline constexpr char kDrawnDiscards[][48] = {"1=22,22,23,24,26,26,27,28,82,83,83,84,86,87,88",
+                                              "2=22,23,23,24,26,27,27,28,82,83,84,86,86,87,88"};
+
+} // namespace torvelle::e2e::walls
