@@ -100,10 +100,6 @@ void ResetGameData(Table& c)
     for (auto& row : t.SeatImgs)
         row.fill(0);
     t.HuMask = 0;
-    t.SelImgs.fill(0);
-    t.SelTiles.fill(0);
-    t.SelMarks.fill(0);
-    t.SelCount = 0;
     c.conn.InGame = False;
     rewards::HideJadeTask(c);
 }
