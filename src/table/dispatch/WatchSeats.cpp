@@ -3,6 +3,8 @@
 #include "dispatch/Dispatcher.h"
 #include "dispatch/TableHelpers.h"
 #include "dispatch/UserInfo.h"
+#include "play/HandReset.h"
+#include "play/TableLayout.h"
 #include "table/Table.h"
 
 namespace torvelle::dispatch {
@@ -13,11 +15,27 @@ namespace {
 
 constexpr int Seats = 3;
 
+// A watcher never draws the voices: the clips take the kind of the seat's sex.
 void seatUser(Table& c, int r, const wire::UserFrame& f, const UserInfo& u)
 {
     c.table.Players[r].SeatBit = f.seat();
     c.table.Players[r].Name = u.AccountName;
     c.dispatch.Users[r] = u;
+    c.dispatch.Users[r].VoiceKind = u.SexByte != 0 ? 3 : 2;
+}
+
+// The table is cleared for the hand in progress, whose snapshot follows.
+// The banker and the dice of a running hand are never sent to a watcher:
+// until the next hand starts the wall is read from its first position.
+void resetWatchedTable(Table& c)
+{
+    play::ClearHand(c);
+    play::InitDesk(c);
+    play::ResetGameData2(c);
+    if (c.dispatch.HandStarted == 0) {
+        c.table.WallFront = 0;
+        c.table.WallBack = TileCount - 2;
+    }
 }
 
 // The watched user takes seat 0, the others their seats relative to it.
@@ -64,6 +82,7 @@ void RebuildSeats(Table& c)
     placeWatchedTable(c, t);
     for (int s = 0; s < Seats; ++s)
         showSeat(c, s);
+    resetWatchedTable(c);
 }
 
 } // namespace torvelle::dispatch
