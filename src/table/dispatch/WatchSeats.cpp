@@ -79,10 +79,10 @@ void RebuildSeats(Table& c)
             return;
     for (int k = 0; k < Seats; ++k)
         t[k].take(kept[k]->record);
+    resetWatchedTable(c);
     placeWatchedTable(c, t);
     for (int s = 0; s < Seats; ++s)
         showSeat(c, s);
-    resetWatchedTable(c);
 }
 
 } // namespace torvelle::dispatch
