@@ -165,7 +165,7 @@ const char* messageName(int type, bool fromClient)
 
 std::string describeFrame(const char* direction, const Frame& f)
 {
-    const bool fromClient = std::string(direction) == "recv";
+    const bool fromClient = std::string(direction).starts_with("recv");
     std::ostringstream out;
     out << direction << " type=" << int(f.type()) << ' ' << messageName(f.type(), fromClient)
         << " seat=" << int(f.seat()) << " b4=" << int(f.b4());
