@@ -51,11 +51,10 @@ void RunControl::install()
         if (chat.kind == 3)
             emoticonsPlaying();
     });
-    if (c_.conn.WatchMode) {
-        c_.tableEvents.tileTaken.listen([this](const TileTaken& e) { watchLine(e.count == 1 ? "draw" : "deal", e.seat); });
-        c_.tableEvents.tileDiscarded.listen([this](const TileDiscarded& e) { watchLine("discard", e.seat); });
-        c_.tableEvents.claimMade.listen([this](const ClaimMade& e) { watchLine("claim", e.seat); });
-    }
+    // Spectator mode is read from the command line later, at load.
+    c_.tableEvents.tileTaken.listen([this](const TileTaken& e) { watchLine(e.count == 1 ? "draw" : "deal", e.seat); });
+    c_.tableEvents.tileDiscarded.listen([this](const TileDiscarded& e) { watchLine("discard", e.seat); });
+    c_.tableEvents.claimMade.listen([this](const ClaimMade& e) { watchLine("claim", e.seat); });
     c_.tableEvents.matchFrame.listen([this](const MatchFrameReceived& e) {
         if (e.frame.type() == TypeByte(MsgType::MarqueeNotice))
             noticeQueued();
@@ -133,6 +132,8 @@ void RunControl::emoticonsPlaying()
 // now: concealed tiles and melds.
 void RunControl::watchLine(const char* message, uint8_t seatBit)
 {
+    if (!c_.conn.WatchMode)
+        return;
     for (int r = 0; r < 3; ++r) {
         const PlayerState& p = c_.table.Players[std::size_t(r)];
         if (seatBit == 0 || p.SeatBit != (seatBit & 15))

@@ -271,12 +271,17 @@ void onSeatSnapshot(Table& c, const SeatSnapshot& snapshot)
     setSizes(c, {45, 45, 34, 45}, {56, 35, 40, 35});
     layAside(c, rel, s);
     PlayerState& p = c.table.Players[idx(rel)];
-    // HandStart names a slot, and the concealed range (this frame's and an
-    // earlier frame's) stays inside the hand.
-    p.HandStart = static_cast<int16_t>(std::min({p.HandStart + s.faceUpCount, HandSlots - 1, HandSlots - p.sum}));
     play::SortTiles(s.faceUp, s.faceUpCount);
     markPongs(p, s);
+    const int meldsFrom = p.MeldEnd;
     layMelds(c, rel, s);
+    // The concealed tiles follow the slots the melds took: a kong's fourth
+    // tile lies on its meld and takes none, as after a kong in play, so the
+    // later draws still find their slots. HandStart names a slot, and the
+    // concealed range (this frame's and an earlier frame's) stays inside
+    // the hand.
+    p.HandStart = static_cast<int16_t>(
+        std::min({p.HandStart + (p.MeldEnd - meldsFrom), HandSlots - 1, HandSlots - p.sum}));
     layConcealed(c, rel, s);
     if (rel != 0)
         restackSide(c, rel);

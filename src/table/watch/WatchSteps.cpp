@@ -35,6 +35,10 @@ ui::Image& ImageAt(Table& c, int img)
 
 int16_t Round(double v) { return static_cast<int16_t>(std::nearbyint(v)); }
 
-void EndThroughHall(Table& c) { play::FatalRestoreHall(c); }
+void EndThroughHall(Table& c, const BadIndex& why)
+{
+    qCWarning(lcTable) << "watched table: ends on" << why.what();
+    play::FatalRestoreHall(c);
+}
 
 } // namespace torvelle::watch

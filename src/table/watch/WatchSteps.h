@@ -35,15 +35,15 @@ int16_t Round(double v);
 // Runs a display; a BadIndex restores the hall window and ends the program.
 template <class F>
 void OrEndThroughHall(Table& c, F&& display);
-void EndThroughHall(Table& c);
+void EndThroughHall(Table& c, const BadIndex& why);
 
 template <class F>
 void OrEndThroughHall(Table& c, F&& display)
 {
     try {
         display();
-    } catch (const BadIndex&) {
-        EndThroughHall(c);
+    } catch (const BadIndex& why) {
+        EndThroughHall(c, why);
     }
 }
 
