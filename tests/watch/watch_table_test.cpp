@@ -23,6 +23,7 @@ TEST_F(WatchTable, ThirdRecordSeatsTheTableAndResetsIt)
     EXPECT_EQ(c.dispatch.Users[1].VoiceKind, 3);
     EXPECT_EQ(c.dispatch.Users[2].VoiceKind, 2);
     EXPECT_EQ(c.dispatch.UserFrameCount, 0);
+    EXPECT_EQ(c.dispatch.HistNames[0].Name, L1("alice"));   // the result board's names
     EXPECT_EQ(t.WallFront, 0);
     EXPECT_EQ(t.WallBack, 82);
     EXPECT_EQ(QPoint(me.HandLeft, me.HandTop), QPoint(19, 564));

@@ -57,7 +57,8 @@ void placeWatchedTable(Table& c, const std::array<UserInfo, Seats>& t)
 void showSeat(Table& c, int s)
 {
     auto& m = c.view.MainForm;
-    const int avatar = c.view.Ids.TouResId[FaceNumber(c.dispatch.Users[s].FaceCode)].toInt();
+    const int face = FaceNumber(c.dispatch.Users[s].FaceCode);
+    const int avatar = c.view.Ids.TouResId[face].toInt();
     const QString& nick = c.dispatch.Users[s].NickName;
     if (m.Tou.exists(s))
         LoadPic(c, m.Tou(s), avatar);
@@ -66,6 +67,8 @@ void showSeat(Table& c, int s)
     LoadPic(c, c.boards.Score.Tou(s), avatar);
     c.boards.Hero.ID(s).setCaption(nick);
     LoadPic(c, c.boards.Hero.Tou(s), avatar);
+    // The result board of each hand names the seats from here.
+    c.dispatch.HistNames[s] = HistName{nick, QString::number(face)};
 }
 
 } // namespace
