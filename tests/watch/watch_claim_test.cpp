@@ -218,6 +218,20 @@ TEST_F(WatchClaim, OpenWatchedHandTakesThePairFromItsSlots)
     }
     EXPECT_EQ(me.HandStart, 7);
     EXPECT_EQ(me.sum, 11);
+
+    // After her discard, a pong of a tile the open hand does not hold is
+    // laid as for a closed hand: the first two concealed slots join the
+    // claimed tile.
+    receive({.type = 2, .seat = Alice, .w = {0, 0, 0, 0x4C}});
+    ASSERT_EQ(me.sum, 10);
+    const TileSlot seventh = slot(0, 7);
+    t.LastDiscardImg = 61;
+    claim(Alice, 8, {0x55, 0x55, 0x55});
+    EXPECT_EQ(slot(0, 4), (TileSlot{SlotPong, 0x55, seventh.Img}));
+    EXPECT_EQ(slot(0, 6), (TileSlot{SlotPong, 0x55, 61}));
+    EXPECT_EQ(me.HandStart, 10);
+    EXPECT_EQ(me.sum, 8);
+    EXPECT_EQ(me.MeldEnd, 9);
 }
 
 TEST_F(WatchClaim, ShortHandsChangeNothingAndSlotsPastTheEndEndThroughTheHall)
