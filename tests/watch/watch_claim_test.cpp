@@ -248,6 +248,8 @@ TEST_F(WatchClaim, ShortHandsChangeNothingAndSlotsPastTheEndEndThroughTheHall)
     w.boxes().scriptAnswers({});
     EXPECT_TRUE(feedEnds(F(7, Carol, 0, {8, 0x27, 0x27, 0x27})));
     EXPECT_TRUE(w.boxes().shown().empty());
+    ASSERT_FALSE(w.hall().outgoing().isEmpty());
+    EXPECT_EQ(w.hall().outgoing().last().wParam, hallmsg::ScRestore);
 }
 
 } // namespace

@@ -103,6 +103,8 @@ TEST_F(WatchDraw, DrawPastTheLastSlotEndsThroughTheHall)
     w.boxes().scriptAnswers({});
     EXPECT_TRUE(feedEnds(F(5, Alice, 0, {0, 0, 0, 0x11})));
     EXPECT_TRUE(w.boxes().shown().empty());
+    ASSERT_FALSE(w.hall().outgoing().isEmpty());
+    EXPECT_EQ(w.hall().outgoing().last().wParam, hallmsg::ScRestore);
     EXPECT_FALSE(img(40).Visible);
     EXPECT_EQ(t.WallFront, 40);
 }
