@@ -219,6 +219,29 @@ TEST_F(LeavingTest, EveryControlOfBothWindowsShowsItsOwnPicture)
     EXPECT_LE(o.imgOK.Top + o.imgOK.Height, o.Height);
 }
 
+// The exit button's texts: the start warning alone during the 3-2-1, the
+// plain question again at the next opening once the window was closed.
+TEST_F(LeavingTest, TheExitButtonsTextsFollowTheMomentAtEachOpening)
+{
+    ASSERT_FALSE(start());
+    const auto& d = c.frmExit;
+    const struct Case {
+        int16_t inGame, animation;
+        bool label1, label2, label3;
+    } cases[] = {{True, True, false, false, true}, {True, False, true, true, false},
+                 {False, True, false, false, true}, {False, False, true, false, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "in game " << k.inGame << ", animation " << k.animation);
+        conn.InGame = k.inGame;
+        c.view.AniOn = k.animation;
+        view::ToggleExitDialog(c);
+        EXPECT_EQ(d.Label1.Visible, k.label1);
+        EXPECT_EQ(d.Label2.Visible, k.label2);
+        EXPECT_EQ(d.Label3.Visible, k.label3);
+        EXPECT_FALSE(click(c.frmExit.pbCancel));
+    }
+}
+
 // The exit button's window stands centred over the table window, at both
 // scales, and inside the screen when the table window is partly off it.
 TEST_F(LeavingTest, TheQuitConfirmationOpensOverTheTableInsideTheScreen)
