@@ -21,6 +21,12 @@ function(torvelle_add_test_folder name)
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE torvelle_testsupport ${ARGN})
   torvelle_precompile(${target} <gtest/gtest.h> <gmock/gmock.h>)
+  # The real-window tests share one X server: one at a time, so that no
+  # window of one lies over a window that another reads back.
+  set(lock)
+  if(name STREQUAL "xwindow")
+    set(lock RESOURCE_LOCK x-server)
+  endif()
   # LeakSanitizer reads the known leaks of the libraries underneath, each
   # explained there, from scripts/lsan.supp; the programs a test starts
   # inherit it.
@@ -28,6 +34,7 @@ function(torvelle_add_test_folder name)
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "TORVELLE_TEST_OUT=${CMAKE_BINARY_DIR}/test-output"
                ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp"
+               ${lock}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -21,7 +21,9 @@ start_x_server() {
     [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
     ((tries++ < 5)) || break
     xauth -q -f "$x_server_auth" add ":$n" . "$(mcookie)"
-    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -auth "$x_server_auth" >/dev/null 2>&1 &
+    # -noreset: the server keeps running as tests come and go (a reset when
+    # the last client leaves would refuse the next test for a moment).
+    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -noreset -auth "$x_server_auth" >/dev/null 2>&1 &
     x_server_pid=$!
     local _
     for _ in $(seq 100); do

@@ -7,6 +7,10 @@
 #include "support/PlainPictures.h"
 #include "view/TableControls.h"
 
+#include "input/TableKeys.h"
+#include "window/WindowFrame.h"
+
+#include <QBuffer>
 #include <QFile>
 
 using namespace torvelle;
@@ -14,11 +18,37 @@ using namespace torvelle::testing;
 
 namespace {
 
+// The design pictures of both windows, each one pixel of its own colour.
+const char* const kDesigns[] = {"exit-panel", "exit-ask",    "exit-in-hand", "exit-starting",
+                                "exit-ok",    "exit-cancel", "otherexit-ok", "otherexit-cancel"};
+
+QRgb colourOf(int design) { return qRgb(10 * design, 200 - 10 * design, 77); }
+
 class LeavingTest : public StartTest {
 protected:
     LeavingTest()
     {
         PutPlainPictures(w.pictures());
+        for (int i = 0; i < int(std::size(kDesigns)); ++i) {
+            QImage dot(1, 1, QImage::Format_RGB32);
+            dot.fill(colourOf(i));
+            QByteArray png;
+            QBuffer out(&png);
+            out.open(QIODevice::WriteOnly);
+            dot.save(&out, "PNG");
+            w.pictures().putDesign(QString::fromLatin1(kDesigns[i]), png);
+        }
+    }
+
+    // The design picture a picture was made from, or -1.
+    static int designOf(const ui::Picture& p)
+    {
+        if (p.image.isNull())
+            return -1;
+        for (int i = 0; i < int(std::size(kDesigns)); ++i)
+            if (p.image.pixel(0, 0) == colourOf(i))
+                return i;
+        return -1;
     }
 
     // Seated at bit 2 in a running hand, the link up.
@@ -165,6 +195,80 @@ TEST_F(LeavingTest, TheWarningShowsOnlyToAPlayerInAHand)
         EXPECT_EQ(!c.frmExit.Picture->isNull(), k.panel);
         EXPECT_FALSE(click(c.frmExit.pbCancel));
         EXPECT_FALSE(c.frmExit.isLoaded());
+    }
+}
+
+TEST_F(LeavingTest, EveryControlOfBothWindowsShowsItsOwnPicture)
+{
+    ASSERT_FALSE(start());
+    c.frmExit.Show();
+    const auto& e = c.frmExit;
+    EXPECT_EQ(designOf(e.Picture), 0);
+    const ui::Image* exitControls[] = {&e.Label1, &e.Label2, &e.Label3, &e.pbCloseMe, &e.pbCancel};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(designOf(exitControls[i]->picture()), i + 1) << exitControls[i]->name().toStdString();
+    c.frmOtherExit.Show();
+    const auto& o = c.frmOtherExit;
+    EXPECT_EQ(designOf(o.Picture), 0);
+    EXPECT_EQ(designOf(o.imgOK.picture()), 6);
+    EXPECT_EQ(designOf(o.imgCancel.picture()), 7);
+    // The two buttons side by side below the notice, inside the window.
+    EXPECT_GT(o.imgOK.Top, o.Label1.Top + o.Label1.Height);
+    EXPECT_GT(o.imgCancel.Left, o.imgOK.Left + o.imgOK.Width);
+    EXPECT_LE(o.imgCancel.Left + o.imgCancel.Width, o.Width);
+    EXPECT_LE(o.imgOK.Top + o.imgOK.Height, o.Height);
+}
+
+// The exit button's texts: the start warning alone during the 3-2-1, the
+// plain question again at the next opening once the window was closed.
+TEST_F(LeavingTest, TheExitButtonsTextsFollowTheMomentAtEachOpening)
+{
+    ASSERT_FALSE(start());
+    const auto& d = c.frmExit;
+    const struct Case {
+        int16_t inGame, animation;
+        bool label1, label2, label3;
+    } cases[] = {{True, True, false, false, true}, {True, False, true, true, false},
+                 {False, True, false, false, true}, {False, False, true, false, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "in game " << k.inGame << ", animation " << k.animation);
+        conn.InGame = k.inGame;
+        c.view.AniOn = k.animation;
+        view::ToggleExitDialog(c);
+        EXPECT_EQ(d.Label1.Visible, k.label1);
+        EXPECT_EQ(d.Label2.Visible, k.label2);
+        EXPECT_EQ(d.Label3.Visible, k.label3);
+        EXPECT_FALSE(click(c.frmExit.pbCancel));
+    }
+}
+
+// The exit button's window stands centred over the table window, at both
+// scales, and inside the screen when the table window is partly off it.
+TEST_F(LeavingTest, TheQuitConfirmationOpensOverTheTableInsideTheScreen)
+{
+    const struct Case {
+        QSize screen;
+        QPoint table;   // where the player moved the table window, pixels
+        QPoint expected;
+    } cases[] = {
+        {{1280, 1024}, {0, 0}, {(1040 - 320) / 2, (796 - 182) / 2}},
+        {{1280, 1024}, {100, 50}, {100 + (1040 - 320) / 2, 50 + (796 - 182) / 2}},
+        {{1280, 1024}, {1100, 950}, {1280 - 320, 1024 - 182}},
+        {{1280, 1024}, {-900, -700}, {0, 0}},
+        {{800, 600}, {0, 0}, {(800 - 320) / 2, (600 - 182) / 2}},   // the small table
+    };
+    ASSERT_FALSE(start());
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.screen.width() << "x" << k.screen.height() << " table at "
+                                          << k.table.x() << "," << k.table.y());
+        w.screen().setSize(k.screen.width(), k.screen.height());
+        connection::FitToScreen(c);
+        mf().Move(k.table.x() * 15, k.table.y() * 15);
+        view::ToggleExitDialog(c);
+        ASSERT_TRUE(c.frmExit.Visible);
+        EXPECT_EQ(QPoint(qRound(c.frmExit.Left / 15), qRound(c.frmExit.Top / 15)), k.expected);
+        view::ToggleExitDialog(c);
+        EXPECT_FALSE(c.frmExit.Visible);
     }
 }
 

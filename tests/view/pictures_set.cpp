@@ -4,6 +4,8 @@
 #include "WindowPictures.h"
 #include "platform/FilePictureStore.h"
 #include "view/ControlPictures.h"
+#include "view/ExitForm.h"
+#include "view/OtherExitForm.h"
 #include "view/Pictures.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +116,32 @@ TEST_F(PictureSet, WindowPicturesLoadByNameAtTheirSizes)
     };
     for (const Case& c : cases)
         EXPECT_EQ(DesignPicture(store, QString::fromLatin1(c.name)).image.size(), c.size) << c.name;
+}
+
+// The quit confirmation's and the table-ended notice's pictures fill their
+// windows and controls exactly.
+TEST_F(PictureSet, ExitWindowPicturesHaveTheirControlsSizes)
+{
+    const ExitForm quit;
+    const OtherExitForm notice;
+    const auto px = [](double twips, double other) { return QSize(qRound(twips / 15), qRound(other / 15)); };
+    const auto sizeOfControl = [&](const ui::Control& c) { return px(c.Width, c.Height); };
+    const struct {
+        const char* name;
+        QSize size;
+    } cases[] = {
+        {"exit-panel", px(quit.Width, quit.Height)},
+        {"exit-panel", px(notice.Width, notice.Height)},
+        {"exit-ask", sizeOfControl(quit.Label1)},
+        {"exit-in-hand", sizeOfControl(quit.Label2)},
+        {"exit-starting", sizeOfControl(quit.Label3)},
+        {"exit-ok", sizeOfControl(quit.pbCloseMe)},
+        {"exit-cancel", sizeOfControl(quit.pbCancel)},
+        {"otherexit-ok", {70, 30}},
+        {"otherexit-cancel", {70, 30}},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(DesignPicture(store, QString::fromLatin1(k.name)).image.size(), k.size) << k.name;
 }
 
 TEST_F(PictureSet, LoadingLeavesNoFileBehind)

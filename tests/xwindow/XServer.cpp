@@ -1,5 +1,7 @@
 #include "xwindow/XServer.h"
 
+#include <QGuiApplication>
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -29,6 +31,16 @@ QString chooseX11Platform()
     if (!Connection().ok())
         return QStringLiteral("no X server answers on DISPLAY=%1").arg(QString::fromLocal8Bit(display));
     qputenv("QT_QPA_PLATFORM", "xcb");
+    return {};
+}
+
+QString whyNoRealWindow(const QString& chosen)
+{
+    if (!chosen.isEmpty())
+        return QStringLiteral("needs a real X server (%1); the test command (scripts/test.sh) starts Xvfb for it")
+            .arg(chosen);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return QStringLiteral("needs a real X server (Qt is not on X11)");
     return {};
 }
 

@@ -13,6 +13,10 @@ namespace torvelle::test {
 // before the application is made.
 QString chooseX11Platform();
 
+// Why the real-window tests cannot run, given what chooseX11Platform
+// returned; empty when Qt runs on an X server.
+QString whyNoRealWindow(const QString& chosen);
+
 // The pixels of a mapped window as the X server holds them (32-bit true
 // colour); a null image and the reason in error when it cannot.
 QImage grabXWindow(quint32 window, QString* error);

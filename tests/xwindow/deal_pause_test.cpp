@@ -74,10 +74,8 @@ class DealPause : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!g_noXServer.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs a real X server ("
-                         << (g_noXServer.isEmpty() ? QStringLiteral("Qt is not on X11") : g_noXServer).toStdString()
-                         << "); the test command (scripts/test.sh) starts Xvfb for it";
+        if (const QString why = test::whyNoRealWindow(g_noXServer); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
         layOutTable();
         c.view.MainForm.Show();
         desktop.syncViews();

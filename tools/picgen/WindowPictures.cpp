@@ -114,22 +114,68 @@ QImage selectionFrame()
     return img;
 }
 
-QImage textButton(const QString& label)
+// A golden rounded button with its label; four-character labels get a
+// smaller font to fit.
+QImage textButton(const QString& label, QSize size = {70, 30})
 {
-    QImage img(70, 30, QImage::Format_ARGB32);
+    QImage img(size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, 30);
+    QLinearGradient g(0, 0, 0, size.height());
     g.setColorAt(0, QColor(0xF0, 0xC0, 0x60));
     g.setColorAt(1, QColor(0xB0, 0x70, 0x20));
     QPainterPath path;
-    path.addRoundedRect(QRectF(1, 1, 68, 28), 8, 8);
+    path.addRoundedRect(QRectF(1, 1, size.width() - 2, size.height() - 2), 8, 8);
     p.fillPath(path, g);
     p.setPen(QPen(kWoodDark, 1.5));
     p.drawPath(path);
-    caption(p, QRect(0, 0, 70, 30), label, kWoodDark.darker(130), 16);
+    caption(p, img.rect(), label, kWoodDark.darker(130), label.size() > 2 ? 14 : 16);
     return img;
+}
+
+// The quit confirmation's panel: the wood frame round a light inner panel,
+// on which its texts and buttons stand.
+QImage exitPanel()
+{
+    QImage img(320, 182, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    woodBoard(p, img.rect());
+    const QRectF inner(11.5, 11.5, 297, 159);
+    p.setPen(QPen(kWoodDark.darker(150), 1));
+    p.setBrush(QColor(0xF4, 0xE4, 0xC4));
+    p.drawRoundedRect(inner, 6, 6);
+    return img;
+}
+
+// A text of the quit confirmation at its control's size: bold, centred,
+// wrapped, on a transparent ground, so it reads on the panel and, without
+// it, on the window's plain colour.
+QImage exitText(QSize size, const QString& text, const QColor& colour, int pixelSize)
+{
+    QImage img(size, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    caption(p, img.rect(), text, colour, pixelSize);
+    return img;
+}
+
+std::vector<WindowPicture> exitPictures()
+{
+    const QColor ask = kWoodDark.darker(130), warn(0xB0, 0x1C, 0x10);
+    return {
+        {QStringLiteral("exit-panel"), exitPanel()},
+        {QStringLiteral("exit-ask"), exitText({195, 36}, QStringLiteral("您真的要退出吗？"), ask, 20)},
+        {QStringLiteral("exit-in-hand"), exitText({286, 44}, QStringLiteral("游戏正在进行,逃跑会扣分!"), warn, 18)},
+        {QStringLiteral("exit-starting"),
+         exitText({281, 70}, QStringLiteral("游戏马上开始,请不要退出,退出会被托管扣分!"), warn, 18)},
+        {QStringLiteral("exit-ok"), textButton(QStringLiteral("确定"), {70, 37})},
+        {QStringLiteral("exit-cancel"), textButton(QStringLiteral("取消"), {70, 37})},
+        {QStringLiteral("otherexit-ok"), textButton(QStringLiteral("返回大厅"))},
+        {QStringLiteral("otherexit-cancel"), textButton(QStringLiteral("查看牌局"))},
+    };
 }
 
 // The player card: a framed light panel with the nine captions down its
@@ -186,7 +232,7 @@ QImage frameButton(bool close, FrameLook look)
 
 std::vector<WindowPicture> windowPictures()
 {
-    return {
+    std::vector<WindowPicture> all{
         {QStringLiteral("score"), scoreBackground()},
         {QStringLiteral("hero"), heroBackground()},
         {QStringLiteral("andao"), chooserBackground()},
@@ -201,6 +247,9 @@ std::vector<WindowPicture> windowPictures()
         {QStringLiteral("frame-min-hover"), frameButton(false, FrameHover)},
         {QStringLiteral("frame-min-pressed"), frameButton(false, FramePressed)},
     };
+    for (WindowPicture& w : exitPictures())
+        all.push_back(std::move(w));
+    return all;
 }
 
 int writeWindowPictures(const QDir& dir)

@@ -1,6 +1,7 @@
 #pragma once
 // The design pictures of the table's small windows (the result window, the
-// hero window, the chooser of the triplets kept face down, the player card)
+// hero window, the chooser of the triplets kept face down, the player card,
+// the quit confirmation and the table-ended notice)
 // and of the framed window's caption-bar buttons: each window's own
 // pictures, kept by name beside the numbered ones.
 #include <QDir>

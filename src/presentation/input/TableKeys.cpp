@@ -3,6 +3,7 @@
 #include "client/Client.h"
 #include "client/LogCategory.h"
 #include "connection/HallWindow.h"
+#include "play/OwnedWindows.h"
 #include "props/PropBridge.h"
 #include "ui/Input.h"
 
@@ -139,6 +140,8 @@ void ToggleExitDialog(Client& c)
         d.Hide();
         return;
     }
+    // Loaded first, so that the choice of texts below is the last word.
+    d.load();
     if (c.view.AniOn) {
         d.Label1.Visible = false;
         d.Label2.Visible = false;
@@ -146,6 +149,7 @@ void ToggleExitDialog(Client& c)
     } else {
         d.Label2.Visible = c.conn.InGame && !c.conn.WatchMode;
     }
+    play::CentreOverTable(c, d);
     d.Show(0, &c.view.MainForm);
     d.Visible = true;
 }

@@ -174,13 +174,9 @@ void resetTable(Client& c)
     play::InitDesk(c);
 }
 
-// The framed brown panel behind the quit confirmation.
-ui::Picture exitPanel()
+ui::Picture design(Client& c, const char* name)
 {
-    ui::Picture p;
-    p.image = QImage(320, 182, QImage::Format_RGB32);
-    p.image.fill(QColor(0x8B, 0x5A, 0x2B));
-    return p;
+    return view::DesignPicture(c.platform.pictures, QString::fromLatin1(name));
 }
 
 } // namespace
@@ -237,8 +233,18 @@ void frmExit_Load(Client& c)
     auto& f = c.frmExit;
     f.Width = 4800;
     f.Height = 2730;
+    // A loaded window starts from its design: the plain question, not the
+    // warning that the exit button chose the last time.
+    f.Label1.Visible = true;
+    f.Label3.Visible = false;
     f.Label2.Visible = c.conn.InGame && !c.conn.WatchMode;
-    f.Picture = c.play.ShuffleShown ? ui::Picture{} : exitPanel();
+    // During the seat change the window shows without its panel.
+    f.Picture = c.play.ShuffleShown ? ui::Picture{} : design(c, "exit-panel");
+    f.Label1.setPicture(design(c, "exit-ask"));
+    f.Label2.setPicture(design(c, "exit-in-hand"));
+    f.Label3.setPicture(design(c, "exit-starting"));
+    f.pbCloseMe.setPicture(design(c, "exit-ok"));
+    f.pbCancel.setPicture(design(c, "exit-cancel"));
 }
 
 void frmExit_pbCancel_Click(Client& c) { c.frmExit.Unload(); }
@@ -272,9 +278,13 @@ void frmOtherExit_Load(Client& c)
     auto& f = c.frmOtherExit;
     f.Width = 4800;
     f.Height = 2730;
-    // 70 x 30 in the form's units (twips).
-    f.imgOK.Width = f.imgCancel.Width = 70 * 15;
-    f.imgOK.Height = f.imgCancel.Height = 30 * 15;
+    f.Picture = design(c, "exit-panel");
+    f.imgOK.setPicture(design(c, "otherexit-ok"));
+    f.imgCancel.setPicture(design(c, "otherexit-cancel"));
+    // 70 x 30 pixels, below the notice where the quit confirmation has its
+    // buttons.
+    f.imgOK.Move(720, 1770, 70 * 15, 30 * 15);
+    f.imgCancel.Move(2760, 1770, 70 * 15, 30 * 15);
 }
 
 void frmOtherExit_imgOK_Click(Client& c)

@@ -5,6 +5,7 @@
 #include "dispatch/Dispatcher.h"
 #include "dispatch/TableHelpers.h"
 #include "props/PropBridge.h"
+#include "play/OwnedWindows.h"
 #include "play/StandUp.h"
 #include "table/Table.h"
 #include "view/Scale.h"
@@ -100,6 +101,8 @@ void endPluginShow(Table& c)
 void showOtherExit(Table& c, const QString& text)
 {
     c.frmOtherExit.Label1.setCaption(text);
+    c.frmOtherExit.load();
+    play::CentreOverTable(c, c.frmOtherExit);
     c.frmOtherExit.Show(0, &c.view.MainForm);
     c.frmOtherExit.Visible = true;
 }

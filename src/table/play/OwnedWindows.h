@@ -12,7 +12,7 @@ namespace torvelle::play {
 // A window's own design picture by name; empty when it is missing or does
 // not decode.
 ui::Picture DesignPicture(const Table& c, const QString& name);
-// Places the form centred over the table window.
+// Places the form centred over the table window, kept inside the screen.
 void CentreOverTable(Table& c, ui::Form& form);
 
 } // namespace torvelle::play

@@ -33,9 +33,9 @@ struct Table : Session {
     // The result windows.
     play::ResultBoards boards;
     // The notice that the table ended for the player.
-    connection::OtherExitForm frmOtherExit;
+    view::OtherExitForm frmOtherExit;
     // The quit confirmation.
-    connection::ExitForm frmExit;
+    view::ExitForm frmExit;
     // The chooser of the triplets a shown hand keeps face down, built
     // afresh at each opening.
     ui::LazyForm<play::AnDaoForm> frmAnDao{[this] { return play::MakeAnDaoForm(*this); }};

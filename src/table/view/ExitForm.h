@@ -4,7 +4,7 @@
 // about to start.
 #include "ui/Form.h"
 
-namespace torvelle::connection {
+namespace torvelle::view {
 
 class ExitForm : public ui::Form {
 public:
@@ -27,4 +27,4 @@ public:
     ui::Image pbCancel{*this, "pbCancel"};
 };
 
-} // namespace torvelle::connection
+} // namespace torvelle::view
