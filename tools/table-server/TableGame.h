@@ -9,6 +9,7 @@
 #include "ClaimOffers.h"
 #include "Frames.h"
 #include "Scheduler.h"
+#include "TableChat.h"
 #include "Wall.h"
 
 #include <deque>
@@ -36,6 +37,7 @@ struct GameOptions {
     bool countdown = false;   // the 3-2-1 (type 13) 4.5 s before each hand
     bool flipTile = false;    // a wall tile turned up after each win
     bool seatChange = false;  // the end-of-hand status announces a seat change
+    ChatOptions chat{};       // the robots' chat
 };
 
 enum class Phase { NoClient, Waiting, AwaitTurn, AwaitClaims, HandOver };
@@ -130,8 +132,11 @@ private:
     void seatContinued(int seat);
     void sendSnapshot();
 
+    ChatSeat chatSeat(int seat) const { return {seatBit(seat), seats_[seat].account}; }
+
     DiscardPlan robotPlan_;
     GameOptions options_;
+    TableChat chat_;
     Scheduler& scheduler_;
     Sink sink_;
     std::mt19937_64 rng_;
