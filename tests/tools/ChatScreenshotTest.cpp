@@ -1,5 +1,6 @@
 // The table's chat against the stand-in server on loopback, the robots
-// chatting on every turn: a whisper in the chat box, the history and phrase
+// chatting on every turn: their lines and phrases arrive, the player's own
+// line and phrase come back; then a whisper in the chat box, the history and phrase
 // windows open, seat 1's bubble at its held opacity and an emoticon
 // playing, composed from the windows' pictures at their screen places
 // (test-output/chat-<scale>.png).
@@ -13,6 +14,7 @@
 #include "chat/QuickPhrases.h"
 #include "chat/SpeechBubbles.h"
 #include "support/TestOutput.h"
+#include "ui/Input.h"
 #include "view/table_fixture.h"
 #include "widgets/FormView.h"
 #include "wire/Gbk.h"
@@ -83,6 +85,42 @@ protected:
         return img;
     }
 
+    bool historyHas(const QString& line)
+    {
+        return client.chat.Talk.isLoaded() && client.chat.Talk->Text1.items().contains(line);
+    }
+    // A robot's quick phrase: the bubble at its seat with the phrase of the
+    // own list, and its voice clip asked for on that seat's channel.
+    bool robotPhraseShown()
+    {
+        for (int s : {1, 2}) {
+            const auto& box = client.chat.SpeakBoxes[std::size_t(s)];
+            if (!box || box->labPhrase.caption().trimmed().isEmpty())
+                continue;
+            for (const auto& call : w.sound().calls())
+                if (call.op == QStringLiteral("playVoice") && call.value == s)
+                    return true;
+        }
+        return false;
+    }
+    // The player's own line and phrase go to the server and come back.
+    void chatBothWays()
+    {
+        ASSERT_TRUE(LoopbackServerTest::tickUntil([&] { return robotPhraseShown(); }, 15000, 5));
+        auto& f = client.view.MainForm;
+        f.Chat.SetFocus();
+        ui::typeText(f, QStringLiteral("hey"));
+        ui::keyPress(f, 13);
+        const QString said = QStringLiteral("你说道: hey");
+        ASSERT_TRUE(LoopbackServerTest::tickUntil([&] { return historyHas(said); }, 15000, 5));
+        EXPECT_TRUE(f.Sysmsg(0).items().contains(said) || f.Sysmsg(1).items().contains(said));
+        chat::imgword2_Click(client);
+        client.chat.huifu->List2.setListIndex(0);
+        client.chat.huifu->List2.onDblClick();
+        ASSERT_TRUE(LoopbackServerTest::tickUntil([&] { return historyHas(QStringLiteral("你说道: 你好")); }, 15000, 5));
+        chat::imgword2_Click(client);
+    }
+
     void run(double scale)
     {
         if (scale < 1)
@@ -96,6 +134,8 @@ protected:
         ASSERT_EQ(client.view.XScale, scale);
         // The robots' chat reaches the history while the first hand runs.
         ASSERT_TRUE(LoopbackServerTest::tickUntil([&] { return client.conn.HandRunning && robotsSpoke(); }, 15000, 5));
+        if (scale == 1.0)
+            chatBothWays();
 
         client.dispatch.Users[0].Gold = 5000;
         chat::imgword1_Click(client);
