@@ -13,8 +13,6 @@ namespace torvelle::chat {
 
 namespace {
 
-enum ChatKind { KindText = 0, KindPhrase1 = 1, KindPhrase2 = 2, KindEmoticon = 3 };
-
 constexpr int BlinkSteps = 8;
 
 // The bubble's fade: opacity ceiling, steps in and out, hold.
@@ -86,7 +84,7 @@ void showChatLine(Client& c, const SeenChat& chat)
         c.play.ChatBlink = BlinkSteps;
 }
 
-bool isPhrase(int kind) { return kind == KindPhrase1 || kind == KindPhrase2; }
+bool isPhrase(int kind) { return kind == wire::ChatKindPhrase1 || kind == wire::ChatKindPhrase2; }
 
 } // namespace
 
@@ -107,7 +105,7 @@ QString PhraseVoicePath(const Client& c, int s, int kind, int n)
 {
     const auto& u = c.dispatch.Users[static_cast<std::size_t>(s)];
     return c.play.VoicePath + QStringLiteral("v") + u.VoiceLang + u.VoiceCode + QString::number(u.SexByte)
-        + QString::number(u.VoiceKind) + (kind == KindPhrase1 ? QStringLiteral("0010") : QStringLiteral("0020"))
+        + QString::number(u.VoiceKind) + (kind == wire::ChatKindPhrase1 ? QStringLiteral("0010") : QStringLiteral("0020"))
         + QString::number(n) + QStringLiteral(".wav");
 }
 
@@ -122,7 +120,7 @@ void ShowReceivedChat(Client& c, const connection::ReceivedChat& received)
     if (isPhrase(chat.kind)) {
         showQuickPhrase(c, chat, !seated);
         showChatLine(c, chat);
-    } else if (chat.kind == KindEmoticon) {
+    } else if (chat.kind == wire::ChatKindEmoticon) {
         showEmoticon(c, chat, !seated);
     } else {
         showChatLine(c, chat);
