@@ -139,6 +139,8 @@ protected:
 
         client.dispatch.Users[0].Gold = 5000;
         chat::imgword1_Click(client);
+        w.advance(200);   // the emoticons' first frames
+        widgets::grab(client.chat.frmBiaoqing.get()).save(test::outputDir() + QStringLiteral("/chat-picker-%1.png").arg(scale));
         client.chat.frmBiaoqing->ucAni_DBQ.onClick(4);
         ASSERT_TRUE(client.play.DBQS_flag);
         chat::imgword2_Click(client);
@@ -149,7 +151,10 @@ protected:
         chat::SpeakBox* bubble = chat::ShowSpeakBox(client, 1);
         ASSERT_NE(bubble, nullptr);
         bubble->showMe(chat::BubbleTable(client), 1, client.chat.huifu->phrase(2, 2), 210, 8, 4, 2000);
-        w.advance(26 * 15);
+        // Its own fade timer only: the table's tick would take in the robots'
+        // next phrases, which replace the bubble.
+        for (int tick = 0; tick < 26; ++tick)
+            bubble->tmrFadeIn.onTimer();
         ASSERT_EQ(bubble->Opacity, 208);
 
         const QImage shot = screen();
