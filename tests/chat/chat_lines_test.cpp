@@ -16,6 +16,15 @@ TEST_F(ChatTest, ALineFromTheLeftSeatGoesToHistoryAndTickerAndBlinks)
     EXPECT_EQ(c.play.ChatBlink, 8);
 }
 
+TEST_F(ChatTest, ABytePairThatNamesNoCharacterShowsOneQuestionMark)
+{
+    MsgFrame f = chatFrame({.seat = 1});
+    for (auto [at, b] : {std::pair{16, 0x81}, {17, 0x20}, {18, 0x41}})
+        f[at] = uint8_t(b);
+    receive(f);
+    EXPECT_EQ(history(), QStringList{"?A"});
+}
+
 TEST_F(ChatTest, ALineFromTheOwnSeatSetsNoBlink)
 {
     receive({.seat = 2, .text = QStringLiteral("Al说道: hi")});

@@ -109,17 +109,25 @@ TEST_F(PhraseTest, TheBubbleFadesInHoldsFadesOutAndIsPutAway)
 {
     receive({.seat = 1, .kind = 1, .number = 3, .text = QStringLiteral("x"), .sender = "bob"});
     auto* box = c.chat.SpeakBoxes[1].get();
-    w.advance(26);
-    EXPECT_EQ(box->Alpha, 208);
-    w.advance(250);   // tick 276: still held
-    EXPECT_EQ(box->Alpha, 208);
-    w.advance(1);
-    EXPECT_EQ(box->Alpha, 206);
-    w.advance(52);    // tick 329
-    EXPECT_EQ(box->Alpha, 2);
+    EXPECT_EQ(box->tmrFadeIn.interval(), 15);
+    const auto ticks = [&](int n) { w.advance(15 * n); };
+    ticks(1);
+    EXPECT_EQ(box->Opacity, 8);
+    ticks(25);   // tick 26
+    EXPECT_EQ(box->Opacity, 208);
+    ticks(250);   // tick 276: still held
+    EXPECT_EQ(box->Opacity, 208);
+    ticks(1);
+    EXPECT_EQ(box->Opacity, 206);
+    ticks(51);   // tick 328
+    EXPECT_EQ(box->Opacity, 2);
+    EXPECT_TRUE(box->tmrFadeIn.enabled());
+    ticks(1);   // tick 329: -2 is no opacity, the bubble is put away
+    EXPECT_EQ(box->Opacity, 2);
     EXPECT_FALSE(box->tmrFadeIn.enabled());
     EXPECT_EQ(box->labPhrase.caption(), QString());
     EXPECT_EQ(box->Left, -2 * box->Width);
+    EXPECT_TRUE(box->isLoaded());
 }
 
 TEST_F(PhraseTest, ASecondPhraseOfTheSeatReplacesItsBubble)

@@ -207,6 +207,15 @@ TEST(MessageRoundTrip, TheClientsFrames)
     ASSERT_TRUE(chat);
     EXPECT_EQ(DecodeChatLine(*chat),
               (ChatLine{.kind = 1, .number = 3, .text = QStringLiteral("你好"), .senderName = "alice", .seatBit = 4}));
+    // A phrase of the second list carries its mark; an emoticon goes with no text.
+    const std::optional<MsgFrame> phrase = EncodeChat(
+        {.seat = 2, .kind = 2, .whisperSeat = 4, .listMark = 97, .number = 2, .text = QStringLiteral("x"), .ownName = "al"});
+    ASSERT_TRUE(phrase);
+    EXPECT_EQ(std::make_tuple(phrase->word(1), phrase->word(2)), std::make_tuple(4, 97));
+    const std::optional<MsgFrame> emoticon = EncodeChat({.seat = 2, .kind = 3, .number = 5, .ownName = "alice"});
+    ASSERT_TRUE(emoticon);
+    EXPECT_EQ(DecodeChatLine(*emoticon), (ChatLine{.kind = 3, .number = 5, .senderName = "alice", .seatBit = 2}));
+    EXPECT_FALSE(EncodeChat({.seat = 2, .kind = 0, .ownName = "alice"}));
 }
 
 TEST(MessageRoundTrip, DecodersOfTheClientsFramesTakeOnlyTheirOwnType)

@@ -164,7 +164,7 @@ TEST_F(StartTest, MinimiseHidesTheBubblesAndRestoreLeavesThemTransparentOnTop)
             const chat::SpeakBox& box = *c.chat.SpeakBoxes[static_cast<std::size_t>(seat)];
             EXPECT_EQ(box.Visible, hands > 0) << seat;
             EXPECT_EQ(box.TopMost, hands > 0) << seat;
-            EXPECT_EQ(box.Alpha, hands > 0 ? 0 : 200) << seat;
+            EXPECT_EQ(box.Opacity, hands > 0 ? 0 : 200) << seat;
             EXPECT_EQ(box.tmrFadeIn.enabled(), hands == 0) << seat;
         }
     }

@@ -204,3 +204,36 @@ TEST_F(Repaint, PaintNowPaintsBeforeReturningWithoutRunningOtherEvents)
 }
 
 } // namespace
+
+namespace {
+
+// A shaped, translucent, topmost form: its window takes the outline as its
+// mask, the opacity and the stacking, and follows when they change.
+TEST(FormViewLook, TheWindowTakesTheShapeOpacityAndStacking)
+{
+    widgets::Desktop desktop;
+    Form bubble("frmSpeakBox");
+    bubble.Move(0, 0, 40 * 15, 20 * 15);
+    bubble.Shape = QRegion(QRect(2, 1, 30, 15));
+    bubble.Opacity = 208;
+    bubble.TopMost = true;
+    bubble.Visible = true;
+    desktop.syncViews();
+    widgets::FormView* view = desktop.viewOf(bubble);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->mask(), QRegion(QRect(2, 1, 30, 15)));
+    EXPECT_NEAR(view->windowOpacity(), 208 / 255.0, 0.01);
+    EXPECT_TRUE(view->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(view->isVisible());
+
+    bubble.Shape = QRegion();
+    bubble.Opacity = 0;
+    bubble.TopMost = false;
+    desktop.syncViews();
+    EXPECT_TRUE(view->mask().isEmpty());
+    EXPECT_NEAR(view->windowOpacity(), 0.0, 0.01);
+    EXPECT_FALSE(view->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(view->isVisible());
+}
+
+} // namespace

@@ -156,7 +156,7 @@ TEST_F(HoverReset, ChosenTripletsStayFaceDown)
 TEST_F(HoverReset, ClickOnTheTableClosesWindowsAndPanels)
 {
     for (ui::Form* w : {static_cast<ui::Form*>(&c.boards.Score), static_cast<ui::Form*>(&c.frmExit),
-                        static_cast<ui::Form*>(&c.settings.VosSet.get()), &c.pending.frmBiaoqing})
+                        static_cast<ui::Form*>(&c.settings.VosSet.get()), static_cast<ui::Form*>(&c.chat.frmBiaoqing.get())})
         w->Show();
     c.chat.Talk->Show();
     f.Pic_buy.Visible = f.Pic_prizesort.Visible = f.Pic_chipinfo.Visible = f.Pic_matchDetail.Visible = true;

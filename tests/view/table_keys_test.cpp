@@ -43,7 +43,7 @@ protected:
         c.chat.huifu->Show();
         c.settings.VosSet.get().Show();
         c.settings.FrmRule.get().Show();
-        c.pending.frmBiaoqing.Show();
+        c.chat.frmBiaoqing->Show();
         c.frmExit.Show();
         c.boards.Hero.Show();
         c.boards.Score.Show();
@@ -101,7 +101,7 @@ TEST_F(TableKeys, BossKeyInEachHandler)
         EXPECT_EQ(!up(c.boards.Hero), k.boardsHidden);
         EXPECT_EQ(!up(c.boards.Score), k.boardsHidden);
         EXPECT_EQ(!up(c.settings.FrmRule.get()), k.ruleHidden);
-        EXPECT_EQ(!up(c.pending.frmBiaoqing), k.ruleHidden);
+        EXPECT_EQ(!up(c.chat.frmBiaoqing.get()), k.ruleHidden);
     }
 }
 

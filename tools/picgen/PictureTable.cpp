@@ -116,7 +116,8 @@ void addLabelled(Table& t)
     placeholders(t, 525, 530, {313, 293}, QStringLiteral("VIP grade"));
     placeholders(t, 579, 579, {20, 20}, QStringLiteral("?"));
     placeholders(t, 581, 582, {60, 30}, QStringLiteral("prize"));
-    placeholders(t, 660, 666, {29, 27}, QStringLiteral("chat"));
+    for (int id : {661, 663, 665})
+        placeholders(t, id, id, {29, 27}, QStringLiteral("chat"));
     placeholders(t, 777, 785, {80, 30}, QStringLiteral("order"));
     placeholders(t, 830, 831, {80, 30}, QStringLiteral("exchange"));
     placeholders(t, 970, 970, {440, 360}, QStringLiteral("exchange"));
@@ -147,9 +148,11 @@ Table buildTable()
     addLabelled(t);
     addInputPictures(t);
     addSettingsButtons(t);
+    addChatPictures(t);
     std::sort(t.begin(), t.end(), [](const PictureSpec& a, const PictureSpec& b) { return a.id < b.id; });
     addDesignPictures(t);
     addSettingsBackgrounds(t);
+    addChatDesignPictures(t);
     return t;
 }
 

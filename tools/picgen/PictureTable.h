@@ -37,6 +37,11 @@ struct PictureSpec {
 // The numbered pictures of the table's hover reset (InputPictures.cpp).
 void addInputPictures(std::vector<PictureSpec>& t);
 
+// The table chat's buttons, tabs and page buttons (numbered), its balloons
+// and window backgrounds (design pictures).
+void addChatPictures(std::vector<PictureSpec>& t);
+void addChatDesignPictures(std::vector<PictureSpec>& t);
+
 // Every picture, ids ascending, design pictures last.
 const std::vector<PictureSpec>& pictureTable();
 

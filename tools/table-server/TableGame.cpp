@@ -30,7 +30,8 @@ Tile claimTile(const wire::ClaimOut& r, int i) { return static_cast<Tile>(r.word
 } // namespace
 
 TableGame::TableGame(GameOptions options, Scheduler& scheduler, Sink toClient)
-    : options_(options), scheduler_(scheduler), sink_(std::move(toClient)), rng_(options.seed)
+    : options_(options), chat_(options.chat, options.seed), scheduler_(scheduler), sink_(std::move(toClient)),
+      rng_(options.seed)
 {
     for (int s = 1; s < 3; ++s)
         seats_[s].account = QString::fromLatin1(kRobotNames[s]);
@@ -110,12 +111,13 @@ void TableGame::onClientFrame(const Frame& f)
     reject();
 }
 
-// The client's chat line comes back as the table's chat, from its seat.
+// The client's chat line comes back to it as it was sent, from its seat;
+// the robots hear nothing, whispers included.
 void TableGame::relayChat(const Frame& f)
 {
-    wire::ChatLine line = wire::DecodeChatLine(f);
-    line.seatBit = seatBit(kClient);
-    send(wire::EncodeChatLine(line));
+    if (auto back = TableChat::relay(f, token_, chatSeat(kClient)))
+        return send(*back);
+    reject();
 }
 
 void TableGame::handleLogin(const wire::LoginOut& r)
@@ -447,6 +449,8 @@ void TableGame::beginTurn(int seat, bool afterDraw)
 
 void TableGame::robotTurn(int seat)
 {
+    if (auto said = chat_.robotTurn(chatSeat(seat), chatSeat(kClient)))
+        send(*said);
     const SeatState& s = seats_[seat];
     if (turnOffered_ & action::Win)
         return win(seat, true);

@@ -9,6 +9,7 @@
 #include "ClaimOffers.h"
 #include "Frames.h"
 #include "Scheduler.h"
+#include "TableChat.h"
 #include "Wall.h"
 
 #include <deque>
@@ -37,6 +38,7 @@ struct GameOptions {
     bool flipTile = false;    // a wall tile turned up after each win
     bool seatChange = false;  // the end-of-hand status announces a seat change
     int watchers = 0;         // the first hand waits for this many watchers
+    ChatOptions chat{};       // the robots' chat
 };
 
 enum class Phase { NoClient, Waiting, AwaitTurn, AwaitClaims, HandOver };
@@ -138,8 +140,11 @@ private:
     void sendSnapshot();
     std::vector<Frame> snapshotFrames(bool hideConcealed) const;
 
+    ChatSeat chatSeat(int seat) const { return {seatBit(seat), seats_[seat].account}; }
+
     DiscardPlan robotPlan_;
     GameOptions options_;
+    TableChat chat_;
     Scheduler& scheduler_;
     Sink sink_;
     std::mt19937_64 rng_;

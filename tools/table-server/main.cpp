@@ -81,6 +81,7 @@ int main(int argc, char** argv)
     QCommandLineOption countdown("countdown", "Send the 3-2-1 (type 13) 4.5 s before each hand.");
     QCommandLineOption flipTile("flip-tile", "Turn up a wall tile with a multiplier after each win.");
     QCommandLineOption seatChange("seat-change", "Announce a seat change with each end of a hand.");
+    const ChatCommandLine chat(parser);
     parser.addOptions({port, seed, wall, delay, start, turn, trace, notice, emoticons, timeouts, dice, wealth, plan,
                        adPort, countdown, flipTile, seatChange, WatchersOption()});
     parser.process(app);
@@ -99,6 +100,7 @@ int main(int argc, char** argv)
     options.flipTile = parser.isSet(flipTile);
     options.seatChange = parser.isSet(seatChange);
     options.watchers = qMax(0, parser.value(WatchersOption()).toInt());
+    chat.apply(parser, options.chat);
 
     AdServer ads;
     if (parser.isSet(adPort)) {

@@ -219,10 +219,16 @@ void TextBox::replaceSelection(const QString& with)
 {
     QString t = text_;
     t.replace(selStart_, selLength_, with);
-    const int caret = selStart_ + int(with.size());
+    // The caret stands after the edit before Change runs, so that a Change
+    // handler may move it.
+    selStart_ += int(with.size());
     selLength_ = 0;
-    setText(t);
-    selStart_ = caret;
+    if (t == text_)
+        return;
+    text_ = t;
+    shownChanged();
+    if (onChange)
+        onChange();
 }
 
 void TextBox::typeChar(int keyAscii)

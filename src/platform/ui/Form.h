@@ -7,6 +7,8 @@
 // its design values, at its next use, and its onLoad runs again.
 #include "ui/Controls.h"
 
+#include <QRegion>
+
 #include <memory>
 
 namespace torvelle::ui {
@@ -48,6 +50,13 @@ public:
     bool KeyPreview = false;   // the form's key handlers see keys first
     Shown<ui::Picture> Picture{this};
     Shown<qint32> BackColor{this, kDefaultBackColor};
+    // The window's outline in its pixels; empty: the whole rectangle. Points
+    // outside it are not the window's: they show and take what lies below.
+    Shown<QRegion> Shape{this};
+    // 0 transparent .. 255 opaque.
+    Shown<int> Opacity{this, 255};
+    // Kept above every other window of the screen.
+    Shown<bool> TopMost{this, false};
     // The control that receives keys (set by SetFocus and by clicks on
     // windowed controls); nullptr when none.
     Control* ActiveControl = nullptr;

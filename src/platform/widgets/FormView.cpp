@@ -57,6 +57,27 @@ void FormView::syncFromModel()
                                                                               : Qt::WindowNoState;
     if (isWindow() && windowState() != state)
         setWindowState(state);
+    syncLook();
+}
+
+// The window's outline, transparency and stacking follow the form.
+void FormView::syncLook()
+{
+    if (!isWindow())
+        return;
+    const QRegion shape = form_->Shape;
+    if (mask() != shape)
+        shape.isEmpty() ? clearMask() : setMask(shape);
+    const double opacity = qBound(0, int(form_->Opacity), 255) / 255.0;
+    if (!qFuzzyCompare(windowOpacity() + 1.0, opacity + 1.0))
+        setWindowOpacity(opacity);
+    const bool onTop = form_->TopMost;
+    if (bool(windowFlags() & Qt::WindowStaysOnTopHint) != onTop) {
+        const bool shown = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        if (shown)
+            show();
+    }
 }
 
 void FormView::changeEvent(QEvent* e)

@@ -2,7 +2,8 @@
 // The window of one form: paints the form's control tree, follows the model
 // when told that it changed (place, size, caption, state, and a repaint;
 // the Desktop tells it when the form's dirty mark is set), and feeds mouse
-// and key input back to the model through a PointerRouter.
+// and key input back to the model through a PointerRouter. A shaped form's
+// window is cut to its outline, and takes its opacity and stacking.
 #include "ui/Input.h"
 
 #include <QImage>
@@ -44,6 +45,7 @@ protected:
     void moveEvent(QMoveEvent* e) override;
 
 private:
+    void syncLook();
     QPointF toFormUnits(QPointF px) const;
     void updateCursor();
     ui::Form* form_;

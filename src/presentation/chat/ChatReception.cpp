@@ -1,5 +1,9 @@
 #include "chat/ChatReception.h"
 
+#include "chat/ChatBox.h"
+#include "chat/Emoticons.h"
+#include "chat/HistoryWindow.h"
+#include "chat/QuickPhrases.h"
 #include "chat/SysMessages.h"
 #include "play/SoundPlayer.h"
 #include "props/PropBridge.h"
@@ -9,49 +13,12 @@ namespace torvelle::chat {
 
 namespace {
 
-enum ChatKind { KindText = 0, KindPhrase1 = 1, KindPhrase2 = 2, KindEmoticon = 3 };
-
-constexpr int EmoticonBase = 667;
-constexpr int EmoticonCount = 18;
-constexpr int EmoticonSize = 65;
 constexpr int BlinkSteps = 8;
-constexpr double TwipsPerPixel = 15;
 
 // The bubble's fade: opacity ceiling, steps in and out, hold.
 constexpr int16_t BubbleAlpha = 210, BubbleFadeIn = 8, BubbleFadeOut = 4, BubbleHold = 2000;
 
-struct Place {
-    double left, top;
-};
-constexpr std::array<Place, 3> EmoticonPlaces{{{510, 441}, {197, 341}, {752, 262}}};
-
 bool validSeat(int s) { return s >= 0 && s < 3; }
-
-SpeakBox::Table tableOf(const Client& c)
-{
-    const auto& mf = c.view.MainForm;
-    return {mf.Left, mf.Top, mf.Pic1.Top, mf.Pic1.Height, c.view.XScale, c.view.YScale};
-}
-
-// A new bubble for the seat, replacing its old one, placed and shown.
-SpeakBox& ShowSpeakBox(Client& c, int seat)
-{
-    auto& slot = c.chat.SpeakBoxes[static_cast<std::size_t>(seat)];
-    slot.reset();
-    slot = std::make_unique<SpeakBox>(c.chat.timers, seat);
-    SpeakBox& box = *slot;
-    const SpeakBox::Table t = tableOf(c);
-    box.Width = (seat == 0 ? 174 : 208) * TwipsPerPixel;
-    box.Height = (seat == 0 ? 92 : 104) * TwipsPerPixel;
-    const double sideTop = t.top + t.pic1Top + 0.11 * t.pic1Height + 80 * t.yScale;
-    switch (seat) {
-    case 0: box.Move(-box.Width, t.top + 8550 * t.yScale); break;
-    case 1: box.Move(-box.Width - 400 * t.yScale, sideTop); break;
-    default: box.Move(t.left + 11175 * t.xScale - 400 * t.yScale, sideTop); break;
-    }
-    box.Show();
-    return box;
-}
 
 // A received chat frame as this client sees it: the sender's seat relative
 // to the own one (0 self, 1 left, 2 right), and the first seat whose name is
@@ -84,26 +51,15 @@ void showQuickPhrase(Client& c, const SeenChat& chat, bool unseated)
     if (phrase.isEmpty() || !shown || !c.dispatch.TableActive)
         return;
     const int s = chat.sender;
-    SpeakBox& box = ShowSpeakBox(c, s);
-    if (unseated)
-        c.view.MainForm.Chat.SetFocus();
-    box.showMe(tableOf(c), s, phrase, BubbleAlpha, BubbleFadeIn, BubbleFadeOut, BubbleHold);
-    if (unseated)
-        box.Visible = true;
+    if (SpeakBox* box = ShowSpeakBox(c, s)) {
+        if (unseated)
+            c.view.MainForm.Chat.SetFocus();
+        box->showMe(BubbleTable(c), s, phrase, BubbleAlpha, BubbleFadeIn, BubbleFadeOut, BubbleHold);
+        if (unseated)
+            box->Visible = true;
+    }
     if (c.play.FuncSoundOn)
         play::PlayVoice(c, PhraseVoicePath(c, s, chat.kind, chat.number), s);
-}
-
-void placeEmoticonPlayers(Client& c)
-{
-    auto& players = c.view.MainForm.ucAni_BBQS;
-    for (int i = 0; i < 3; ++i) {
-        if (!players.exists(i))
-            continue;
-        const Place p = EmoticonPlaces[static_cast<std::size_t>(i)];
-        players(i).Move(p.left * c.view.XScale, p.top * c.view.YScale, EmoticonSize * c.view.XScale,
-                        EmoticonSize * c.view.YScale);
-    }
 }
 
 void showEmoticon(Client& c, const SeenChat& chat, bool unseated)
@@ -115,26 +71,20 @@ void showEmoticon(Client& c, const SeenChat& chat, bool unseated)
         if (unseated)
             return;
     }
-    placeEmoticonPlayers(c);
-    if (chat.number < 1 || chat.number > EmoticonCount)
-        return;
-    c.chat.Emoticons[static_cast<std::size_t>(s)].LoadAnimatedGIF_Array(c.platform.pictures.resourceData(EmoticonBase + chat.number, QStringLiteral("GIF")));
-    c.play.DBQS_flag = True;
-    c.play.DBQS_Num = 0;
-    if (chat.rel != 0)
+    if (ShowSeatEmoticon(c, s, chat.number) && chat.rel != 0)
         c.play.ChatBlink = BlinkSteps;
 }
 
 void showChatLine(Client& c, const SeenChat& chat)
 {
     const auto& own = c.dispatch.Users[0];
-    const QString line = FilterChat(OwnNameAsYou(chat.text, own.TagText, own.NickName));
+    const QString line = FilterChat(OwnNameAsYou(ShownChatText(chat.text), own.TagText, own.NickName));
     ShowLine(c, line, ChatLineWidth);
     if (chat.rel != 0)
         c.play.ChatBlink = BlinkSteps;
 }
 
-bool isPhrase(int kind) { return kind == KindPhrase1 || kind == KindPhrase2; }
+bool isPhrase(int kind) { return kind == wire::ChatKindPhrase1 || kind == wire::ChatKindPhrase2; }
 
 } // namespace
 
@@ -155,7 +105,7 @@ QString PhraseVoicePath(const Client& c, int s, int kind, int n)
 {
     const auto& u = c.dispatch.Users[static_cast<std::size_t>(s)];
     return c.play.VoicePath + QStringLiteral("v") + u.VoiceLang + u.VoiceCode + QString::number(u.SexByte)
-        + QString::number(u.VoiceKind) + (kind == KindPhrase1 ? QStringLiteral("0010") : QStringLiteral("0020"))
+        + QString::number(u.VoiceKind) + (kind == wire::ChatKindPhrase1 ? QStringLiteral("0010") : QStringLiteral("0020"))
         + QString::number(n) + QStringLiteral(".wav");
 }
 
@@ -170,7 +120,7 @@ void ShowReceivedChat(Client& c, const connection::ReceivedChat& received)
     if (isPhrase(chat.kind)) {
         showQuickPhrase(c, chat, !seated);
         showChatLine(c, chat);
-    } else if (chat.kind == KindEmoticon) {
+    } else if (chat.kind == wire::ChatKindEmoticon) {
         showEmoticon(c, chat, !seated);
     } else {
         showChatLine(c, chat);
@@ -184,23 +134,11 @@ void PassPluginChatFrame(Client& c, const MsgFrame& frame)
         plugin->Rec_MSG(copy);
 }
 
-void HideSpeakBoxes(Client& c)
+QString ShownChatText(const QString& decoded)
 {
-    for (auto& box : c.chat.SpeakBoxes)
-        if (box && box->isLoaded())
-            box->Hide();
-}
-
-void ClearSpeakBoxes(Client& c)
-{
-    for (auto& box : c.chat.SpeakBoxes) {
-        if (!box || !box->isLoaded())
-            continue;
-        box->tmrFadeIn.setEnabled(false);
-        box->SetFormAlpha(0);
-        box->Show();
-        box->SetTopMost(true);
-    }
+    QString text = decoded;
+    text.replace(QChar(QChar::ReplacementCharacter), QLatin1Char('?'));
+    return text;
 }
 
 void AttachEmoticons(Client& c)
@@ -218,6 +156,10 @@ void WireChat(Client& c)
 {
     c.events.chatReceived.listen([&c](const connection::ReceivedChat& chat) { ShowReceivedChat(c, chat); });
     c.events.pluginChat.listen([&c](const connection::PluginChatFrame& e) { PassPluginChatFrame(c, e.frame); });
+    WireChatBox(c);
+    WireChatLabel(c);
+    WirePhraseButton(c);
+    WireEmoticonButton(c);
 }
 
 } // namespace torvelle::chat

@@ -4,6 +4,7 @@
 // sender's seat, and the chat line in the history and the ticker, with the
 // player's own name shown as "你". Frames marked for the prop plug-in go to
 // the plug-in.
+#include "chat/SpeechBubbles.h"
 #include "connection/ConnectionState.h"
 
 namespace torvelle {
@@ -25,18 +26,15 @@ QString OwnNameAsYou(const QString& line, const QString& tag, const QString& nic
 // The voice clip of quick phrase n of list kind (1 or 2) spoken by seat s.
 QString PhraseVoicePath(const Client& c, int s, int kind, int n);
 
-// The table window minimised: every open speech bubble hidden.
-void HideSpeakBoxes(Client& c);
+// The displays of a received text: a byte pair that names no character
+// shows as "?".
+QString ShownChatText(const QString& decoded);
 
-// The table window back after a hand has been played: every open bubble
-// present but transparent, topmost, its fade stopped, until it is used again.
-void ClearSpeakBoxes(Client& c);
-
-// Installs the displays into the receiver and the bubbles' part of the
-// table window's minimise and restore.
 // Puts the seat emoticons on their surfaces of the table window; the
 // table's end of their time clears them.
 void AttachEmoticons(Client& c);
+// Installs the displays into the receiver, and hooks the chat box, the
+// chat label and the phrase and emoticon buttons of the table window.
 void WireChat(Client& c);
 
 } // namespace torvelle::chat

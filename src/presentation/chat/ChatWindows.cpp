@@ -1,34 +1,20 @@
 #include "chat/ChatWindows.h"
 
-#include "wire/IniFile.h"
-
 namespace torvelle::chat {
+
+namespace {
+// The bubble's fade ticks: the counter advances once a tick.
+constexpr int FadeTickMs = 15;
+} // namespace
 
 TalkWindow::TalkWindow() : ui::Form(QStringLiteral("Talk"))
 {
     Caption = QStringLiteral("聊天");
+    ScaleMode = ui::ScalePixels;
+    Pic1.Visible = false;
 }
 
-QuickPhraseWindow::QuickPhraseWindow(QString iniPath)
-    : ui::Form(QStringLiteral("huifu")), iniPath_(std::move(iniPath))
-{
-    onLoad = [this] { loadPhrases(); };
-}
-
-void QuickPhraseWindow::loadPhrases()
-{
-    IniFile ini;
-    ini.setINIFileName(iniPath_);
-    const auto fill = [&ini](ui::ListBox& list, const QString& section) {
-        const int n = static_cast<int16_t>(qRound(ini.GetIniKey(section, QStringLiteral("num")).toDouble()));
-        for (int i = 1; i <= n; ++i)
-            list.AddItem(ini.GetIniKey(section, QString::number(i)));
-    };
-    fill(List1, QStringLiteral("Phrase1"));
-    fill(List2, QStringLiteral("Phrase2"));
-    List1.Visible = false;
-    List2.Visible = true;
-}
+QuickPhraseWindow::QuickPhraseWindow() : ui::Form(QStringLiteral("huifu")) {}
 
 QString QuickPhraseWindow::phrase(int list, int n) const
 {
@@ -38,13 +24,23 @@ QString QuickPhraseWindow::phrase(int list, int n) const
     return l.List(n - 1);
 }
 
+EmoticonPicker::EmoticonPicker(TimerHost& timers, HttpDownload& http) : ui::Form(QStringLiteral("frmBiaoqing"))
+{
+    Caption = QStringLiteral("FormBQ");
+    ScaleMode = ui::ScalePixels;
+    for (int i = 0; i < Players; ++i) {
+        ucAni_DBQ.create(i, *this);
+        DBQ[std::size_t(i)] = std::make_unique<controls::ucAniGIF>(timers, http);
+    }
+}
+
 SpeakBox::SpeakBox(TimerHost& timers, int seat)
     : ui::Form(QStringLiteral("frmSpeakBox")), tmrFadeIn(timers, QStringLiteral("tmrFadeIn"))
 {
     Caption = QStringLiteral("speakbox");
     Tag = QString::number(seat) + QStringLiteral("speak");
     labPhrase.setCaption(QStringLiteral("  "));
-    tmrFadeIn.setInterval(1);
+    tmrFadeIn.setInterval(FadeTickMs);
     tmrFadeIn.onTimer = [this] { tmrFadeIn_Timer(); };
 }
 
@@ -70,7 +66,7 @@ void SpeakBox::showMe(const Table& t, int seat, const QString& phrase, int16_t n
 void SpeakBox::SetFormAlpha(int alpha)
 {
     if (alpha >= 0 && alpha <= 255)
-        Alpha = alpha;
+        Opacity = alpha;
 }
 
 void SpeakBox::tmrFadeIn_Timer()

@@ -13,7 +13,7 @@ namespace {
 constexpr std::array<const char16_t*, 15> FilteredWords{
     u"外挂代练", u"私服", u"赌博网站", u"代充", u"邪教组织",
     u"他妈的", u"王八蛋", u"狗日的", u"傻逼",
-    u"色情", u"裸聊", u"黄色网站", u"QQ号出售", u"fuck", u"shit",
+    u"色情", u"裸聊", u"黄色网站", u"账号出售", u"fuck", u"shit",
 };
 
 void scrollToEnd(ui::ListBox& list)

@@ -24,7 +24,7 @@ struct Client : Table {
     std::shared_ptr<connection::ReconnectForm> frmReconnect;
     std::shared_ptr<connection::ReconnectForm> RetiredReconnect;
     // The chat windows, speech bubbles and seat emoticons.
-    chat::ChatState chat{platform};
+    chat::ChatState chat{*this};
     // Windows not built yet, as bare forms.
     connection::PendingWindows pending;
     // The player card, loaded on first use.

@@ -1,5 +1,7 @@
 #include "input/ButtonBar.h"
 
+#include "chat/ChatBox.h"
+#include "chat/HistoryWindow.h"
 #include "client/Client.h"
 #include "connection/HallWindow.h"
 #include "connection/Senders.h"
@@ -51,14 +53,6 @@ void toggleOwned(Client& c, ui::Form& w)
     w.Visible = true;
 }
 
-void toggleTalk(Client& c)
-{
-    if (c.chat.Talk.isLoaded() && c.chat.Talk->Visible)
-        c.chat.Talk->Hide();
-    else
-        ShowTalkOverTable(c);
-}
-
 // Ready for the next hand: the table reset once per hand, the ready mark,
 // and the continue click of the reward pop-ups, which sends the ready
 // message after its steps.
@@ -108,7 +102,7 @@ void minimiseTable(Client& c)
         c.chat.Talk->Hide();
     c.settings.VosSet.get().Hide();
     c.settings.FrmRule.get().Hide();
-    c.pending.frmBiaoqing.Hide();
+    c.chat.frmBiaoqing->Hide();
     int key = KeyF1;
     Form_KeyDown(c, key, 0);
 }
@@ -157,37 +151,11 @@ QString BarToolTip(int i)
     return i >= 0 && i < BarButtons ? tips[std::size_t(i)] : QString();
 }
 
-void SendChatLine(Client& c)
-{
-    if (!c.conn.HandRunning)
-        return;
-    auto& box = c.view.MainForm.Chat;
-    auto& chat = c.chat;
-    QString text = box.text();
-    // Blanks alone, or the whisper prefix alone (its own blank at the end
-    // trimmed too), are nothing to say.
-    if (text.isEmpty() || text.trimmed() == chat.WhisperPrefix.trimmed())
-        return;
-    const QString& own = c.dispatch.Users[0].NickName;
-    wire::ChatOut out{.seat = c.table.Players[0].SeatBit};
-    if (!chat.WhisperPrefix.isEmpty() && text.contains(chat.WhisperPrefix)) {
-        const QString said = text.right(text.size() - chat.WhisperPrefix.size());
-        out.whisperSeat = chat.WhisperSeat;
-        out.text = own + chat.WhisperPrefix.mid(1) + said;
-    } else {
-        out.text = own + QStringLiteral("说道: ") + text;
-    }
-    chat.WhisperPrefix.clear();
-    box.setText(QString());
-    if (const auto frame = wire::EncodeChat(out))
-        connection::SendFrame(c, *frame);
-}
-
 void AnNiu_Click(Client& c, int i)
 {
     switch (i) {
-    case Send: SendChatLine(c); break;
-    case History: toggleTalk(c); break;
+    case Send: chat::SendChatLine(c); break;
+    case History: chat::ToggleTalk(c); break;
     case Ready: pressReady(c); break;
     case Sound:
         settings::ShowSoundSettings(c);

@@ -25,9 +25,6 @@ void AnNiu_Click(Client& c, int i);
 // every move.
 void AnNiu_MouseMove(Client& c, int i);
 
-// Button 0: the chat box's line goes out as the own chat (or whisper).
-void SendChatLine(Client& c);
-
 // Hooks the bar's events.
 void WireButtonBar(Client& c);
 

@@ -143,7 +143,7 @@ void Pic1_Click(Client& c)
                         static_cast<ui::Form*>(&c.boards.Score), static_cast<ui::Form*>(&c.boards.Hero),
                         static_cast<ui::Form*>(&c.settings.VosSet.get()), static_cast<ui::Form*>(&c.frmExit),
                         static_cast<ui::Form*>(&c.settings.FrmRule.get()),
-                        &c.pending.frmBiaoqing})
+                        static_cast<ui::Form*>(&c.chat.frmBiaoqing.get())})
         w->Hide();
     for (ui::PictureBox* panel : {&f.Pic_buy, &f.Pic_prizesort, &f.Pic_chipinfo})
         if (panel->Visible)

@@ -212,7 +212,7 @@ void Sysmsg_KeyDown(Client& c, int, int& keyCode, int)
         [&c] { c.boards.Score.Hide(); },
         playAlone(c),
         [&c] { c.settings.FrmRule.get().Hide(); },
-        [&c] { c.pending.frmBiaoqing.Hide(); },
+        [&c] { c.chat.frmBiaoqing->Hide(); },
         [&c] { tellPlugin(c, KeyF1); },
         minimiseAll(c), minimiseHall(c),
     });

@@ -1,7 +1,7 @@
 #include "rewards/PendingServices.h"
 
 #include "client/Client.h"
-#include "input/PendingInput.h"
+#include "chat/ChatBox.h"
 #include "input/PlayerCard.h"
 #include "input/TableKeys.h"
 #include "props/TablePanels.h"
@@ -53,7 +53,7 @@ void runPropOutput(Client& c, const PropOutputReceived& o)
     switch (o.kind) {
     case 0: AddPropMsgToTalk(c, o.text); break;
     case 1: ShowPropText(c, o.text, o.rect, o.params); break;
-    case 3: view::Tou_Click(c, o.value); break;
+    case 3: chat::Tou_Click(c, o.value); break;
     case 4: view::Pic1_KeyDown(c, o.value, 0); break;
     case 5: view::Tou_MouseMove(c, o.value); break;
     default: break;

@@ -37,7 +37,7 @@ void ShowPropText(Client& c, const QString& text, const std::vector<int32_t>& re
 void OpenChest(Client& c, int chest);
 
 // Listens to the table for the plug-in's requests: these above, and the
-// keys and player card of input/PendingInput.h.
+// keys, the player card and the whisper of chat/ChatBox.h.
 void WirePendingServices(Client& c);
 
 } // namespace torvelle::rewards

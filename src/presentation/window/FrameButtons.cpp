@@ -76,9 +76,11 @@ void LbMove_MouseDown(Client& c, int button)
         c.chat.Talk->Hide();
     if (c.chat.huifu.isLoaded())
         c.chat.huifu->Hide();
+    if (c.chat.frmBiaoqing.isLoaded())
+        c.chat.frmBiaoqing->Hide();
     c.settings.VosSet.get().Hide();
     f.LbMove.MousePointer = MovePointer;
-    for (ui::Form* w : {&c.pending.frmBiaoqing, &c.pending.exchangeFrm, static_cast<ui::Form*>(&c.settings.FrmRule.get()), &c.pending.FrmVip,
+    for (ui::Form* w : {&c.pending.exchangeFrm, static_cast<ui::Form*>(&c.settings.FrmRule.get()), &c.pending.FrmVip,
                         &c.pending.FrmGoods})
         w->Hide();
     f.StartSystemMove();

@@ -7,8 +7,7 @@
 namespace torvelle::connection {
 
 struct PendingWindows {
-    // The emoticon picker, the jade exchange, the VIP and the goods windows.
-    ui::Form frmBiaoqing{QStringLiteral("frmBiaoqing")};
+    // The jade exchange, the VIP and the goods windows.
     ui::Form exchangeFrm{QStringLiteral("exchangeFrm")};
     ui::Form FrmVip{QStringLiteral("FrmVip")};
     ui::Form FrmGoods{QStringLiteral("FrmGoods")};

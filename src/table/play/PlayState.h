@@ -124,6 +124,8 @@ struct PlayState {
     int16_t PrizeDigitCount = 0;
     int16_t DBQS_flag = False;
     int16_t DBQS_Num = 0;
+    // The clock (ms) when the player last sent an emoticon; 0 never.
+    int32_t DBQ_click_time = 0;
 
 };
 

@@ -168,6 +168,7 @@ void InitDesk(Table& c)
     setAnchors(c);
     clearBonusMarks(c);
     clearHandFlags(c);
+    c.tableEvents.deskLaid.notify({});
 }
 
 } // namespace torvelle::play

@@ -68,6 +68,8 @@ struct MatchFrameReceived {
 
 // The seat emoticons have had their time: the table clears them.
 struct EmoticonsEnded {};
+// The desk was laid out for a new hand: the windows over the table go.
+struct DeskLaid {};
 
 struct TableEvents {
     EventList<LoggedIn> loggedIn;
@@ -83,6 +85,7 @@ struct TableEvents {
     EventList<BossKeyPressed> bossKey;
     EventList<ChestOpening> chestOpening;
     EventList<EmoticonsEnded> emoticonsEnded;
+    EventList<DeskLaid> deskLaid;
 };
 
 } // namespace torvelle

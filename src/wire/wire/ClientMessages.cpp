@@ -89,9 +89,9 @@ QString ChatCut(const QString& text)
 
 std::optional<MsgFrame> EncodeChat(const ChatOut& m)
 {
-    if (m.text.isEmpty())
+    if (m.text.isEmpty() && m.kind != ChatKindEmoticon)
         return std::nullopt;
-    MsgFrame f = EncodeHead(head(MsgType::Chat, m.seat, 0, {m.kind, m.whisperSeat, 0, m.number}));
+    MsgFrame f = EncodeHead(head(MsgType::Chat, m.seat, 0, {m.kind, m.whisperSeat, m.listMark, m.number}));
     FrameWriter(f, frameoff::Body).gbk(ChatCut(m.text));
     if (m.kind >= 1 && m.kind <= 3)
         FrameWriter(f, ChatNameAt).bytes(gbk::encode(m.ownName).left(frameoff::BodyEnd - ChatNameAt));

@@ -45,11 +45,16 @@ MsgFrame EncodeHeartbeat(uint8_t seat);
 
 // A chat line (type 19): the text (at most 100 characters) from byte 16;
 // for kinds 1-3 (quick phrases, emoticons) the own account name from byte
-// 217. Nothing for an empty text.
+// 217. Nothing for an empty text, except for an emoticon (kind 3), whose
+// text field stays zero.
+// The kinds of a chat frame (w0), and the mark of the second phrase list (w2).
+enum ChatKind : int16_t { ChatKindLine = 0, ChatKindPhrase1 = 1, ChatKindPhrase2 = 2, ChatKindEmoticon = 3 };
+constexpr int16_t ChatListTwoMark = 97;
 struct ChatOut {
     uint8_t seat = 0;
     int16_t kind = 0;     // w0
     int16_t whisperSeat = 0;   // w1: the seat bit a whisper goes to, else 0
+    int16_t listMark = 0;      // w2: 97 for a phrase of the second list, else 0
     int16_t number = 0;   // w3
     QString text{};
     QString ownName{};
