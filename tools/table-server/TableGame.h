@@ -6,6 +6,7 @@
 // the snapshot sent at the reconnection shows the table as it stood when the
 // link broke, and play goes on from there.
 #include "Announcements.h"
+#include "Bag.h"
 #include "ClaimOffers.h"
 #include "Frames.h"
 #include "Scheduler.h"
@@ -36,6 +37,7 @@ struct GameOptions {
     bool countdown = false;   // the 3-2-1 (type 13) 4.5 s before each hand
     bool flipTile = false;    // a wall tile turned up after each win
     bool seatChange = false;  // the end-of-hand status announces a seat change
+    Bag bag{};                // the player's bag (85 after the login, 86 per hand)
 };
 
 enum class Phase { NoClient, Waiting, AwaitTurn, AwaitClaims, HandOver };

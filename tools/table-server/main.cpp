@@ -1,5 +1,6 @@
 // table-server: a stand-in game server for one table on a loopback port.
 #include "AdServer.h"
+#include "Bag.h"
 #include "TableServer.h"
 
 #include <QCommandLineParser>
@@ -83,6 +84,7 @@ int main(int argc, char** argv)
     QCommandLineOption seatChange("seat-change", "Announce a seat change with each end of a hand.");
     parser.addOptions({port, seed, wall, delay, start, turn, trace, notice, emoticons, timeouts, dice, wealth, plan,
                        adPort, countdown, flipTile, seatChange});
+    addBagOption(parser);
     parser.process(app);
 
     GameOptions options;
@@ -98,6 +100,8 @@ int main(int argc, char** argv)
     options.countdown = parser.isSet(countdown);
     options.flipTile = parser.isSet(flipTile);
     options.seatChange = parser.isSet(seatChange);
+    if (!readBagOption(parser, options.bag))
+        return 2;
 
     AdServer ads;
     if (parser.isSet(adPort)) {

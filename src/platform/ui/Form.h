@@ -46,6 +46,9 @@ public:
     std::function<void()> onResize;
     Shown<bool> Visible{this, false};
     bool KeyPreview = false;   // the form's key handlers see keys first
+    QString Tag;
+    // The window stays above every other window (set before it first shows).
+    bool TopMost = false;
     Shown<ui::Picture> Picture{this};
     Shown<qint32> BackColor{this, kDefaultBackColor};
     // The control that receives keys (set by SetFocus and by clicks on

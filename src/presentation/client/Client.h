@@ -5,6 +5,7 @@
 #include "chat/ChatState.h"
 #include "input/PlayerCard.h"
 #include "match/MatchMessages.h"
+#include "rewards/ShopState.h"
 #include "settings/SettingsWindows.h"
 #include "table/Table.h"
 #include "window/PendingWindows.h"
@@ -27,6 +28,10 @@ struct Client : Table {
     chat::ChatState chat{platform};
     // Windows not built yet, as bare forms.
     connection::PendingWindows pending;
+    // The goods, VIP and jade exchange windows and the shop's links.
+    rewards::ShopState shop{*this};
+    // The bag until its home lands.
+    rewards::BagStandIn bag;
     // The player card, loaded on first use.
     ui::LazyForm<view::InformationWindow> Information{
         [this] { return std::make_unique<view::InformationWindow>(view, platform.pictures); }};

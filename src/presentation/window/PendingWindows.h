@@ -7,11 +7,8 @@
 namespace torvelle::connection {
 
 struct PendingWindows {
-    // The emoticon picker, the jade exchange, the VIP and the goods windows.
+    // The emoticon picker.
     ui::Form frmBiaoqing{QStringLiteral("frmBiaoqing")};
-    ui::Form exchangeFrm{QStringLiteral("exchangeFrm")};
-    ui::Form FrmVip{QStringLiteral("FrmVip")};
-    ui::Form FrmGoods{QStringLiteral("FrmGoods")};
 };
 
 } // namespace torvelle::connection

@@ -36,6 +36,8 @@ enum class MsgType : uint8_t {
     Plugin46 = 46,
     RoomStandings = 47,
     MatchFirst = 71,      // tournament messages 71..99
+    BagList = 85,         // the player's whole bag
+    BagChange = 86,       // one item of the bag changed
     MarqueeNotice = 93,   // a notice for the ticker above the table
     MatchLast = 99,
     Plugin100 = 100,
