@@ -1,12 +1,11 @@
-// Pictures the table's hover reset loads by number: the goods button's
-// hover face and the quick-phrase window's two tab pictures.
+// Pictures the table's hover reset loads by number: the quick-phrase
+// window's two tab pictures.
 #include "PictureTable.h"
 
 namespace picgen {
 
 void addInputPictures(std::vector<PictureSpec>& t)
 {
-    t.push_back({451, QStringLiteral("451"), Kind::Placeholder, {60, 30}, QStringLiteral("goods")});
     t.push_back({1876, QStringLiteral("1876"), Kind::Placeholder, {60, 20}, QStringLiteral("phrases")});
     t.push_back({1878, QStringLiteral("1878"), Kind::Placeholder, {60, 20}, QStringLiteral("phrases")});
 }

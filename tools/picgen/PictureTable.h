@@ -45,6 +45,13 @@ const std::vector<PictureSpec>& pictureTable();
 void addSettingsButtons(std::vector<PictureSpec>& t);
 void addSettingsBackgrounds(std::vector<PictureSpec>& t);
 
+// The shop's buttons, prizes and grade pictures (numbered), and the goods
+// and exchange windows' faces (design pictures).
+void addShopPictures(std::vector<PictureSpec>& t);
+void addShopBackgrounds(std::vector<PictureSpec>& t);
+// A round close button with a cross; arg 1 is the pointer-over face.
+QImage drawCloseFace(const PictureSpec& s);
+
 // Draws all pictures into folder (created when missing). Returns the number
 // written, or -1 when a file cannot be written.
 int writePictures(const QString& folder);
