@@ -10,6 +10,7 @@ namespace torvelle::rewards {
 namespace {
 
 constexpr int W = 520, H = 484;
+constexpr int CaptionWidth = 116;
 constexpr int BarLeft = (W - 150) / 2, BarTop = H - 45 - 80;
 constexpr int ExchangeFace = 830, OpenVipFace = 521, CloseFace = 973, BarFace = 970;
 constexpr int BarLeftLit = 972, BarRightLit = 971;
@@ -51,19 +52,19 @@ void placeSlot(ExchangeForm& f, int s)
     ui::Image& pic = s == 1 ? f.exchangelist(1) : f.exchangelist.Load(s);
     pic.Move(left, top, 85, 85);
     pic.Visible = true;
-    // Both captions centre on the middle of a 100-pixel band from 8 left of
-    // the picture.
+    // Both captions centre on the line 42 right of the picture's left edge.
     ui::Label& name = s == 1 ? f.title1(1) : f.title1.Load(s);
-    name.Move(left - 8, top + 92);
+    name.Move(left + 42 - CaptionWidth / 2, top + 92);
     name.Visible = true;
     ui::Label& lines = s == 1 ? f.title2(1) : f.title2.Load(s);
-    lines.Move(left - 8, name.Top + name.Height + 2);
+    lines.Move(name.Left, name.Top + name.Height + 2);
     lines.Visible = true;
 }
 
 void layOut(Client& c, ExchangeForm& f)
 {
     f.TopMost = true;
+    f.Picture = view::DesignPicture(c.platform.pictures, QStringLiteral("exchange"));
     for (int s = 1; s <= ExchangeForm::Slots; ++s)
         placeSlot(f, s);
     show(c, f.scroll, BarFace, Normal);
@@ -168,7 +169,7 @@ ExchangeForm::ExchangeForm() : ui::Form(QStringLiteral("exchangeFrm"))
     for (auto* labels : {&title1, &title2}) {
         ui::Label& l = labels->create(1, *this);
         l.Alignment = ui::AlignCenter;
-        l.Width = 100;
+        l.Width = CaptionWidth;
     }
     title1(1).FontSize = 10;
     title1(1).Height = 16;
