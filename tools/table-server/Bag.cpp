@@ -1,5 +1,7 @@
 #include "Bag.h"
 
+#include "AdServer.h"
+
 #include "wire/ServerMessages.h"
 
 #include <QCommandLineParser>
@@ -12,6 +14,7 @@ namespace tableserver {
 namespace {
 
 const QString BagOptionName = QStringLiteral("bag");
+const QString GoodsDirOptionName = QStringLiteral("goods-dir");
 
 std::optional<Bag::Item> parseItem(const QString& text)
 {
@@ -68,6 +71,13 @@ void addBagOption(QCommandLineParser& parser)
                       "The player's bag, item id ':' count, comma-separated (item 3: cigarettes); sent after "
                       "the login, its first item grows by one after each hand.",
                       "ID:COUNT,..."});
+    parser.addOption({GoodsDirOptionName, "Serve the goods pictures of this folder as /g/<name> (with --ad-port).",
+                      "DIR"});
+}
+
+void readGoodsDirOption(const QCommandLineParser& parser, AdServer& ads)
+{
+    ads.setGoodsDir(parser.value(GoodsDirOptionName));
 }
 
 bool readBagOption(const QCommandLineParser& parser, Bag& bag)

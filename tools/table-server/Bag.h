@@ -27,9 +27,12 @@ struct Bag {
     std::optional<Frame> afterHand();
 };
 
-// Adds --bag to the parser, and reads it back into the bag (false, with a
-// message, when it is malformed).
+class AdServer;
+
+// Adds --bag and --goods-dir to the parser; reads the bag back (false, with
+// a message, when it is malformed) and gives the web server its folder.
 void addBagOption(QCommandLineParser& parser);
 bool readBagOption(const QCommandLineParser& parser, Bag& bag);
+void readGoodsDirOption(const QCommandLineParser& parser, AdServer& ads);
 
 } // namespace tableserver

@@ -104,6 +104,7 @@ int main(int argc, char** argv)
         return 2;
 
     AdServer ads;
+    readGoodsDirOption(parser, ads);
     if (parser.isSet(adPort)) {
         if (!ads.listen(static_cast<quint16>(parser.value(adPort).toUInt()))) {
             std::fprintf(stderr, "table-server: cannot serve pages on 127.0.0.1:%s\n", qPrintable(parser.value(adPort)));
