@@ -25,6 +25,7 @@ HttpDownload::Result reply(int status, const QByteArray& body, bool ok = true)
 {
     HttpDownload::Result r;
     r.ok = ok;
+    r.complete = ok;
     r.status = status;
     r.body = body;
     return r;
@@ -66,7 +67,7 @@ TEST_F(GoodsDownload, FetchesTheMissingPicturesInCatalogueOrder)
     EXPECT_EQ(stored.readAll(), yan);
     EXPECT_EQ(resFiles(), QStringList{"yan.gif"});
 
-    c.bag.MyBag = {{}, {3, 2, 1}};
+    c.rewards.MyBag = {{}, {3, 2, 1}};
     rewards::splitGoodsInfo(c);
     tick();
     EXPECT_TRUE(goods.AllGoods[1].PicLoaded);
@@ -180,7 +181,7 @@ TEST_F(GoodsDownload, TheArrivedIdFindsItsFirstEntryEvenWhenTheFileIsGone)
     tick();
     answer(reply(200, yan));
     QFile::remove(resFile("yan.gif"));
-    c.bag.MyBag = {{}, {3, 2, 1}};
+    c.rewards.MyBag = {{}, {3, 2, 1}};
     rewards::splitGoodsInfo(c);
     tick();
     EXPECT_FALSE(goods.AllGoods[1].PicLoaded);

@@ -19,7 +19,7 @@ protected:
     void bag(std::vector<BagItem> items)
     {
         items.insert(items.begin(), BagItem{});
-        c.bag.MyBag = items;
+        c.rewards.MyBag = items;
         rewards::splitGoodsInfo(c);
         rewards::ShowCurrentGoodsPage(c);
     }
@@ -27,8 +27,8 @@ protected:
     std::vector<int32_t> stackCounts() const
     {
         std::vector<int32_t> out;
-        for (std::size_t i = 1; i < c.bag.BagShow.size(); ++i)
-            out.push_back(c.bag.BagShow[i].Count);
+        for (std::size_t i = 1; i < c.rewards.BagShow.size(); ++i)
+            out.push_back(c.rewards.BagShow[i].Count);
         return out;
     }
     int visibleTiles()
@@ -174,7 +174,7 @@ TEST_F(GoodsWindow, AHugeBagPagesToTheEnd)
     std::vector<BagItem> items(40, BagItem{3, 2147483647, 1});
     items.push_back({9, INT32_MIN, 2});
     bag(items);
-    EXPECT_EQ(c.bag.BagShow.size(), 85921u);
+    EXPECT_EQ(c.rewards.BagShow.size(), 85921u);
     EXPECT_EQ(g.LblshowPage.caption(), "1/7160");
     int16_t page = 7160;
     rewards::ShowGoodsPage(c, page);

@@ -54,7 +54,7 @@ TEST_F(ShopShots, GoodsWindow)
 {
     item(3, QStringLiteral("香烟"), QStringLiteral("精品香烟礼盒"), QColor(200, 40, 40), 0);
     item(9, QStringLiteral("充值卡"), QStringLiteral("10元手机充值卡，可在网站兑换"), QColor(40, 90, 200), 1);
-    c.bag.MyBag = {{}, {3, 1000005, 1}, {9, 2, 2}};
+    c.rewards.MyBag = {{}, {3, 1000005, 1}, {9, 2, 2}};
     rewards::LoadGoodsWindow(c);
     rewards::splitGoodsInfo(c);
     c.view.MainForm.Bank.onClick();

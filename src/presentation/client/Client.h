@@ -4,7 +4,7 @@
 #include "chat/ChatReception.h"
 #include "chat/ChatState.h"
 #include "input/PlayerCard.h"
-#include "match/MatchMessages.h"
+#include "match/MatchState.h"
 #include "rewards/ShopState.h"
 #include "settings/SettingsWindows.h"
 #include "table/Table.h"
@@ -30,8 +30,6 @@ struct Client : Table {
     connection::PendingWindows pending;
     // The goods, VIP and jade exchange windows and the shop's links.
     rewards::ShopState shop{*this};
-    // The bag until its home lands.
-    rewards::BagStandIn bag;
     // The player card, loaded on first use.
     ui::LazyForm<view::InformationWindow> Information{
         [this] { return std::make_unique<view::InformationWindow>(view, platform.pictures); }};

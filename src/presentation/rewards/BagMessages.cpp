@@ -38,7 +38,7 @@ void cigarettesChanged(Client& c, int32_t old, int32_t now)
 
 void Cmd85_BagList(Client& c, const wire::BagList& m)
 {
-    auto& bag = c.bag.MyBag;
+    auto& bag = c.rewards.MyBag;
     bag.assign(1, BagItem{});
     for (const wire::BagEntry& e : m.entries)
         bag.push_back(entryOf(c, e));
@@ -54,7 +54,7 @@ void Cmd85_BagList(Client& c, const wire::BagList& m)
 
 void Cmd86_BagChange(Client& c, const wire::BagChange& m)
 {
-    auto& bag = c.bag.MyBag;
+    auto& bag = c.rewards.MyBag;
     const auto it = std::find_if(bag.begin() + 1, bag.end(), [&](const BagItem& b) { return b.ItemId == m.item.itemId; });
     int32_t old = 0;
     if (it != bag.end()) {

@@ -45,7 +45,7 @@ void transferDone(Client& c, const HttpDownload::Result& r)
         return;
     }
     const GoodsPicJob& job = goods.CurGoodsPicJob;
-    const bool wanted = r.ok && r.status >= 200 && r.status < 300 && isPicture(r.body);
+    const bool wanted = r.complete && r.status >= 200 && r.status < 300 && isPicture(r.body);
     const QString target = nativePath(goods.GoodsPicFolder + job.FileName + job.Ext);
     if (wanted && storePicture(target, r.body)) {
         const auto at = std::size_t(job.Index);
@@ -79,7 +79,7 @@ void startNext(Client& c)
     goods.GoodsPicState = -1;
     CancelGoodsDownload(c);
     Client* cl = &c;
-    c.shop.GoodsRequest = c.platform.http.get(goods.CurGoodsPicJob.Url,
+    c.shop.GoodsRequest = c.platform.http.get(goods.CurGoodsPicJob.Url, c.shop.GoodsLimits,
                                               [cl](const HttpDownload::Result& r) { transferDone(*cl, r); });
 }
 

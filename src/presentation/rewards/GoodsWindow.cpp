@@ -231,10 +231,10 @@ void LoadGoodsWindow(Client& c) { c.shop.FrmGoods.get(); }
 
 void splitGoodsInfo(Client& c)
 {
-    auto& shown = c.bag.BagShow;
+    auto& shown = c.rewards.BagShow;
     shown.assign(1, BagItem{});
-    for (std::size_t i = 1; i < c.bag.MyBag.size(); ++i) {
-        const BagItem& e = c.bag.MyBag[i];
+    for (std::size_t i = 1; i < c.rewards.MyBag.size(); ++i) {
+        const BagItem& e = c.rewards.MyBag[i];
         if (e.GoodsIndex <= 0 || e.Count <= 0)
             continue;
         const int32_t full = e.Count / StackSize, rest = e.Count % StackSize;
@@ -248,7 +248,7 @@ void splitGoodsInfo(Client& c)
 void ShowGoodsPage(Client& c, int16_t& page)
 {
     GoodsForm& f = form(c);
-    const auto& shown = c.bag.BagShow;
+    const auto& shown = c.rewards.BagShow;
     const int m = int(shown.size()) - 1;
     clearPage(f);
     if (page < 1)

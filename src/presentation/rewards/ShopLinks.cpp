@@ -3,8 +3,7 @@
 #include "client/Client.h"
 #include "dispatch/TableHelpers.h"
 #include "wire/Gbk.h"
-
-#include <QCryptographicHash>
+#include "wire/Md5.h"
 
 namespace torvelle::rewards {
 
@@ -13,12 +12,6 @@ namespace {
 const QString Salt = QStringLiteral("pelrodun");
 
 void open(Client& c, const QString& link) { c.platform.browser.openUrl(EscapeLink(link)); }
-
-// Until the digest module lands: the MD5 of the text's GBK bytes.
-QString sign(const QString& text)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(gbk::encode(text), QCryptographicHash::Md5).toHex());
-}
 
 bool needsEscape(char16_t ch) { return ch <= 0x20 || ch >= 0x7F; }
 
@@ -49,7 +42,7 @@ QString VipUrl(Client& c)
         const QString& login = c.conn.LoginName;
         const QString& token = c.rewards.VipToken;
         url = c.shop.SiteHost + QStringLiteral("/chongzhi/member.php?l=") + login + QStringLiteral("&z=") + token
-            + QStringLiteral("&m=") + sign(login + token + Salt);
+            + QStringLiteral("&m=") + md5::MD5String(login + token + Salt);
     }
     return url;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The shop's windows (goods, VIP, jade exchange) and its web links.
-#include "rewards/BagStandIn.h"
 #include "rewards/ExchangeWindow.h"
 #include "rewards/GoodsWindow.h"
 #include "rewards/VipWindow.h"
+
+#include "platform/HttpDownload.h"
 
 #include <QString>
 
@@ -21,8 +22,9 @@ struct ShopState {
     QString SiteHost = QStringLiteral("http://www.vemba.net");
     // The signed VIP link once built.
     QString VipUrl;
-    // The goods picture transfer that runs (0: none).
+    // The goods picture transfer that runs (0: none), and what one may take.
     int GoodsRequest = 0;
+    HttpDownload::Limits GoodsLimits{};
 };
 
 } // namespace rewards
