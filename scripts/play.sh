@@ -60,8 +60,11 @@ headless=0
 ad_port=$(free_port)
 while [[ $ad_port == "$port" ]]; do ad_port=$(free_port); done
 export TORVELLE_AD_HOST="http://127.0.0.1:$ad_port"
+export TORVELLE_SITE_HOST="http://127.0.0.1:$ad_port"
+bag=$(write_goods "$run" "$root/$build/src/pictures" "$ad_port")
 server_args=(--port "$port" --seed "$seed" --trace --ad-port "$ad_port" --countdown --flip-tile --seat-change
-             --emoticons --notice "欢迎来到Vemba山庄，祝您好运！" --chat 4 --chat-ini "$root/$build/src/chat.ini")
+             --emoticons --notice "欢迎来到Vemba山庄，祝您好运！" --chat 4 --chat-ini "$root/$build/src/chat.ini"
+             --bag "$bag" --goods-dir "$run/goods")
 if ((headless)); then
   # The client plays by itself on time-outs: it must not hide the table.
   server_args+=(--robot-delay-ms 200 --turn-seconds 3 --timeout-limit 0)
@@ -131,6 +134,9 @@ grep '^torvelle-run: hand' "$run/client.log" | sed 's/^torvelle-run: /  /; s/; s
 if grep -q '^torvelle: ' "$run/client.log"; then
   echo "play: message boxes shown:"
   grep '^torvelle: ' "$run/client.log" | sed 's/^/  /'
+fi
+if ((headless)) && [[ -f $run/shots/shop-1.png ]]; then
+  echo "play: the goods window after the first hand: $run/shots/shop-1.png"
 fi
 if ((headless)) && ((played == 1)); then
   echo "play: screenshot: $run/shots/hand-1.png"

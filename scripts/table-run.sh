@@ -38,6 +38,31 @@ prepare_run_dir() {
 XML
 }
 
+# write_goods DIR PICTURES AD_PORT: the shop of a run: a catalogue of 14
+# items whose pictures come from the stand-in web server (DIR/goods, served
+# as /g/): items 3 and 4 have theirs in the hall already, item 15's is
+# missing on the server (a 404), item 16 names none. The pictures are
+# generated ones (PICTURES). Prints the bag for --bag.
+write_goods() {
+  local dir=$1 pictures=$2 ad_port=$3 items='' bag='' id sid name
+  mkdir -p "$dir/goods" "$dir/hall/res"
+  for id in $(seq 3 16); do
+    sid="g$id"
+    ((id == 16)) && sid=''
+    name="道具$id"
+    ((id == 3)) && name="香烟"
+    items+="<i$((id - 2)) id=\"$id\" na=\"$name\" des=\"第${id}号道具\" un=\"个\" sid1=\"$sid\" qlt=\"1\""
+    items+=" exchange=\"$((id % 2))\" price1=\"10\"/>"
+    bag+="$id:$((id == 3 ? 20 : id)),"
+    ((id < 15)) && cp "$pictures/$((1877 + id)).png" "$dir/goods/$sid.gif"
+    ((id <= 4)) && cp "$pictures/$((1877 + id)).png" "$dir/hall/res/$sid.gif"
+  done
+  cat > "$dir/hall/site1/iteminfo.xml" <<XML
+<root><download res="http://127.0.0.1:$ad_port/g/"/><item n="14">$items</item></root>
+XML
+  printf '%s' "${bag%,}"
+}
+
 # free_port: prints a free loopback port (the command line carries the port
 # as a 16-bit signed number).
 free_port() {

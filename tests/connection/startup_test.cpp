@@ -27,7 +27,8 @@ TEST_F(StartTest, CommonLineConnectsDirectlyWithTheStartValues)
     EXPECT_EQ(c.table.Players[0].Name, "alice");
     EXPECT_EQ(mf().Location.caption(), "Room");
     EXPECT_FALSE(mf().WebBrowser3.Visible);
-    EXPECT_TRUE(c.rewards.GoodsWindowLoaded);
+    EXPECT_TRUE(c.shop.FrmGoods.isLoaded());
+    EXPECT_FALSE(c.shop.FrmGoods.peek()->Visible);
     EXPECT_TRUE(mf().Visible);
     EXPECT_TRUE(conn.Args.UserPass.isEmpty());   // the credential is dropped
     EXPECT_EQ(w.hall().attachedTitle(), kHall);
@@ -129,13 +130,7 @@ TEST_F(StartTest, BadCataloguesShowTheConfigurationBox)
         {"missing item", items(3, entry(1, "") + entry(3, "")), true},
         {"missing attribute", items(1, "<i1 id=\"7\" na=\"x\" des=\"d\" un=\"u\" sid1=\"\"/>"), true},
         {"no price of this site", items(1, entry(1, "").replace("price3", "price1")), true},
-        {"picture not loadable", items(1, entry(1, "broken")), true},
     };
-    QDir().mkpath(hallDir.path() + "/res");
-    QFile broken(hallDir.path() + "/res/broken.gif");
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("not a picture");
-    broken.close();
     for (const Case& k : cases) {
         fake::FakeWorld world;
         world.hall().setPresent(kHall);
@@ -154,6 +149,24 @@ TEST_F(StartTest, BadCataloguesShowTheConfigurationBox)
         }
         EXPECT_TRUE(world.socket().connects().isEmpty()) << k.name;
     }
+}
+
+// A picture file that does not decode (a cut download, an error page)
+// counts as missing: start-up goes on and the picture is fetched again.
+TEST_F(StartTest, AnUnreadablePictureCountsAsMissing)
+{
+    QDir().mkpath(hallDir.path() + "/res");
+    QFile broken(hallDir.path() + "/res/yan.gif");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a pic!");
+    broken.close();
+    ASSERT_FALSE(start());
+    const auto& goods = c.rewards.Goods;
+    EXPECT_FALSE(goods.AllGoods[1].PicLoaded);
+    EXPECT_TRUE(goods.AllGoods[1].Pic.image.isNull());
+    ASSERT_EQ(goods.GoodsPicJobCount, 1);
+    EXPECT_EQ(goods.GoodsPicJobs[1].Url, "http://pics.example/yan.gif");
+    EXPECT_TRUE(w.boxes().shown().isEmpty());
 }
 
 // Invalid input goes the start-up error path: no box, the hall restored,

@@ -114,14 +114,14 @@ TEST_F(FrameButtons, CloseTogglesTheExitDialogAndMinimiseRunsTheBossKey)
 
 TEST_F(FrameButtons, LeftPressOnTheDragBarHidesWindowsAndMovesTheWindow)
 {
-    c.pending.FrmGoods.Show();
+    c.shop.FrmGoods->Show();
     c.settings.VosSet.get().Show();
     c.chat.Talk->Show();
     f.LbMove.onMouseDown(2, 0, 1, 1);   // right button: nothing
-    EXPECT_TRUE(c.pending.FrmGoods.Visible);
+    EXPECT_TRUE(c.shop.FrmGoods->Visible);
     EXPECT_EQ(log.moved.size(), 0);
     f.LbMove.onMouseDown(1, 0, 1, 1);
-    EXPECT_FALSE(c.pending.FrmGoods.Visible);
+    EXPECT_FALSE(c.shop.FrmGoods->Visible);
     EXPECT_FALSE(c.settings.VosSet.get().Visible);
     EXPECT_FALSE(c.chat.Talk->Visible);
     EXPECT_EQ(f.LbMove.MousePointer, 15);

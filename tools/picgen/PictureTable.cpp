@@ -76,8 +76,6 @@ void addAvatars(Table& t)
 {
     for (int face = 0; face < 20; ++face)
         add(t, face < 10 ? 191 + face : 391 + face, Kind::Avatar, QSize(85, 90), {}, face);
-    for (int face = 0; face < 20; ++face)
-        add(t, 1880 + face, Kind::Avatar, QSize(100, 100), {}, face);
 }
 
 void addTiles(Table& t)
@@ -111,19 +109,15 @@ void addStamps(Table& t)
 // Pictures the windows load by a fixed number whose look no table gives.
 void addLabelled(Table& t)
 {
-    placeholders(t, 450, 450, {60, 30}, QStringLiteral("table"));
-    placeholders(t, 521, 524, {110, 32}, QStringLiteral("VIP"));
-    placeholders(t, 525, 530, {313, 293}, QStringLiteral("VIP grade"));
     placeholders(t, 579, 579, {20, 20}, QStringLiteral("?"));
     placeholders(t, 581, 582, {60, 30}, QStringLiteral("prize"));
     for (int id : {661, 663, 665})
         placeholders(t, id, id, {29, 27}, QStringLiteral("chat"));
     placeholders(t, 777, 785, {80, 30}, QStringLiteral("order"));
-    placeholders(t, 830, 831, {80, 30}, QStringLiteral("exchange"));
-    placeholders(t, 970, 970, {440, 360}, QStringLiteral("exchange"));
-    placeholders(t, 973, 980, {30, 30}, QStringLiteral("button"));
+    placeholders(t, 977, 980, {30, 30}, QStringLiteral("button"));
     placeholders(t, 1510, 1544, {80, 30}, QStringLiteral("match"));
-    placeholders(t, 1550, 1565, {93, 29}, QStringLiteral("jade"));
+    placeholders(t, 1552, 1559, {93, 29}, QStringLiteral("jade"));
+    placeholders(t, 1562, 1565, {93, 29}, QStringLiteral("jade"));
     placeholders(t, 1652, 1654, {60, 30}, QStringLiteral("prop"));
 }
 
@@ -146,13 +140,14 @@ Table buildTable()
     addBubbles(t);
     addStamps(t);
     addLabelled(t);
-    addInputPictures(t);
     addSettingsButtons(t);
     addChatPictures(t);
+    addShopPictures(t);
     std::sort(t.begin(), t.end(), [](const PictureSpec& a, const PictureSpec& b) { return a.id < b.id; });
     addDesignPictures(t);
     addSettingsBackgrounds(t);
     addChatDesignPictures(t);
+    addShopBackgrounds(t);
     return t;
 }
 

@@ -34,9 +34,6 @@ struct PictureSpec {
     QImage (*draw)(const PictureSpec&) = nullptr;
 };
 
-// The numbered pictures of the table's hover reset (InputPictures.cpp).
-void addInputPictures(std::vector<PictureSpec>& t);
-
 // The table chat's buttons, tabs and page buttons (numbered), its balloons
 // and window backgrounds (design pictures).
 void addChatPictures(std::vector<PictureSpec>& t);
@@ -49,6 +46,13 @@ const std::vector<PictureSpec>& pictureTable();
 // and their backgrounds (design pictures).
 void addSettingsButtons(std::vector<PictureSpec>& t);
 void addSettingsBackgrounds(std::vector<PictureSpec>& t);
+
+// The shop's buttons, prizes and grade pictures (numbered), and the goods
+// and exchange windows' faces (design pictures).
+void addShopPictures(std::vector<PictureSpec>& t);
+void addShopBackgrounds(std::vector<PictureSpec>& t);
+// A round close button with a cross; arg 1 is the pointer-over face.
+QImage drawCloseFace(const PictureSpec& s);
 
 // Draws all pictures into folder (created when missing). Returns the number
 // written, or -1 when a file cannot be written.

@@ -76,7 +76,8 @@ QImage drawRulesWindow(const PictureSpec& s)
     return img;
 }
 
-// A round close button with a cross; arg 1 is the pointer-over face.
+} // namespace
+
 QImage drawCloseFace(const PictureSpec& s)
 {
     QImage img(s.size, QImage::Format_ARGB32_Premultiplied);
@@ -93,8 +94,6 @@ QImage drawCloseFace(const PictureSpec& s)
     p.drawLine(x.topRight(), x.bottomLeft());
     return img;
 }
-
-} // namespace
 
 void addSettingsButtons(std::vector<PictureSpec>& t)
 {

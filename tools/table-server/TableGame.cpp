@@ -101,6 +101,9 @@ void TableGame::onClientFrame(const Frame& f)
         return reject();
     if (wire::DecodeHeartbeat(f))
         return;
+    // The item messages (orders, prize-list requests, notices) are taken.
+    if (f.type() >= 93 && f.type() <= 95)
+        return;
     if (auto d = wire::DecodeDiscard(f))
         return handleDiscard(*d);
     auto a = wire::DecodeClaim(f);
@@ -140,6 +143,8 @@ void TableGame::handleLogin(const wire::LoginOut& r)
                                  .timeoutLimit = options_.timeoutLimit,
                                  .adUrl = options_.adUrl}));
     sendSeating();
+    if (auto bag = options_.bag.afterLogin())
+        send(*bag);
     after(options_.startDelayMs, [this] {
         if (phase_ != Phase::Waiting)
             return;
@@ -625,6 +630,8 @@ void TableGame::endHand(int winner, int discarder)
         hand.lastTile = selfDrawn && wall_.empty();
     }
     sendResults(hand);
+    if (auto change = options_.bag.afterHand())
+        send(*change);
     if (winner >= 0 && options_.flipTile)
         sendFlipTile();
     if (winner >= 0)

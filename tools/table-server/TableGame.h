@@ -6,6 +6,7 @@
 // the snapshot sent at the reconnection shows the table as it stood when the
 // link broke, and play goes on from there.
 #include "Announcements.h"
+#include "Bag.h"
 #include "ClaimOffers.h"
 #include "Frames.h"
 #include "Scheduler.h"
@@ -39,6 +40,7 @@ struct GameOptions {
     bool seatChange = false;  // the end-of-hand status announces a seat change
     int watchers = 0;         // the first hand waits for this many watchers
     ChatOptions chat{};       // the robots' chat
+    Bag bag{};                // the player's bag (85 after the login, 86 per hand)
 };
 
 enum class Phase { NoClient, Waiting, AwaitTurn, AwaitClaims, HandOver };

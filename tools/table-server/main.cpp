@@ -1,5 +1,6 @@
 // table-server: a stand-in game server for one table on a loopback port.
 #include "AdServer.h"
+#include "Bag.h"
 #include "TableServer.h"
 
 #include <QCommandLineParser>
@@ -84,6 +85,7 @@ int main(int argc, char** argv)
     const ChatCommandLine chat(parser);
     parser.addOptions({port, seed, wall, delay, start, turn, trace, notice, emoticons, timeouts, dice, wealth, plan,
                        adPort, countdown, flipTile, seatChange, WatchersOption()});
+    addBagOption(parser);
     parser.process(app);
 
     GameOptions options;
@@ -101,8 +103,11 @@ int main(int argc, char** argv)
     options.seatChange = parser.isSet(seatChange);
     options.watchers = qMax(0, parser.value(WatchersOption()).toInt());
     chat.apply(parser, options.chat);
+    if (!readBagOption(parser, options.bag))
+        return 2;
 
     AdServer ads;
+    readGoodsDirOption(parser, ads);
     if (parser.isSet(adPort)) {
         if (!ads.listen(static_cast<quint16>(parser.value(adPort).toUInt()))) {
             std::fprintf(stderr, "table-server: cannot serve pages on 127.0.0.1:%s\n", qPrintable(parser.value(adPort)));

@@ -13,6 +13,7 @@
 #include "props/PropBridge.h"
 #include "props/TablePanels.h"
 #include "rewards/PendingServices.h"
+#include "rewards/ShopWiring.h"
 #include "view/WebPanels.h"
 #include "window/FrameButtons.h"
 #include "window/Leaving.h"
@@ -52,6 +53,7 @@ void WireClient(Client& c)
     play::WireHeroWindow(c);
     play::WireEffectTimers(c);
     view::WireWebPanels(c);
+    rewards::WireShop(c);
 }
 
 } // namespace torvelle::connection

@@ -3,6 +3,7 @@
 #include "widgets/Desktop.h"
 #include "client/Client.h"
 #include "platform/Process.h"
+#include "rewards/GoodsWindow.h"
 #include "wire/MessageType.h"
 
 #include <QDir>
@@ -94,6 +95,18 @@ void RunControl::shotWhenScoreShows()
     const QString path = QDir(shotsDir_).filePath(QStringLiteral("hand-%1.png").arg(hands_));
     writeShot(path);
     writeLine(std::exchange(pendingLine_, QString()) + QStringLiteral("; screenshot ") + path);
+    if (hands_ == 1)
+        shopShot();
+}
+
+// After the first hand: the goods window opened over the table, then closed.
+void RunControl::shopShot()
+{
+    rewards::Bank_Click(c_);
+    const QString path = QDir(shotsDir_).filePath(QStringLiteral("shop-1.png"));
+    writeShot(path);
+    rewards::Bank_Click(c_);
+    writeLine(QStringLiteral("torvelle-run: shop screenshot ") + path);
 }
 
 // After a reconnection: the own concealed tiles as the rebuilt table holds
@@ -168,8 +181,11 @@ void RunControl::writeShot(const QString& path)
         return;
     QPixmap shot = table->grab();
     QPainter painter(&shot);
+    const ui::Form* goods = c_.shop.FrmGoods.peek();
     for (const ui::Form* board : {static_cast<const ui::Form*>(&c_.boards.Score),
-                                  static_cast<const ui::Form*>(&c_.boards.Hero)}) {
+                                  static_cast<const ui::Form*>(&c_.boards.Hero), goods}) {
+        if (!board)
+            continue;
         QWidget* view = desktop_.viewOf(*board);
         if (view && board->Visible && view->isVisible())
             painter.drawPixmap(view->pos() - table->pos(), view->grab());

@@ -8,6 +8,9 @@
 //                              goes to standard error;
 //                              after a reconnection the rebuilt table is
 //                              reported and pictured (rebuilt-N.png);
+//                              after the first hand the goods window is
+//                              opened over the table and pictured
+//                              (shop-1.png), then closed;
 //                              emoticons that start playing at a seat and
 //                              notices queued on the ticker are reported
 //                              there too; a watcher reports every deal,
@@ -39,6 +42,7 @@ public:
 private:
     void handSettled();
     void shotWhenScoreShows();
+    void shopShot();
     void tableRebuilt();
     void emoticonsPlaying();
     void noticeQueued();

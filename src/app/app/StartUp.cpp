@@ -13,6 +13,7 @@
 #include "play/SoundPlayer.h"
 #include "props/GoodsCatalog.h"
 #include "props/TablePanels.h"
+#include "rewards/GoodsWindow.h"
 #include "rewards/PendingServices.h"
 #include "view/TableControls.h"
 #include "window/HallMessages.h"

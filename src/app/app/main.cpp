@@ -27,6 +27,10 @@ int main(int argc, char** argv)
     const QString adHost = qEnvironmentVariable("TORVELLE_AD_HOST");
     if (!adHost.isEmpty())
         client.view.AdHost = adHost;
+    // The web site of the shop's pages: TORVELLE_SITE_HOST names another.
+    const QString siteHost = qEnvironmentVariable("TORVELLE_SITE_HOST");
+    if (!siteHost.isEmpty())
+        client.shop.SiteHost = siteHost;
     torvelle::connection::WireClient(client);
     torvelle::RunControl run(client, desktop);
     run.install();

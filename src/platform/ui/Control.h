@@ -38,7 +38,7 @@ struct KeyEvents {
     std::function<void(int& keyAscii)> onKeyPress;
 };
 
-enum class Kind { Image, Label, PictureBox, ListBox, TextBox, WebBrowser, UserControl };
+enum class Kind { Image, Label, PictureBox, ListBox, TextBox, RichTextBox, WebBrowser, UserControl };
 
 class Control : public MouseEvents, public KeyEvents, public ShownOwner {
 public:

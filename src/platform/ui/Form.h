@@ -48,6 +48,7 @@ public:
     std::function<void()> onResize;
     Shown<bool> Visible{this, false};
     bool KeyPreview = false;   // the form's key handlers see keys first
+    QString Tag;
     Shown<ui::Picture> Picture{this};
     Shown<qint32> BackColor{this, kDefaultBackColor};
     // The window's outline in its pixels; empty: the whole rectangle. Points

@@ -41,7 +41,8 @@ void Desktop::syncViews()
         FormView* view = viewOf(*form);
         if (!view && form->Visible) {
             view = new FormView(*form);
-            view->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+            view->setWindowFlags(Qt::Window | Qt::FramelessWindowHint
+                                 | (form->TopMost ? Qt::WindowStaysOnTopHint : Qt::WindowFlags()));
             views_[form] = view;
             keepAboveOwner(*form, *view);
         }

@@ -1,6 +1,10 @@
 #include "widgets/Paint.h"
 
+#include "ui/RichTextBox.h"
 #include "ui/UserControl.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace torvelle::widgets {
 
@@ -68,6 +72,32 @@ void paintText(QPainter& p, const TextBox& box, const QRectF& r)
     p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, box.text());
 }
 
+// Runs of one colour, wrapped at the box's width.
+void paintRich(QPainter& p, const RichTextBox& box, const QRectF& r)
+{
+    if (!box.Transparent)
+        p.fillRect(r, toQColor(box.BackColor));
+    QTextDocument doc;
+    doc.setDefaultFont(toQFont(box));
+    doc.setDocumentMargin(1);
+    doc.setTextWidth(r.width());
+    QTextCursor cursor(&doc);
+    const QString& text = box.text();
+    for (int i = 0; i < text.size();) {
+        int end = i + 1;
+        while (end < text.size() && box.colorAt(end) == box.colorAt(i))
+            ++end;
+        QTextCharFormat format;
+        format.setForeground(toQColor(box.colorAt(i)));
+        cursor.insertText(text.mid(i, end - i), format);
+        i = end;
+    }
+    p.save();
+    p.translate(r.topLeft());
+    doc.drawContents(&p, QRectF(QPointF(0, 0), r.size()));
+    p.restore();
+}
+
 void paintBrowser(QPainter& p, const WebBrowser& web, const QRectF& r)
 {
     p.fillRect(r, Qt::white);
@@ -118,6 +148,7 @@ void paintControl(QPainter& p, const Control& c)
     case Kind::PictureBox: paintBox(p, static_cast<const PictureBox&>(c), r); break;
     case Kind::ListBox: paintList(p, static_cast<const ListBox&>(c), r); break;
     case Kind::TextBox: paintText(p, static_cast<const TextBox&>(c), r); break;
+    case Kind::RichTextBox: paintRich(p, static_cast<const RichTextBox&>(c), r); break;
     case Kind::WebBrowser: paintBrowser(p, static_cast<const WebBrowser&>(c), r); break;
     case Kind::UserControl: paintUser(p, static_cast<const UserControl&>(c), r); break;
     }

@@ -5,9 +5,9 @@
 #include "chat/ChatState.h"
 #include "input/PlayerCard.h"
 #include "match/MatchState.h"
+#include "rewards/ShopState.h"
 #include "settings/SettingsWindows.h"
 #include "table/Table.h"
-#include "window/PendingWindows.h"
 #include "window/Reconnect.h"
 
 #include <memory>
@@ -26,7 +26,8 @@ struct Client : Table {
     // The chat windows, speech bubbles and seat emoticons.
     chat::ChatState chat{*this};
     // Windows not built yet, as bare forms.
-    connection::PendingWindows pending;
+    // The goods, VIP and jade exchange windows and the shop's links.
+    rewards::ShopState shop{*this};
     // The player card, loaded on first use.
     ui::LazyForm<view::InformationWindow> Information{
         [this] { return std::make_unique<view::InformationWindow>(view, platform.pictures); }};

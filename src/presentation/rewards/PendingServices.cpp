@@ -28,11 +28,7 @@ void InitJadeTask(Client& c)
     r.JadeGainTime = 0;
 }
 
-void HideExchangeWindow(Client&) {}
-
 void FixBuffPos(Client&) {}
-
-void LoadGoodsWindow(Client& c) { c.rewards.GoodsWindowLoaded = true; }
 
 void StepAmountPopup(Client&) {}
 

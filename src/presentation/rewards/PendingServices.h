@@ -15,12 +15,8 @@ namespace torvelle::rewards {
 // The jade tasks panel at start-up and on leaving: not built yet, the panel
 // stays hidden; only the reward pop-ups' waits are dropped.
 void InitJadeTask(Client& c);
-// The exchange window: not built yet, so there is nothing to hide.
-void HideExchangeWindow(Client& c);
 // The plug-in's buff pictures after a restore: not built yet, nothing moves.
 void FixBuffPos(Client& c);
-// The goods window, loaded hidden at start-up: only marked loaded.
-void LoadGoodsWindow(Client& c);
 
 // Steps of the tick, not built yet, each doing nothing: the amount banner's
 // spin, the end of the jade banner (both run by StepRewardPopups) and the

@@ -80,8 +80,8 @@ void LbMove_MouseDown(Client& c, int button)
         c.chat.frmBiaoqing->Hide();
     c.settings.VosSet.get().Hide();
     f.LbMove.MousePointer = MovePointer;
-    for (ui::Form* w : {&c.pending.exchangeFrm, static_cast<ui::Form*>(&c.settings.FrmRule.get()), &c.pending.FrmVip,
-                        &c.pending.FrmGoods})
+    for (ui::Form* w : {static_cast<ui::Form*>(&c.shop.exchangeFrm.get()), static_cast<ui::Form*>(&c.settings.FrmRule.get()),
+                        static_cast<ui::Form*>(&c.shop.FrmVip.get()), static_cast<ui::Form*>(&c.shop.FrmGoods.get())})
         w->Hide();
     f.StartSystemMove();
 }

@@ -7,6 +7,7 @@
 #include "play/TableLayout.h"
 #include "props/PropBridge.h"
 #include "props/TablePanels.h"
+#include "rewards/ExchangeWindow.h"
 #include "rewards/PendingServices.h"
 #include "client/Client.h"
 #include "platform/Waits.h"

@@ -5,6 +5,7 @@
 #include "client/Client.h"
 #include "play/SoundPlayer.h"
 #include "props/PropBridge.h"
+#include "rewards/ExchangeWindow.h"
 #include "rewards/PendingServices.h"
 #include "window/HallMessages.h"
 

@@ -17,7 +17,6 @@ namespace {
 constexpr int TypeMismatch = 13;
 constexpr int Overflow = 6;
 constexpr int ObjectMissing = 91;
-constexpr int NotAPicture = 481;
 
 // The catalogue is small; a file beyond these bounds is taken as unreadable.
 constexpr qint64 MaxCatalogBytes = 4 * 1024 * 1024;
@@ -161,8 +160,13 @@ void loadPicture(GoodsCatalog& goods, GoodsItem& item, int index)
         queuePictureJob(goods, item, index);
         return;
     }
-    if (!item.Pic.image.load(path))
-        throw CatalogReadError{NotAPicture};
+    // A file that is no picture (a cut download, an error page) counts as
+    // missing: the picture is fetched again.
+    if (!item.Pic.image.load(path)) {
+        item.Pic = ui::Picture{};
+        queuePictureJob(goods, item, index);
+        return;
+    }
     item.PicLoaded = -1;
 }
 
@@ -205,6 +209,11 @@ void InitGoodsPicPaths(GoodsCatalog& goods, const QString& hallDir, int siteNo)
     if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder))
         throw CatalogReadError{75};   // path/file access error
     goods.GoodsCatalogPath = hallDir + "\\site" + QString::number(siteNo) + "\\iteminfo.xml";
+    EmptyGoodsPicJobs(goods);
+}
+
+void EmptyGoodsPicJobs(GoodsCatalog& goods)
+{
     goods.CurGoodsPicJob = GoodsPicJob{};
     goods.GoodsPicJobs.assign(1, GoodsPicJob{});
     goods.GoodsPicJobCount = 0;

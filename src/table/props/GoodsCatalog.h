@@ -55,11 +55,13 @@ struct GoodsCatalog {
     std::vector<GoodsPicJob> GoodsPicJobs{1};
     int16_t GoodsPicJobCount = 0;
     GoodsPicJob CurGoodsPicJob;
-    int16_t GoodsPicState = 0;
+    // 0 idle, -1 a transfer runs, above 0 the item id of the picture just
+    // stored (any 32-bit id).
+    int32_t GoodsPicState = 0;
 };
 
 // A read failure of the catalogue (a missing entry or attribute, a number
-// that does not fit, a picture that cannot be loaded) or of the picture
+// that does not fit) or of the picture
 // folder; start-up ends on it with the hall restored.
 struct CatalogReadError {
     int number = 13;
@@ -69,6 +71,8 @@ struct CatalogReadError {
 // the picture folder when missing and empties the job queue. Throws
 // CatalogReadError when the folder cannot be created.
 void InitGoodsPicPaths(GoodsCatalog& goods, const QString& hallDir, int siteNo);
+// Empties the job queue: no job, none current, no transfer.
+void EmptyGoodsPicJobs(GoodsCatalog& goods);
 // Reads the catalogue in one pass over the file. False when the file is
 // missing, larger than 4 MiB, nested deeper than 64 elements, not
 // well-formed, or names no picture base; throws CatalogReadError on a

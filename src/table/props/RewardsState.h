@@ -44,13 +44,13 @@ struct RewardsState {
     // Chips bought at this table, and a purchase awaiting its answer.
     int16_t BuyCount = 0;
     int16_t BuyPending = False;
-    // The goods window has been loaded (not shown) by start-up.
-    bool GoodsWindowLoaded = false;
 
     // The prop plug-in (its state is PropState above) and the switch that
     // allows a user record to start it.
     int16_t Prop_swicth = 1;
     std::unique_ptr<PropPlugin> PropObj;
+    // The token the plug-in hands back when it starts; the VIP link signs it.
+    QString VipToken;
     // The plug-in's prize results of the hand.
     std::vector<QString> PrizeLines;
     // The result board is due after the pop-ups (stamp in ms).

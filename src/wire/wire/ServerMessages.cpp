@@ -641,4 +641,62 @@ bool IsPluginChat(const MsgFrame& f)
     return marker == PluginMarkerLong || marker == PluginMarkerShort;
 }
 
+namespace {
+
+constexpr int BagCountAt = 16, BagEntriesAt = 17, BagEntrySize = 6, BagLastByte = 256;
+constexpr int BagItemAt = 16;
+
+BagEntry readBagEntry(const MsgFrame& f, int from)
+{
+    FrameReader r(f, at(from));
+    const int lo = r.u8();
+    const int id = lo | r.u8() << 8;
+    return {id, static_cast<int32_t>(r.le32())};
+}
+
+void writeBagEntry(MsgFrame& f, int from, const BagEntry& e)
+{
+    FrameWriter(f, at(from))
+        .u8(static_cast<uint8_t>(e.itemId & 0xFF))
+        .u8(static_cast<uint8_t>((e.itemId >> 8) & 0xFF))
+        .le32(static_cast<uint32_t>(e.count));
+}
+
+} // namespace
+
+BagList DecodeBagList(const MsgFrame& f)
+{
+    BagList m;
+    const int n = byteAt(f, BagCountAt);
+    for (int i = 0; i < n; ++i) {
+        const int from = BagEntriesAt + BagEntrySize * i;
+        if (from + BagEntrySize - 1 > BagLastByte)
+            break;
+        m.entries.push_back(readBagEntry(f, from));
+    }
+    return m;
+}
+
+MsgFrame EncodeBagList(const BagList& m)
+{
+    MsgFrame f = frameOf(MsgType::BagList, 0);
+    const int n = std::min<int>(int(m.entries.size()), BagList::MaxEntries);
+    f[at(BagCountAt)] = static_cast<uint8_t>(n);
+    for (int i = 0; i < n; ++i)
+        writeBagEntry(f, BagEntriesAt + BagEntrySize * i, m.entries[at(i)]);
+    return f;
+}
+
+BagChange DecodeBagChange(const MsgFrame& f)
+{
+    return {readBagEntry(f, BagItemAt)};
+}
+
+MsgFrame EncodeBagChange(const BagChange& m)
+{
+    MsgFrame f = frameOf(MsgType::BagChange, 0);
+    writeBagEntry(f, BagItemAt, m.item);
+    return f;
+}
+
 } // namespace torvelle::wire

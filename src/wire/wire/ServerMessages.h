@@ -314,4 +314,28 @@ MsgFrame EncodeChatLine(const ChatLine& m);
 // as a big-endian number.
 bool IsPluginChat(const MsgFrame& f);
 
+// Type 85: the player's whole bag. Byte 16 is the number of entries; entry
+// i is the six bytes from 17 + 6 (i - 1): a 16-bit and a 32-bit count, both
+// little-endian. Only the entries that end by byte 256 are read.
+struct BagEntry {
+    int32_t itemId = 0;      // 16-bit unsigned on the wire
+    int32_t count = 0;
+    friend bool operator==(const BagEntry&, const BagEntry&) = default;
+};
+struct BagList {
+    static constexpr int MaxEntries = 40;
+    std::vector<BagEntry> entries{};
+    friend bool operator==(const BagList&, const BagList&) = default;
+};
+BagList DecodeBagList(const MsgFrame& f);
+MsgFrame EncodeBagList(const BagList& m);
+
+// Type 86: one item of the bag now has this count (0: gone).
+struct BagChange {
+    BagEntry item{};         // id at 16-17, count at 18-21, little-endian
+    friend bool operator==(const BagChange&, const BagChange&) = default;
+};
+BagChange DecodeBagChange(const MsgFrame& f);
+MsgFrame EncodeBagChange(const BagChange& m);
+
 } // namespace torvelle::wire
