@@ -1,6 +1,7 @@
 #include "match/MatchClock.h"
 
 #include "client/Client.h"
+#include "wire/MatchMessages.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -86,6 +87,16 @@ int32_t SecondsBetween(const Client& c, const QString& a, const QString& b)
     const int64_t from = clockSeconds(a, year).value_or(0);
     const int64_t to = clockSeconds(b, year).value_or(0);
     return static_cast<int32_t>(to - from);
+}
+
+void ReceiveServerTime(Client& c, const MsgFrame& f)
+{
+    MatchState& m = c.match;
+    if (!m.MatchFileLoading && !m.MatchDataReady)
+        return;
+    m.ServerTime = wire::DecodeServerClock(f).seconds;
+    m.TimeReqTick = 0;
+    m.ServerTimeSyncTick = m.ServerTimeTick = c.platform.clock.tickMs();
 }
 
 // Not built yet: the clock stands still.

@@ -2,6 +2,8 @@
 // The match clock: a copy of the server's clock advanced by the 50 ms tick,
 // the countdowns, the strip caption and the automatic sign-up; and the
 // texts of times and durations.
+#include "wire/MsgFrame.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -10,6 +12,8 @@ struct Client;
 
 namespace match {
 
+// Message 81: the server's clock, taken once the match file is known.
+void ReceiveServerTime(Client& c, const MsgFrame& f);
 // Called on every 50 ms tick; does its work at most once a second.
 void MatchTimerTick(Client& c);
 
