@@ -57,7 +57,7 @@ Written writeBody(Client& c, const QByteArray& body, uint32_t round)
     qsizetype at = 0, piece = FirstPiece;
     while (at < body.size()) {
         const QByteArray part = body.mid(at, piece);
-        if (file.write(part) != part.size()) {
+        if (file.write(part) != part.size() || !file.flush()) {
             file.close();
             QFile::remove(tmp);
             return Written::Failed;
