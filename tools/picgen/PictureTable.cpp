@@ -117,12 +117,15 @@ void addLabelled(Table& t)
     placeholders(t, 579, 579, {20, 20}, QStringLiteral("?"));
     placeholders(t, 581, 582, {60, 30}, QStringLiteral("prize"));
     placeholders(t, 660, 666, {29, 27}, QStringLiteral("chat"));
-    placeholders(t, 777, 785, {80, 30}, QStringLiteral("order"));
+    placeholders(t, 778, 785, {80, 30}, QStringLiteral("order"));
     placeholders(t, 830, 831, {80, 30}, QStringLiteral("exchange"));
     placeholders(t, 970, 970, {440, 360}, QStringLiteral("exchange"));
     placeholders(t, 973, 980, {30, 30}, QStringLiteral("button"));
-    placeholders(t, 1510, 1544, {80, 30}, QStringLiteral("match"));
-    placeholders(t, 1550, 1565, {93, 29}, QStringLiteral("jade"));
+    // Ids of the match set that no panel loads.
+    for (int id : {1516, 1517, 1518, 1519, 1524, 1525, 1541})
+        placeholders(t, id, id, {80, 30}, QStringLiteral("match"));
+    placeholders(t, 1550, 1551, {93, 29}, QStringLiteral("jade"));
+    placeholders(t, 1555, 1561, {93, 29}, QStringLiteral("jade"));
     placeholders(t, 1652, 1654, {60, 30}, QStringLiteral("prop"));
 }
 
@@ -146,6 +149,7 @@ Table buildTable()
     addStamps(t);
     addLabelled(t);
     addInputPictures(t);
+    addMatchPictures(t);
     addSettingsButtons(t);
     std::sort(t.begin(), t.end(), [](const PictureSpec& a, const PictureSpec& b) { return a.id < b.id; });
     addDesignPictures(t);

@@ -37,6 +37,9 @@ struct PictureSpec {
 // The numbered pictures of the table's hover reset (InputPictures.cpp).
 void addInputPictures(std::vector<PictureSpec>& t);
 
+// The match panels' pictures and the match room's cloth (MatchPictures.cpp).
+void addMatchPictures(std::vector<PictureSpec>& t);
+
 // Every picture, ids ascending, design pictures last.
 const std::vector<PictureSpec>& pictureTable();
 

@@ -70,7 +70,9 @@ void AdServer::onReadyRead(QTcpSocket* socket)
         return;
     const QList<QByteArray> line = request.left(request.indexOf("\r\n")).split(' ');
     const bool get = headDone && line.size() == 3 && line[0] == "GET";
-    const Reply reply = get ? replyFor(line[1]) : Reply{400, page(QStringLiteral("400"), {})};
+    const Reply reply = !get                      ? Reply{400, page(QStringLiteral("400"), {})}
+                        : files_.contains(line[1]) ? Reply{200, files_.value(line[1])}
+                                                   : replyFor(line[1]);
     std::fprintf(stderr, "ad-server: GET %s %d\n", get ? line[1].constData() : "?", reply.status);
     socket->write("HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonOf(reply.status)
                   + "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: "

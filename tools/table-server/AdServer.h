@@ -29,6 +29,12 @@ public:
         QByteArray page;
     };
     static Reply replyFor(const QByteArray& path);
+    // Serves the body at that path too.
+    void serve(const QByteArray& path, QByteArray body) { files_.insert(path, std::move(body)); }
+    QString urlOf(const QByteArray& path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1").arg(port()) + QString::fromLatin1(path);
+    }
 
 private:
     void onNewConnection();
@@ -36,6 +42,7 @@ private:
 
     QTcpServer server_;
     QHash<QTcpSocket*, QByteArray> requests_;
+    QHash<QByteArray, QByteArray> files_;
 };
 
 } // namespace tableserver

@@ -96,6 +96,8 @@ void TableGame::onClientFrame(const Frame& f)
     // Chat may come before the client knows its seat bit (it sends 0).
     if (isType(f, MsgType::Chat) && f.token() == token_)
         return relayChat(f);
+    if (f.token() == token_ && answeredByService(f))
+        return;
     if (f.token() != token_ || (f.seat() & 0x0F) != seatBit(kClient))
         return reject();
     if (wire::DecodeHeartbeat(f))
@@ -108,6 +110,17 @@ void TableGame::onClientFrame(const Frame& f)
     if (cont && cont->ready)
         return handleContinue();
     reject();
+}
+
+bool TableGame::answeredByService(const Frame& f)
+{
+    for (const SideService& s : services_)
+        if (auto frames = s.answer(f)) {
+            for (const Frame& out : *frames)
+                send(out);
+            return true;
+        }
+    return false;
 }
 
 // The client's chat line comes back as the table's chat, from its seat.
@@ -138,6 +151,9 @@ void TableGame::handleLogin(const wire::LoginOut& r)
                                  .timeoutLimit = options_.timeoutLimit,
                                  .adUrl = options_.adUrl}));
     sendSeating();
+    for (const SideService& s : services_)
+        for (const Frame& out : s.afterLogin())
+            send(out);
     after(options_.startDelayMs, [this] {
         if (phase_ == Phase::Waiting)
             beginHand();

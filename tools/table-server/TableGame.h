@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -36,6 +37,13 @@ struct GameOptions {
     bool countdown = false;   // the 3-2-1 (type 13) 4.5 s before each hand
     bool flipTile = false;    // a wall tile turned up after each win
     bool seatChange = false;  // the end-of-hand status announces a seat change
+};
+
+// A service beside play (the matches): its frames after each login, and
+// its answers to the client frames it serves (nothing: not its frame).
+struct SideService {
+    std::function<std::vector<Frame>()> afterLogin;
+    std::function<std::optional<std::vector<Frame>>(const Frame&)> answer;
 };
 
 enum class Phase { NoClient, Waiting, AwaitTurn, AwaitClaims, HandOver };
@@ -64,6 +72,7 @@ public:
     void queueWall(Wall wall) { walls_.push_back(std::move(wall)); }
     // The next discards of robot seat (1 or 2), each thrown when held, until used up.
     void planRobotDiscards(int seat, Tiles tiles) { robotPlan_.set(seat, std::move(tiles)); }
+    void addService(SideService s) { services_.push_back(std::move(s)); }
 
     void onClientFrame(const Frame& f);
     void onClientDisconnected() { connected_ = false; }
@@ -130,6 +139,9 @@ private:
     void seatContinued(int seat);
     void sendSnapshot();
 
+    bool answeredByService(const Frame& f);
+
+    std::vector<SideService> services_;
     DiscardPlan robotPlan_;
     GameOptions options_;
     Scheduler& scheduler_;

@@ -1,5 +1,6 @@
 // table-server: a stand-in game server for one table on a loopback port.
 #include "AdServer.h"
+#include "MatchService.h"
 #include "TableServer.h"
 
 #include <QCommandLineParser>
@@ -83,6 +84,8 @@ int main(int argc, char** argv)
     QCommandLineOption seatChange("seat-change", "Announce a seat change with each end of a hand.");
     parser.addOptions({port, seed, wall, delay, start, turn, trace, notice, emoticons, timeouts, dice, wealth, plan,
                        adPort, countdown, flipTile, seatChange});
+    const MatchCommandLine matches;
+    matches.addTo(parser);
     parser.process(app);
 
     GameOptions options;
@@ -111,6 +114,8 @@ int main(int argc, char** argv)
     QtScheduler scheduler;
     TableServer server(options, scheduler);
     server.setTrace(parser.isSet(trace));
+    if (!matches.install(parser, ads, server.game()))
+        return 1;
     for (const QString& file : parser.values(wall))
         if (!loadWall(file, server.game()))
             return 2;
