@@ -55,7 +55,7 @@ ad_port=$(free_port)
 while [[ $ad_port == "$port" ]]; do ad_port=$(free_port); done
 export TORVELLE_AD_HOST="http://127.0.0.1:$ad_port"
 server_args=(--port "$port" --seed "$seed" --trace --ad-port "$ad_port" --countdown --flip-tile --seat-change
-             --emoticons --notice "欢迎来到Vemba山庄，祝您好运！")
+             --emoticons --notice "欢迎来到Vemba山庄，祝您好运！" --match)
 if ((headless)); then
   # The client plays by itself on time-outs: it must not hide the table.
   server_args+=(--robot-delay-ms 200 --turn-seconds 3 --timeout-limit 0)
