@@ -113,11 +113,12 @@ void addLabelled(Table& t)
     placeholders(t, 581, 582, {60, 30}, QStringLiteral("prize"));
     for (int id : {661, 663, 665})
         placeholders(t, id, id, {29, 27}, QStringLiteral("chat"));
-    placeholders(t, 777, 785, {80, 30}, QStringLiteral("order"));
+    placeholders(t, 778, 785, {80, 30}, QStringLiteral("order"));
     placeholders(t, 977, 980, {30, 30}, QStringLiteral("button"));
-    placeholders(t, 1510, 1544, {80, 30}, QStringLiteral("match"));
-    placeholders(t, 1552, 1559, {93, 29}, QStringLiteral("jade"));
-    placeholders(t, 1562, 1565, {93, 29}, QStringLiteral("jade"));
+    // Ids of the match set that no panel loads.
+    for (int id : {1516, 1517, 1518, 1519, 1524, 1525, 1541})
+        placeholders(t, id, id, {80, 30}, QStringLiteral("match"));
+    placeholders(t, 1555, 1559, {93, 29}, QStringLiteral("jade"));
     placeholders(t, 1652, 1654, {60, 30}, QStringLiteral("prop"));
 }
 
@@ -140,6 +141,7 @@ Table buildTable()
     addBubbles(t);
     addStamps(t);
     addLabelled(t);
+    addMatchPictures(t);
     addSettingsButtons(t);
     addChatPictures(t);
     addShopPictures(t);

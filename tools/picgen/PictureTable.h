@@ -39,6 +39,9 @@ struct PictureSpec {
 void addChatPictures(std::vector<PictureSpec>& t);
 void addChatDesignPictures(std::vector<PictureSpec>& t);
 
+// The match panels' pictures and the match room's cloth (MatchPictures.cpp).
+void addMatchPictures(std::vector<PictureSpec>& t);
+
 // Every picture, ids ascending, design pictures last.
 const std::vector<PictureSpec>& pictureTable();
 

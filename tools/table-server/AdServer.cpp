@@ -113,6 +113,8 @@ QString AdServer::goodsBaseUrl() const { return QStringLiteral("http://127.0.0.1
 
 AdServer::Reply AdServer::reply(const QByteArray& path) const
 {
+    if (files_.contains(path))
+        return {200, files_.value(path)};
     if (!path.startsWith("/g/") || goodsDir_.isEmpty())
         return replyFor(path);
     const QByteArray name = path.mid(3);

@@ -53,6 +53,12 @@ public:
         bool endless = false;      // the body never ends
     };
     static Reply replyFor(const QByteArray& path);
+    // Serves the body at that path too.
+    void serve(const QByteArray& path, QByteArray body) { files_.insert(path, std::move(body)); }
+    QString urlOf(const QByteArray& path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1").arg(port()) + QString::fromLatin1(path);
+    }
 
 private:
     struct Sending;
@@ -67,6 +73,7 @@ private:
     QHash<QByteArray, Fault> faults_;
     QHash<QTcpSocket*, QByteArray> requests_;
     QHash<QTcpSocket*, std::shared_ptr<Sending>> sendings_;
+    QHash<QByteArray, QByteArray> files_;
 };
 
 } // namespace tableserver

@@ -97,6 +97,8 @@ void TableGame::onClientFrame(const Frame& f)
     // Chat may come before the client knows its seat bit (it sends 0).
     if (isType(f, MsgType::Chat) && f.token() == token_)
         return relayChat(f);
+    if (f.token() == token_ && answeredByService(f))
+        return;
     if (f.token() != token_ || (f.seat() & 0x0F) != seatBit(kClient))
         return reject();
     if (wire::DecodeHeartbeat(f))
@@ -112,6 +114,17 @@ void TableGame::onClientFrame(const Frame& f)
     if (cont && cont->ready)
         return handleContinue();
     reject();
+}
+
+bool TableGame::answeredByService(const Frame& f)
+{
+    for (const SideService& s : services_)
+        if (auto frames = s.answer(f)) {
+            for (const Frame& out : *frames)
+                send(out);
+            return true;
+        }
+    return false;
 }
 
 // The client's chat line comes back to it as it was sent, from its seat;
@@ -145,6 +158,9 @@ void TableGame::handleLogin(const wire::LoginOut& r)
     sendSeating();
     if (auto bag = options_.bag.afterLogin())
         send(*bag);
+    for (const SideService& s : services_)
+        for (const Frame& out : s.afterLogin())
+            send(out);
     after(options_.startDelayMs, [this] {
         if (phase_ != Phase::Waiting)
             return;

@@ -15,6 +15,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -43,6 +44,13 @@ struct GameOptions {
     Bag bag{};                // the player's bag (85 after the login, 86 per hand)
 };
 
+// A service beside play (the matches): its frames after each login, and
+// its answers to the client frames it serves (nothing: not its frame).
+struct SideService {
+    std::function<std::vector<Frame>()> afterLogin;
+    std::function<std::optional<std::vector<Frame>>(const Frame&)> answer;
+};
+
 enum class Phase { NoClient, Waiting, AwaitTurn, AwaitClaims, HandOver };
 
 struct SeatState {
@@ -69,6 +77,7 @@ public:
     void queueWall(Wall wall) { walls_.push_back(std::move(wall)); }
     // The next discards of robot seat (1 or 2), each thrown when held, until used up.
     void planRobotDiscards(int seat, Tiles tiles) { robotPlan_.set(seat, std::move(tiles)); }
+    void addService(SideService s) { services_.push_back(std::move(s)); }
 
     void onClientFrame(const Frame& f);
     void onClientDisconnected() { connected_ = false; }
@@ -144,6 +153,9 @@ private:
 
     ChatSeat chatSeat(int seat) const { return {seatBit(seat), seats_[seat].account}; }
 
+    bool answeredByService(const Frame& f);
+
+    std::vector<SideService> services_;
     DiscardPlan robotPlan_;
     GameOptions options_;
     TableChat chat_;

@@ -1,6 +1,7 @@
 // table-server: a stand-in game server for one table on a loopback port.
 #include "AdServer.h"
 #include "Bag.h"
+#include "MatchService.h"
 #include "TableServer.h"
 
 #include <QCommandLineParser>
@@ -86,6 +87,8 @@ int main(int argc, char** argv)
     parser.addOptions({port, seed, wall, delay, start, turn, trace, notice, emoticons, timeouts, dice, wealth, plan,
                        adPort, countdown, flipTile, seatChange, WatchersOption()});
     addBagOption(parser);
+    const MatchCommandLine matches;
+    matches.addTo(parser);
     parser.process(app);
 
     GameOptions options;
@@ -119,6 +122,8 @@ int main(int argc, char** argv)
     QtScheduler scheduler;
     TableServer server(options, scheduler);
     server.setTrace(parser.isSet(trace));
+    if (!matches.install(parser, ads, server.game()))
+        return 1;
     for (const QString& file : parser.values(wall))
         if (!loadWall(file, server.game()))
             return 2;

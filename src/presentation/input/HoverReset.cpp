@@ -50,8 +50,8 @@ void resetTaggedButtons(Client& c)
     auto& f = c.view.MainForm;
     resetTagged(c, f.ImgOpenMatchBtn, f.ImgShowMatch.Visible ? 1564 : 1562);
     resetTagged(c, f.ImgJadeExch, 1560);
-    // The match and ranking picture buttons go back from hover by their
-    // own MouseOut once they are built; until then they have no hover.
+    f.ImgShowMatch.MouseOut();
+    f.ImgShowSort.MouseOut();
     for (int i : {0, 1})
         if (f.ImgCloseList.exists(i))
             resetTagged(c, f.ImgCloseList(i), 1514);

@@ -2,6 +2,8 @@
 // The match clock: a copy of the server's clock advanced by the 50 ms tick,
 // the countdowns, the strip caption and the automatic sign-up; and the
 // texts of times and durations.
+#include "wire/MsgFrame.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -10,6 +12,12 @@ struct Client;
 
 namespace match {
 
+// Message 81: the server's clock, taken once the match file is known.
+void ReceiveServerTime(Client& c, const MsgFrame& f);
+// A row's countdown by its state, the seconds e since its start and its
+// duration d: to the start, to the end, or 3 when the state and time
+// disagree.
+int32_t LeftSecs(uint8_t state, int32_t e, int32_t d);
 // Called on every 50 ms tick; does its work at most once a second.
 void MatchTimerTick(Client& c);
 

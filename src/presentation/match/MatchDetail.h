@@ -8,8 +8,14 @@ struct Client;
 
 namespace match {
 
-// Draws the detail view of row `row` of the list.
+// Draws the detail view of row `row` of the list; an out-of-range or
+// finished-run row leaves it empty.
 void ShowMatchDetail(Client& c, int16_t row);
+// The sign-up button: one request for the shown row's match, then greyed.
+void ImgSign_Click(Client& c);
+void ImgSign_MouseMove(Client& c);
+// Connects the button's events.
+void WireMatchDetail(Client& c);
 
 } // namespace match
 } // namespace torvelle

@@ -1,11 +1,17 @@
 #include "match/MatchMessages.h"
 
 #include "client/Client.h"
+#include "chat/SysMessages.h"
+#include "match/MatchClock.h"
 #include "match/MatchDetail.h"
+#include "match/MatchFile.h"
+#include "match/MatchXml.h"
 #include "match/MatchList.h"
 #include "match/RoomMode.h"
 #include "match/RunMessages.h"
 #include "match/SideMessages.h"
+#include "view/ControlPictures.h"
+#include "wire/MatchMessages.h"
 #include "wire/MessageType.h"
 #include "wire/NumberText.h"
 
@@ -65,18 +71,25 @@ int16_t FindMatchItem(const MatchState& m, int32_t id)
     return 0;
 }
 
-void MatchOff(Client& c)
+void ShowMatchStrip(Client& c)
 {
     auto& f = c.view.MainForm;
+    f.ImgShowMatch.Visible = true;
+    f.ImgShowMatch.setEnabled(true);
+    f.ImgShowMatch.ZOrder(0);
+    f.ImgOpenMatchBtn.Tag = QStringLiteral("0");
+    f.ImgOpenMatchBtn.Visible = true;
+    f.ImgOpenMatchBtn.Enabled = true;
+    f.ImgOpenMatchBtn.ZOrder(0);
+    view::LoadResPic(c.platform.pictures, 1564, QStringLiteral("GIF"), f.ImgOpenMatchBtn);
+}
+
+void MatchOff(Client& c)
+{
     c.match.MatchDataReady = False;
     c.match.MatchUIReady = False;
     c.match.MatchFileLoading = False;
-    f.ImgShowMatch.Visible = false;
-    f.ImgShowMatch.setEnabled(false);
-    f.ImgShowSort.Visible = false;
-    f.ImgShowSort.setEnabled(false);
-    f.ImgOpenMatchBtn.Visible = false;
-    f.ImgOpenMatchBtn.Enabled = false;
+    WithdrawMatchButtons(c);
 }
 
 namespace {
@@ -138,14 +151,161 @@ void RefreshMatchPage(Client& c, int32_t id)
 
 namespace {
 
-// The branches of this module not built yet change nothing.
-void ReceiveMatchSign(Client&, const MsgFrame&) {}
-void ReceiveMatchUnsign(Client&, const MsgFrame&) {}
-void ReceiveMySignList(Client&, const MsgFrame&) {}
-void ReceiveMatchConfig(Client&, const MsgFrame&) {}
-void ReceiveServerTime(Client&, const MsgFrame&) {}
-void ReceiveMatchList(Client&, const MsgFrame&) {}
-void ReceiveAutoSignTime(Client&, const MsgFrame&) {}
+void addLine(Client& c, QString text)
+{
+    chat::AddSysMsg(c, text);
+}
+
+// The reply's run becomes the current run of the entry.
+void takeSignedRun(Client& c, MatchItem& e, const wire::MatchSignReply& r, const QString& start)
+{
+    e.StratTime = start;
+    e.CSigned = 1;
+    e.CSignNum = r.signNum;
+    e.CPstate = 0;
+    e.AutoSignTick = c.platform.clock.tickMs();
+    BuildPrizeTable(c, e.CId, r.pool, start);
+}
+
+void OnMatchSign(Client& c, const wire::MatchSignReply& r)
+{
+    MatchState& m = c.match;
+    if (!m.MatchDataReady || !m.MatchUIReady) {
+        MatchOff(c);
+        return;
+    }
+    const int16_t k = FindMatchItem(m, r.id);
+    if (k == 0)
+        return;
+    const QString start = TimeNumToStr(c, r.start, -1);
+    MatchItem& e = m.CurMatch[std::size_t(k)];
+    if (r.result == 1 && start == e.StratTime) {
+        e.CSignNum = r.signNum;
+        e.CSigned = 1;
+        e.AutoSignTick = c.platform.clock.tickMs();
+        BuildPrizeTable(c, e.CId, r.pool, start);
+        BuildShowList(c);
+        RefreshShownRow(c, r.id);
+    } else if (r.result == 1 && (start == e.NextTime ||
+                                 (!e.StratTime.isEmpty() && SecondsBetween(c, e.StratTime, start) > 0))) {
+        takeSignedRun(c, e, r, start);
+    }
+    addLine(c, QStringLiteral("报名(") + start + QStringLiteral(")：") + r.text);
+}
+
+void OnMatchUnsign(Client& c, const wire::MatchUnsign& r)
+{
+    MatchState& m = c.match;
+    if (!m.MatchDataReady || !m.MatchUIReady) {
+        MatchOff(c);
+        return;
+    }
+    const int16_t k = FindMatchItem(m, r.id);
+    if (k == 0)
+        return;
+    if (r.result == 1) {
+        m.CurMatch[std::size_t(k)].CSigned = 0;
+        m.CurMatch[std::size_t(k)].AutoSignTick = c.platform.clock.tickMs();
+        BuildShowList(c);
+        RefreshShownRow(c, r.id);
+    }
+    addLine(c, r.text);
+}
+
+// One entry of the player's sign-ups into its schedule entry.
+void applySignEntry(Client& c, const wire::MySignList::Entry& s)
+{
+    MatchState& m = c.match;
+    const int16_t k = FindMatchItem(m, s.id);
+    if (k == 0)
+        return;
+    MatchItem& e = m.CurMatch[std::size_t(k)];
+    e.CSigned = 1;
+    e.AutoSignTick = c.platform.clock.tickMs();
+    e.CPstate = s.state == 2 ? 1 : 0;
+    const QString start = TimeNumToStr(c, s.start, -1);
+    if (e.StratTime.isEmpty()) {
+        e.StratTime = start;
+    } else if (start != e.StratTime) {
+        if (SecondsBetween(c, start, e.StratTime) > 0)
+            e.NextTime = std::exchange(e.StratTime, start);
+        else
+            e.NextTime = start;
+        e.NextDuration = e.Duration;
+        e.NextStrDuration = e.StrDuration;
+    }
+    auto& sort = c.view.MainForm.ImgShowSort;
+    if (e.CPstate == 1 && !sort.Visible) {
+        sort.Visible = true;
+        sort.setEnabled(true);
+        sort.ZOrder(0);
+        c.view.MainForm.ListSort.Tag = QString::number(e.CId);
+    }
+}
+
+void OnMySignList(Client& c, const wire::MySignList& r)
+{
+    MatchState& m = c.match;
+    if (!m.MatchFileLoading && !m.MatchDataReady)
+        return;
+    if (m.Md5_Server.isEmpty() || m.MatchFileUrl.isEmpty()) {
+        MatchOff(c);
+        return;
+    }
+    m.MySignsGot = True;
+    for (const wire::MySignList::Entry& s : r.entries)
+        applySignEntry(c, s);
+    if (m.MatchFileLoading || !m.MatchFileParsed)
+        return;
+    BuildShowList(c);
+    int16_t page = 1;
+    if (InitCurMatchShow(c, page)) {
+        m.MatchUIReady = True;
+        ShowMatchStrip(c);
+    } else {
+        m.MatchDataReady = False;
+        m.MatchUIReady = False;
+    }
+}
+
+// One schedule entry, its run fields fresh.
+MatchItem scheduled(const Client& c, const wire::MatchList::Entry& s)
+{
+    MatchItem e;
+    e.CId = s.id;
+    e.StratTime = s.hasRun ? TimeNumToStr(c, s.start, -1) : QString();
+    e.Duration = s.duration;
+    e.StrDuration = TimeNumToStr(c, s.duration, 0);
+    e.DefJadePool = s.pool;
+    e.EndPrize = {PrizeRow{}};
+    e.CPrize = {PrizeRow{}};
+    return e;
+}
+
+void OnMatchList(Client& c, const wire::MatchList& r)
+{
+    MatchState& m = c.match;
+    if (m.Md5_Server.isEmpty() || m.MatchFileUrl.isEmpty() || r.count == 0 ||
+        (!m.MatchDataReady && !m.MatchFileLoading)) {
+        MatchOff(c);
+        return;
+    }
+    m.CurMatchNum = int16_t(r.entries.size());
+    m.CurMatch.assign(1, MatchItem{});
+    for (const wire::MatchList::Entry& s : r.entries)
+        m.CurMatch.push_back(scheduled(c, s));
+}
+
+void OnAutoSignTime(Client& c, const wire::AutoSignTime& r)
+{
+    c.match.AutoSignSecs = r.seconds;
+}
+
+void ReceiveMatchSign(Client& c, const MsgFrame& f) { OnMatchSign(c, wire::DecodeMatchSignReply(f)); }
+void ReceiveMatchUnsign(Client& c, const MsgFrame& f) { OnMatchUnsign(c, wire::DecodeMatchUnsign(f)); }
+void ReceiveMySignList(Client& c, const MsgFrame& f) { OnMySignList(c, wire::DecodeMySignList(f)); }
+void ReceiveMatchList(Client& c, const MsgFrame& f) { OnMatchList(c, wire::DecodeMatchList(f)); }
+void ReceiveAutoSignTime(Client& c, const MsgFrame& f) { OnAutoSignTime(c, wire::DecodeAutoSignTime(f)); }
 
 using Branch = void (*)(Client&, const MsgFrame&);
 struct TypeBranch {
@@ -181,6 +341,7 @@ void MsgDecode_Match(Client& c, const MsgFrame& f)
 
 void WireMatch(Client& c)
 {
+    WireMatchDetail(c);
     c.tableEvents.loggedIn.listen([&c](const LoggedIn&) { InitMatchData(c); });
     c.tableEvents.matchFrame.listen([&c](const MatchFrameReceived& e) {
         if (e.frame.type() == TypeByte(MsgType::RoomStandings))

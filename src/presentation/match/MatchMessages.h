@@ -25,6 +25,8 @@ int16_t FindMatchItem(const MatchState& m, int32_t id);
 // 84 and 96..99 have none.
 void MsgDecode_Match(Client& c, const MsgFrame& f);
 
+// Shows the strip: its button and its toggle (picture 1564, Tag "0").
+void ShowMatchStrip(Client& c);
 // Withdraws the match feature: the ready flags cleared, the strip buttons
 // hidden and disabled.
 void MatchOff(Client& c);

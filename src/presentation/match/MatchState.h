@@ -48,7 +48,7 @@ struct SortItem {
 // empty start text means there is no such run.
 struct MatchItem {
     int32_t CId = 0;
-    int16_t DefJadePool = 0;    // the schedule's jade pool, used when a pool is 0
+    int32_t DefJadePool = 0;    // the schedule's jade pool, used when a pool is 0
     // Schedule: -1 once the champion of the last finished run is known.
     // List: -1 marks the row of that finished run.
     int16_t CLastFlg = 0;

@@ -1,6 +1,9 @@
 #pragma once
 // The match-information file: its parser (the match definitions and the
 // room chip list) and the prize table of a match run.
+#include "match/MatchState.h"
+#include "props/GoodsCatalog.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -17,6 +20,11 @@ bool GetAllMatch(Client& c);
 // A start text other than "" must be the run's. False, nothing changed,
 // when no table was built.
 bool BuildPrizeTable(Client& c, int32_t id, int32_t pool, const QString& start);
+
+// The entry fee as the player reads it ("1000金币+2N").
+QString FeeText(const QString& ex, const rewards::GoodsCatalog& goods);
+// The prize table of a prize specification, one row per place entry.
+PrizeTable PrizeTableOf(const QString& pz, const rewards::GoodsCatalog& goods);
 
 } // namespace match
 } // namespace torvelle

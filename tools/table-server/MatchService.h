@@ -1,0 +1,65 @@
+#pragma once
+// The table's matches (--match): after each login the match-information
+// file's address and digest (80), the automatic sign-up window (90), the
+// server clock (81), a schedule of one match (82) and the player's
+// sign-ups (74); the client's time request and sign-up are answered.
+#include "Frames.h"
+
+#include <QByteArray>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace tableserver {
+
+struct MatchOptions {
+    int autoSignSecs = 0;      // the automatic sign-up window
+    int startSecs = 600;       // the match starts this long after the login
+    std::uint32_t roomBase = 500;
+};
+
+class MatchService {
+public:
+    // The file is served at `fileUrl`; `now` gives the server's clock.
+    MatchService(MatchOptions options, QString fileUrl, std::function<std::int64_t()> now);
+
+    // The match-information file (GBK XML) the address names.
+    static QByteArray File();
+    static constexpr std::int32_t MatchId = 1;
+
+    std::vector<Frame> afterLogin();
+    // The answer to a client frame of the matches; nothing for other frames.
+    std::optional<std::vector<Frame>> answer(const Frame& f);
+
+private:
+    MatchOptions options_;
+    QString fileUrl_;
+    std::function<std::int64_t()> now_;
+    std::int32_t start_ = 0;
+    int signUps_ = 0;
+    bool signedUp_ = false;
+};
+
+class AdServer;
+class TableGame;
+
+// The command line of the matches: --match, --auto-sign-secs N and
+// --match-start-secs N. Installed, the service answers at the table and its
+// file is served by the page server (started on a free port when
+// --ad-port is not given).
+struct MatchCommandLine {
+    QCommandLineOption match{"match", "Run the table's matches: the match file, a schedule, sign-ups."};
+    QCommandLineOption autoSign{"auto-sign-secs", "Automatic sign-up window sent with --match (default 0).", "s",
+                                "0"};
+    QCommandLineOption start{"match-start-secs", "The match of --match starts this long after the login "
+                             "(default 600).", "s", "600"};
+
+    void addTo(QCommandLineParser& parser) const { parser.addOptions({match, autoSign, start}); }
+    // False when the page server cannot be started.
+    bool install(const QCommandLineParser& parser, AdServer& ads, TableGame& game) const;
+};
+
+} // namespace tableserver
