@@ -3,7 +3,6 @@
 // messages, and the numbers the protocol never carries.
 #include "connection/frames_fixture.h"
 
-#include "support/ExpectFaults.h"
 #include "wire/MatchRunFrames.h"
 
 #include <gtest/gtest.h>
@@ -105,7 +104,6 @@ TEST(MatchRunFrames, NumbersOutsideTheProtocolGiveNothing)
 
 TEST(MatchRunFrames, ListsLongerThanTheFrameAreCut)
 {
-    test::ExpectFaults expect(2);
     const auto slice = DecodeRankSlice(F({.type = 79, .body = {{24, 1}, {26, 9}, {28, 'a'}, {208, 'f'}}}));
     ASSERT_TRUE(slice);
     ASSERT_EQ(slice->rows.size(), 6u);

@@ -92,13 +92,13 @@ void putText(MsgFrame& f, int from, int last, const QString& text)
     FrameWriter(f, at(from)).bytes(gbk::encodeUpTo(text, last - from));
 }
 
-// A list longer than its frame keeps what fits.
+// A list longer than its frame keeps what fits; the server's mistake is
+// logged, the frame is still used.
 int cutCount(int count, int most, const char* message)
 {
     if (count <= most)
         return count;
-    reportFault({lcWire(), QString::fromLatin1(message)},
-                QStringLiteral("%1 entries announced, %2 fit in the frame").arg(count).arg(most));
+    qCWarning(lcWire) << message << "announces" << count << "entries," << most << "fit in the frame";
     return most;
 }
 

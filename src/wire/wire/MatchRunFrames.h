@@ -8,8 +8,7 @@
 // Numbers the protocol never carries (a four-byte id, start, place, score,
 // count or pool with its top bit set, a two-byte count of 32768 or more, a
 // place beyond 32767) make the decoder give nothing: the frame changes
-// nothing. Lists longer than their frame are cut to what fits, reported as a
-// contained fault.
+// nothing. Lists longer than their frame are cut to what fits (logged).
 #include "wire/MsgFrame.h"
 
 #include <QString>
