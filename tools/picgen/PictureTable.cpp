@@ -150,6 +150,7 @@ Table buildTable()
     std::sort(t.begin(), t.end(), [](const PictureSpec& a, const PictureSpec& b) { return a.id < b.id; });
     addDesignPictures(t);
     addSettingsBackgrounds(t);
+    addMatchRoomPicture(t);
     return t;
 }
 
