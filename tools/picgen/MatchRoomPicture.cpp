@@ -1,5 +1,5 @@
-// The cloth of a match room: the table's size, in a tournament blue so that
-// a match room is told from an ordinary room at a glance.
+// The cloth of a match room, picture 777: the table's size, in a tournament
+// blue so that a match room is told from an ordinary room at a glance.
 #include "PictureTable.h"
 
 #include <QPainter>
@@ -26,7 +26,7 @@ QImage drawMatchRoom(const PictureSpec& s)
 
 void addMatchRoomPicture(std::vector<PictureSpec>& t)
 {
-    t.push_back({0, QStringLiteral("match-room"), Kind::Background, {1024, 768}, {}, 0, drawMatchRoom});
+    t.push_back({777, QStringLiteral("777"), Kind::Background, {1024, 768}, {}, 0, drawMatchRoom});
 }
 
 } // namespace picgen

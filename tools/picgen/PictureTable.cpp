@@ -117,7 +117,7 @@ void addLabelled(Table& t)
     placeholders(t, 579, 579, {20, 20}, QStringLiteral("?"));
     placeholders(t, 581, 582, {60, 30}, QStringLiteral("prize"));
     placeholders(t, 660, 666, {29, 27}, QStringLiteral("chat"));
-    placeholders(t, 777, 785, {80, 30}, QStringLiteral("order"));
+    placeholders(t, 778, 785, {80, 30}, QStringLiteral("order"));
     placeholders(t, 830, 831, {80, 30}, QStringLiteral("exchange"));
     placeholders(t, 970, 970, {440, 360}, QStringLiteral("exchange"));
     placeholders(t, 973, 980, {30, 30}, QStringLiteral("button"));
@@ -147,10 +147,10 @@ Table buildTable()
     addLabelled(t);
     addInputPictures(t);
     addSettingsButtons(t);
+    addMatchRoomPicture(t);
     std::sort(t.begin(), t.end(), [](const PictureSpec& a, const PictureSpec& b) { return a.id < b.id; });
     addDesignPictures(t);
     addSettingsBackgrounds(t);
-    addMatchRoomPicture(t);
     return t;
 }
 

@@ -44,7 +44,7 @@ const std::vector<PictureSpec>& pictureTable();
 // and their backgrounds (design pictures).
 void addSettingsButtons(std::vector<PictureSpec>& t);
 void addSettingsBackgrounds(std::vector<PictureSpec>& t);
-// The cloth of a match room (MatchRoomPicture.cpp).
+// The cloth of a match room, picture 777 (MatchRoomPicture.cpp).
 void addMatchRoomPicture(std::vector<PictureSpec>& t);
 
 // Draws all pictures into folder (created when missing). Returns the number
