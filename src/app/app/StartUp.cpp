@@ -9,6 +9,7 @@
 #include "connection/Proxy.h"
 #include "connection/Senders.h"
 #include "match/MatchMessages.h"
+#include "match/RoomMode.h"
 #include "play/SoundPlayer.h"
 #include "props/GoodsCatalog.h"
 #include "props/TablePanels.h"

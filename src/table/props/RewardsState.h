@@ -12,6 +12,22 @@
 
 namespace torvelle::rewards {
 
+// One entry of the player's bag.
+struct BagItem {
+    int32_t ItemId = 0;
+    int32_t Count = 0;
+    int16_t GoodsIndex = 0;   // the item's entry in the goods catalogue, 0 none
+    friend bool operator==(const BagItem&, const BagItem&) = default;
+};
+
+// One entry of the room chip list: the room (its code as text, or "other")
+// and the most prize chips a player may stake there.
+struct RoomChip {
+    QString Id;
+    int32_t Num = 0;
+    friend bool operator==(const RoomChip&, const RoomChip&) = default;
+};
+
 struct RewardsState {
     // The plug-in's end-of-hand call is due at the settlement.
     int16_t PropEndDue = 0;
@@ -64,6 +80,14 @@ struct RewardsState {
     int32_t ChipRefreshes = 0;
     // The site's goods catalogue and its picture download queue.
     GoodsCatalog Goods;
+    // The player's bag (entries 1..; element 0 unused) and its display slots
+    // in the goods window (one slot holds at most 999999 of an item).
+    std::vector<BagItem> MyBag{BagItem{}};
+    std::vector<BagItem> BagShow{BagItem{}};
+    // The room chip list of the match-information file: entries
+    // 1..RoomChipCount, entry 0 never filled.
+    std::vector<RoomChip> RoomChips{RoomChip{}};
+    int16_t RoomChipCount = 0;
 };
 
 } // namespace torvelle::rewards
