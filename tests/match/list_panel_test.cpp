@@ -36,6 +36,15 @@ TEST_F(ListPanel, TheStripButtonOpensTheListAndClosesTheRanking)
     EXPECT_EQ(w.loop().pumps(), pumps);
 }
 
+TEST_F(ListPanel, OnASmallTableItEndsCentredAtFullSize)
+{
+    f.Pic1.Width = 800 * 15;
+    f.Pic1.Height = 600 * 15;
+    press();
+    EXPECT_EQ(QRectF(f.Pic_matchDetail.Left, f.Pic_matchDetail.Top, f.Pic_matchDetail.Width, f.Pic_matchDetail.Height),
+              QRectF(90, 100, 620, 400));
+}
+
 TEST_F(ListPanel, APressDuringTheZoomIsIgnored)
 {
     w.post([this] { press(); });

@@ -145,7 +145,6 @@ void runStarted(Client& c, MatchItem& e, const QString& start)
         return;
     }
     e.CPstate = 1;
-    showRankingButton(c);   // shown or not, it is enabled and in front
     auto& f = c.view.MainForm;
     f.ImgShowSort.Visible = true;
     f.ImgShowSort.setEnabled(true);
