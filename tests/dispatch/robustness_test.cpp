@@ -17,19 +17,23 @@
 namespace torvelle::testing {
 namespace {
 
+// A fresh client; a seated one (the three seat bits given, logged in, the
+// table reset for a hand); or a seated one that only watches.
+enum class Kind { Fresh, Seated, Watching };
+
 struct Table {
     fake::FakeWorld w;
     Client c{w.platform()};
-    // Seated: the three seat bits given, logged in, the table reset for a hand.
-    explicit Table(bool seated)
+    explicit Table(Kind kind)
     {
         w.hall().setPresent(QStringLiteral("Vemba山庄"));
         view::InitResIds(c.view.Ids, 1.0);
         view::InitSeatControls(c);
         view::InitTableControls(c);   // as start-up leaves them
         match::WireMatch(c);
-        if (!seated)
+        if (kind == Kind::Fresh)
             return;
+        c.conn.WatchMode = kind == Kind::Watching ? True : False;
         // The match data known, so that the match messages reach their branches.
         c.match.Md5_Server = QStringLiteral("d41d8cd98f00b204e9800998ecf8427e");
         c.match.MatchFileUrl = QStringLiteral("http://127.0.0.1/m.xml");
@@ -148,10 +152,10 @@ MsgFrame shapedFrame(std::mt19937& rng, long i)
 
 // Feeds the frames the way the tick's receive job does; a table whose
 // program ended is replaced by a fresh one. Returns how many ended.
-int feedFrames(MsgFrame (*frame)(std::mt19937&, long), bool seated)
+int feedFrames(MsgFrame (*frame)(std::mt19937&, long), Kind kind)
 {
     std::mt19937 rng(seed());
-    auto table = std::make_unique<Table>(seated);
+    auto table = std::make_unique<Table>(kind);
     int fresh = 0;
     const long n = framesToFeed();
     for (long i = 0; i < n; ++i) {
@@ -163,7 +167,7 @@ int feedFrames(MsgFrame (*frame)(std::mt19937&, long), bool seated)
             if (const auto taken = connection::RecvFrame(table->c))
                 dispatch::MsgDecode(table->c, *taken);
         } catch (const fake::ProgramEnded&) {
-            table = std::make_unique<Table>(seated);
+            table = std::make_unique<Table>(kind);
             ++fresh;
         }
         EXPECT_EQ(ContainedFaults(), faults) << "frame " << i << ": " << hex(f) << "\n" << LastFault().toStdString();
@@ -177,12 +181,17 @@ int feedFrames(MsgFrame (*frame)(std::mt19937&, long), bool seated)
 
 TEST(DispatchRobustness, RandomFramesNeverBreakTheClient)
 {
-    EXPECT_GT(feedFrames(randomFrame, false), 0);
+    EXPECT_GT(feedFrames(randomFrame, Kind::Fresh), 0);
 }
 
 TEST(DispatchRobustness, ShapedFramesNeverBreakASeatedTable)
 {
-    EXPECT_GT(feedFrames(shapedFrame, true), 0);
+    EXPECT_GT(feedFrames(shapedFrame, Kind::Seated), 0);
+}
+
+TEST(DispatchRobustness, ShapedFramesNeverBreakAWatchersTable)
+{
+    EXPECT_GT(feedFrames(shapedFrame, Kind::Watching), 0);
 }
 
 } // namespace

@@ -139,7 +139,11 @@ void TableGame::handleLogin(const wire::LoginOut& r)
                                  .adUrl = options_.adUrl}));
     sendSeating();
     after(options_.startDelayMs, [this] {
-        if (phase_ == Phase::Waiting)
+        if (phase_ != Phase::Waiting)
+            return;
+        if (handsStarted_ == 0 && watchersJoined_ < options_.watchers)
+            startHeld_ = true;
+        else
             beginHand();
     });
 }
@@ -659,6 +663,13 @@ void TableGame::seatContinued(int seat)
 
 void TableGame::sendSnapshot()
 {
+    for (const Frame& f : snapshotFrames(false))
+        send(f);
+}
+
+std::vector<Frame> TableGame::snapshotFrames(bool hideConcealed) const
+{
+    std::vector<Frame> out;
     for (int seat = 0; seat < 3; ++seat) {
         const SeatState& s = seats_[seat];
         SnapshotSeat snap;
@@ -667,9 +678,12 @@ void TableGame::sendSnapshot()
         snap.backWord = snapshotBackWord(wall_.backTaken());
         for (const Meld& m : s.melds)
             snap.faceUp.insert(snap.faceUp.end(), m.isKong() ? 4 : 3, m.tile);
-        snap.concealed = s.concealed;
-        send(wire::EncodeSeatSnapshot(snapshotMessage(seatBit(seat), snap)));
+        snap.concealed = hideConcealed ? Tiles(s.concealed.size(), 0) : s.concealed;
+        Frame f = wire::EncodeSeatSnapshot(snapshotMessage(seatBit(seat), snap));
+        f.setToken(token_);
+        out.push_back(f);
     }
+    return out;
 }
 
 } // namespace tableserver
