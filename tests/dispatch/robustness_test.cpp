@@ -6,6 +6,7 @@
 // example to 1000000) to feed more, preferably in the sanitizer build, and
 // TORVELLE_DISPATCH_SEED to draw other frames.
 #include "dispatch_fixture.h"
+#include "match/MatchMessages.h"
 #include "platform/Faults.h"
 #include "play/HandReset.h"
 #include "play/TableLayout.h"
@@ -29,9 +30,22 @@ struct Table {
         view::InitResIds(c.view.Ids, 1.0);
         view::InitSeatControls(c);
         view::InitTableControls(c);   // as start-up leaves them
+        match::WireMatch(c);
         if (kind == Kind::Fresh)
             return;
         c.conn.WatchMode = kind == Kind::Watching ? True : False;
+        // The match data known, so that the match messages reach their branches.
+        c.match.Md5_Server = QStringLiteral("d41d8cd98f00b204e9800998ecf8427e");
+        c.match.MatchFileUrl = QStringLiteral("http://127.0.0.1/m.xml");
+        c.match.MatchDataReady = c.match.MatchFileParsed = c.match.MatchUIReady = True;
+        for (int32_t id : {1, 0x11, 0x15}) {
+            match::MatchItem e;
+            e.CId = id;
+            e.StratTime = QStringLiteral("08:00:00");
+            e.CSigned = 1;
+            c.match.CurMatch.push_back(e);
+        }
+        c.match.CurMatchNum = 3;
         auto& p = c.table.Players;
         p[0].SeatBit = 2;
         p[1].SeatBit = 1;
@@ -68,6 +82,19 @@ std::string brokenBounds(const TableState& t)
     return out;
 }
 
+// The match data's bounds: at most the 18 schedule entries a frame holds,
+// and rankings of places 1..32767 (with the unused element 0).
+std::string brokenMatchBounds(const match::MatchState& m)
+{
+    std::string out;
+    if (m.CurMatchNum < 0 || m.CurMatchNum > 18 || int(m.CurMatch.size()) != m.CurMatchNum + 1)
+        out += "schedule of " + std::to_string(m.CurMatchNum) + "; ";
+    for (const match::MatchItem& e : m.CurMatch)
+        if (e.SortList.empty() || e.SortList.size() > 32768)
+            out += "ranking of " + std::to_string(e.SortList.size()) + " rows; ";
+    return out;
+}
+
 std::string hex(const MsgFrame& f)
 {
     return QByteArray(reinterpret_cast<const char*>(f.bytes.data()), static_cast<qsizetype>(f.bytes.size()))
@@ -89,7 +116,8 @@ unsigned seed()
 }
 
 const int knownTypes[] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 29, 40,
-                          44, 45, 46, 47, 72, 80, 99};
+                          44, 45, 46, 47, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88,
+                          89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99};
 
 // Random bytes; every second frame of a type the dispatcher knows.
 MsgFrame randomFrame(std::mt19937& rng, long i)
@@ -143,7 +171,7 @@ int feedFrames(MsgFrame (*frame)(std::mt19937&, long), Kind kind)
             ++fresh;
         }
         EXPECT_EQ(ContainedFaults(), faults) << "frame " << i << ": " << hex(f) << "\n" << LastFault().toStdString();
-        const std::string broken = brokenBounds(table->c.table);
+        const std::string broken = brokenBounds(table->c.table) + brokenMatchBounds(table->c.match);
         EXPECT_EQ(broken, "") << "frame " << i << ": " << hex(f);
         if (ContainedFaults() != faults || !broken.empty())
             break;

@@ -8,6 +8,7 @@
 #include "input/TableKeys.h"
 #include "input/TableInput.h"
 #include "match/MatchMessages.h"
+#include "match/MatchPanels.h"
 #include "play/EffectTimers.h"
 #include "play/ResultBoards.h"
 #include "props/PropBridge.h"
@@ -41,6 +42,7 @@ void WireClient(Client& c)
     listenToLink(c);
     chat::WireChat(c);
     match::WireMatch(c);
+    match::WireMatchPanels(c);
     WireLeaving(c);
     rewards::WirePendingServices(c);
     view::WireTableInput(c);

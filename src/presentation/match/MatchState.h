@@ -127,6 +127,10 @@ struct MatchState {
     // the press while its handler runs, else 0 (not reset).
     uint32_t MatchPanelBusy = 0;
     uint32_t SortPanelBusy = 0;
+    // Where the left button went down on a match panel being dragged, in
+    // the panel's own coordinates.
+    double DragStartX = 0;
+    double DragStartY = 0;
 
     // The ranking's look. Colours hold red in the lowest byte.
     int32_t SortHeadColor = 0xFFFE00;

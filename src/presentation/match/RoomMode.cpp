@@ -1,12 +1,80 @@
 #include "match/RoomMode.h"
 
+#include "client/Client.h"
+#include "view/Pictures.h"
+#include "wire/MatchRunFrames.h"
+
 namespace torvelle::match {
 
-// Not handled yet: the standings change nothing.
-void MsgDecode_47(Client&, const MsgFrame&) {}
+namespace {
 
-int GetRoomMatchType(Client&, int) { return 1; }
+constexpr int MatchRoomCloth = 777;
+constexpr double MatchBoxLeft = 105, MatchBoxTop = 654;
+constexpr std::size_t HeartbeatJob = 8;
 
-void ShowMainFormByMatchType(Client&) {}
+void showSeatLabels(Client& c, bool matchRoom)
+{
+    auto& f = c.view.MainForm;
+    for (int seat = 0; seat < 3; ++seat) {
+        for (auto* label : {&f.lbl_score, &f.lbl_sort})
+            if (label->exists(seat))
+                (*label)(seat).Visible = matchRoom;
+        for (auto* label : {&f.Cash, &f.Level})
+            if (label->exists(seat))
+                (*label)(seat).Visible = !matchRoom;
+    }
+}
+
+} // namespace
+
+int GetRoomMatchType(Client& c, int roomId)
+{
+    const MatchState& m = c.match;
+    for (int i = 1; i <= m.AllMatchNum && i < int(m.AllMatch.size()); ++i)
+        if (m.AllMatch[std::size_t(i)].MId == roomId)
+            return m.AllMatch[std::size_t(i)].MType;
+    return 1;
+}
+
+void ShowMainFormByMatchType(Client& c)
+{
+    auto& f = c.view.MainForm;
+    const bool matchRoom = c.dispatch.G_MatchType >= 2;
+    if (matchRoom) {
+        const ui::Picture cloth = view::GetResPic(c.platform.pictures, MatchRoomCloth, view::kPictureType);
+        if (!cloth.isNull())
+            f.Pic1.Picture = cloth;
+        f.pic_matchinfo.Move(MatchBoxLeft, MatchBoxTop);
+    } else {
+        f.lbl_matchtime.setCaption(QString());
+        f.lbl_matchtime.Visible = false;
+    }
+    f.Pic_prize.Visible = !matchRoom;
+    f.pic_matchinfo.Visible = matchRoom;
+    showSeatLabels(c, matchRoom);
+}
+
+void MsgDecode_47(Client& c, const MsgFrame& frame)
+{
+    const auto msg = wire::DecodeRoomStandings(frame);
+    if (!msg)
+        return;
+    if (c.dispatch.G_MatchType >= 2) {
+        c.conn.SoftTimers[HeartbeatJob].Flag = False;
+        c.conn.TimerKeepAlive.setEnabled(false);
+    }
+    for (std::size_t k = 0; k < msg->standings.size(); ++k) {
+        const wire::RoomStanding& s = msg->standings[k];
+        c.match.TableMatchUsers[k] = {s.username, s.score, s.place};
+    }
+    auto& f = c.view.MainForm;
+    if (f.lbl_matchinfo.exists(2))
+        f.lbl_matchinfo(2).setCaption(QString::number(msg->number));
+    c.dispatch.UserFrameCount = 0;
+    for (std::size_t seat = 0; seat < 3; ++seat) {
+        c.table.Players[seat].SeatBit = 0;
+        c.conn.SeatNames[seat].clear();
+    }
+}
 
 } // namespace torvelle::match
