@@ -19,8 +19,6 @@ void InitJadeTask(Client& c)
 
 void HideExchangeWindow(Client&) {}
 
-void FixBuffPos(Client&) {}
-
 void LoadGoodsWindow(Client& c) { c.rewards.GoodsWindowLoaded = true; }
 
 void StepAmountPopup(Client&) {}
@@ -29,33 +27,9 @@ void EndJadeGain(Client&) {}
 
 void StepPrizeLabelPopup(Client&) {}
 
-void AddPropMsgToTalk(Client&, const QString&) {}
-
-void ShowPropText(Client&, const QString&, const std::vector<int32_t>&, const std::vector<int32_t>&) {}
-
-void OpenChest(Client&, int) {}
-
-namespace {
-
-void runPropOutput(Client& c, const PropOutputReceived& o)
-{
-    switch (o.kind) {
-    case 0: AddPropMsgToTalk(c, o.text); break;
-    case 1: ShowPropText(c, o.text, o.rect, o.params); break;
-    case 3: view::Tou_Click(c, o.value); break;
-    case 4: view::Pic1_KeyDown(c, o.value, 0); break;
-    case 5: view::Tou_MouseMove(c, o.value); break;
-    default: break;
-    }
-}
-
-} // namespace
-
 void WirePendingServices(Client& c)
 {
-    c.tableEvents.propOutput.listen([&c](const PropOutputReceived& o) { runPropOutput(c, o); });
     c.tableEvents.bossKey.listen([&c](const BossKeyPressed& k) { view::Pic1_KeyDown(c, k.keyCode, 0); });
-    c.tableEvents.chestOpening.listen([&c](const ChestOpening& o) { OpenChest(c, o.chest); });
 }
 
 } // namespace torvelle::rewards

@@ -17,8 +17,6 @@ namespace torvelle::rewards {
 void InitJadeTask(Client& c);
 // The exchange window: not built yet, so there is nothing to hide.
 void HideExchangeWindow(Client& c);
-// The plug-in's buff pictures after a restore: not built yet, nothing moves.
-void FixBuffPos(Client& c);
 // The goods window, loaded hidden at start-up: only marked loaded.
 void LoadGoodsWindow(Client& c);
 
@@ -29,15 +27,7 @@ void StepAmountPopup(Client& c);
 void EndJadeGain(Client& c);
 void StepPrizeLabelPopup(Client& c);
 
-// What the plug-in asks of the windows, not built yet: its chat line, its
-// placed text and the chest opening. Each does nothing.
-void AddPropMsgToTalk(Client& c, const QString& text);
-void ShowPropText(Client& c, const QString& text, const std::vector<int32_t>& rect,
-                  const std::vector<int32_t>& params);
-void OpenChest(Client& c, int chest);
-
-// Listens to the table for the plug-in's requests: these above, and the
-// keys and player card of input/PendingInput.h.
+// Listens to the table for the boss key of input/TableKeys.h.
 void WirePendingServices(Client& c);
 
 } // namespace torvelle::rewards

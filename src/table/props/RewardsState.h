@@ -31,12 +31,19 @@ struct RewardsState {
     // The goods window has been loaded (not shown) by start-up.
     bool GoodsWindowLoaded = false;
 
-    // The prop plug-in (its state is PropState above) and the switch that
-    // allows a user record to start it.
-    int16_t Prop_swicth = 1;
+    // The prop plug-in (its state is PropState above): kept when it stops,
+    // released when Initdll refuses and when the program closes.
     std::unique_ptr<PropPlugin> PropObj;
-    // The plug-in's prize results of the hand.
+    // The token the plug-in gives at its start (the VIP link uses it).
+    QString VipToken;
+    // The chest layout the plug-in gave at its start.
+    PropChestLayout Chests;
+    // The plug-in's prize text of each seat of the hand (GetScoreInfo).
     std::vector<QString> PrizeLines;
+    // The plug-in's timed text on LbProp: it runs, ticks counted and to show.
+    int16_t PropTextOn = False;
+    int16_t PropTextTick = 0;
+    int16_t PropTextTicks = 0;
     // The result board is due after the pop-ups (stamp in ms).
     int16_t ScoreFormDue = 0;
     int64_t ScoreDueTime = 0;
