@@ -16,8 +16,8 @@ layer_of_include() {
     platform|ui) echo 0 ;;
     wire) echo 1 ;;
     connection) echo 2 ;;
-    table|dispatch|play|view|props) echo 3 ;;
-    client|input|window|chat|rewards|match|controls|watch) echo 4 ;;
+    table|dispatch|play|view|props|watch) echo 3 ;;
+    client|input|window|chat|rewards|match|controls) echo 4 ;;
     app) echo 5 ;;
     qt|widgets) echo Q ;;
     fake) echo F ;;

@@ -7,7 +7,11 @@
 # plays by itself, headless, for --hands N hands (default 1), writes a
 # screenshot of the table at the end of each hand and prints a summary.
 #
-# Usage: bash scripts/play.sh [--hands N] [--seed N] [--port N]
+# With --watch a watcher joins the table beside the player (its own hall,
+# window or headless run) and follows every hand; headless, its screenshots
+# and report lines join the summary.
+#
+# Usage: bash scripts/play.sh [--hands N] [--seed N] [--port N] [--watch]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -15,12 +19,14 @@ root=$(pwd)
 hands=1
 seed=$((RANDOM % 1000 + 1))
 port=
+watch=0
 while (($#)); do
   case "$1" in
     --hands) hands=$2; shift 2 ;;
     --seed) seed=$2; shift 2 ;;
     --port) port=$2; shift 2 ;;
-    -h|--help) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --watch) watch=1; shift ;;
+    -h|--help) sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "play: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -54,12 +60,13 @@ headless=0
 ad_port=$(free_port)
 while [[ $ad_port == "$port" ]]; do ad_port=$(free_port); done
 export TORVELLE_AD_HOST="http://127.0.0.1:$ad_port"
-server_args=(--port "$port" --seed "$seed" --trace --ad-port "$ad_port" --countdown --flip-tile --seat-change
+server_args=(--port "$port" --seed "$seed" --trace --ad-port "$ad_port" --countdown --flip-tile --seat-change --props
              --emoticons --notice "欢迎来到Vemba山庄，祝您好运！")
 if ((headless)); then
   # The client plays by itself on time-outs: it must not hide the table.
   server_args+=(--robot-delay-ms 200 --turn-seconds 3 --timeout-limit 0)
 fi
+((watch)) && server_args+=(--watchers 1)
 start_table_server "$server" "$run/server.log" "${server_args[@]}" || exit 1
 pids+=("$table_server_pid")
 
@@ -67,6 +74,29 @@ title="Vemba山庄"
 robot=0
 ((headless)) && robot=1
 line=$(client_line "$port" "$robot" "$title" "$run/hall")
+
+# The watcher logs in once the player sits at the table: the player's line
+# with its own account and, after the last "$", the player's user id (1000).
+wrun="$run/watch"
+start_watcher() {
+  mkdir -p "$wrun/hall/site1" "$wrun/shots" "$wrun/tmp" "$wrun/home"
+  cp "$run/hall/site1/iteminfo.xml" "$wrun/hall/site1/"
+  ln -sfn "$(dirname "$client")/pictures" "$wrun/home/pictures"
+  for _ in $(seq 600); do
+    grep -q '^recv type=18 ' "$run/server.log" && break
+    sleep 0.1
+  done
+  local wtitle="$title 旁观" wline
+  wline="$(client_line "$port" "$robot" "$wtitle" "$wrun/hall" | sed 's/^player\$/watcher$/')1000"
+  local env=(TMPDIR="$wrun/tmp" TORVELLE_HOME="$wrun/home")
+  ((headless)) && env+=(QT_QPA_PLATFORM=offscreen TORVELLE_SHOTS_DIR="$wrun/shots" TORVELLE_EXIT_AFTER_HANDS="$hands")
+  env "${env[@]}" "$hallbin" --title "$wtitle" --client "$client" "$wline" < /dev/null > "$wrun/client.log" 2>&1
+}
+if ((watch)); then
+  start_watcher &
+  watcher_pid=$!
+  pids+=("$watcher_pid")
+fi
 
 echo "play: server on 127.0.0.1:$port (seed $seed); logs in $run"
 if ((headless)); then
@@ -83,6 +113,14 @@ else
   TMPDIR="$run/tmp" "$hallbin" --title "$title" --client "$client" "$line" 2>&1 | tee "$run/client.log"
   status=${PIPESTATUS[0]}
   set -e
+fi
+
+if ((watch)); then
+  if ((headless)); then
+    wait "$watcher_pid" || true
+  else
+    echo "play: the watcher's window stays open until its hall is closed"
+  fi
 fi
 
 # ---- summary
@@ -106,6 +144,17 @@ else
   echo "play: hand history: $history (not written)"
 fi
 echo "play: server trace: $run/server.log; client output: $run/client.log"
+if ((watch)); then
+  echo "play: watcher: $(grep -c '^torvelle-run: watch ' "$wrun/client.log" || true) reports, e.g.:"
+  grep '^torvelle-run: watch ' "$wrun/client.log" | tail -n 3 | sed 's/^torvelle-run: /  /' || true
+  grep '^torvelle-run: hand' "$wrun/client.log" | sed 's/^torvelle-run: /  watcher /' || true
+  if grep -q '^torvelle: ' "$wrun/client.log"; then
+    echo "play: the watcher's message boxes:"
+    grep '^torvelle: ' "$wrun/client.log" | sed 's/^/  /'
+  fi
+  ((headless)) && ls "$wrun"/shots/hand-*.png 2>/dev/null | sed 's/^/play: watcher screenshot: /' || true
+  echo "play: watcher output: $wrun/client.log"
+fi
 if ((headless)) && ((played < hands)); then
   echo "play: the client ended after $played of $hands hand(s) (exit code $status)" >&2
   exit 1

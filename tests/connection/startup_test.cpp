@@ -282,4 +282,5 @@ TEST_F(StartTest, SpectatorLineIsReadWithTheWatchedUser)
     ASSERT_FALSE(start(l));
     EXPECT_TRUE(conn.WatchMode);
     EXPECT_EQ(conn.Args.WatchUserId, 12345);
+    EXPECT_EQ(c.dispatch.Users[0].UserId, 12345);   // the watched user sits at the bottom
 }

@@ -5,14 +5,13 @@
 #include "gif_fixture.h"
 #include "qt/QtHttpDownload.h"
 #include "pixel_form.h"
+#include "support/HttpTestServer.h"
 #include "ui/Form.h"
 #include "ui/Input.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTimer>
 
 namespace torvelle::testing {
@@ -114,33 +113,9 @@ TEST_F(AniGifTest, AStretchChangeWhileStoppedOnFrameOneKeepsItStopped)
     EXPECT_EQ(gif.animation().CurFrame(), 1);
 }
 
-// One HTTP reply per connection on a loopback port.
-class OneShotServer {
-public:
-    explicit OneShotServer(QByteArray reply) : reply_(std::move(reply))
-    {
-        server_.listen(QHostAddress::LocalHost);
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-            QTcpSocket* s = server_.nextPendingConnection();
-            QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
-                if (!s->readAll().contains("\r\n\r\n"))
-                    return;
-                s->write(reply_);
-                s->disconnectFromHost();
-            });
-        });
-    }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1/e.gif").arg(server_.serverPort()); }
-
-private:
-    QTcpServer server_;
-    QByteArray reply_;
-};
-
 QByteArray Reply(const QByteArray& body, const char* status = "200 OK")
 {
-    return QByteArray("HTTP/1.1 ") + status + "\r\nContent-Length: " + QByteArray::number(body.size()) +
-           "\r\nConnection: close\r\n\r\n" + body;
+    return OneShotServer::Reply(body, status);
 }
 
 struct RemoteOutcome {

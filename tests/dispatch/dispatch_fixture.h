@@ -5,6 +5,7 @@
 #include "dispatch/Dispatcher.h"
 #include "fake/FakeWorld.h"
 #include "match/MatchMessages.h"
+#include "match/RoomMode.h"
 #include "props/PropBridge.h"
 #include "client/Client.h"
 #include "support/PlainPictures.h"

@@ -56,12 +56,13 @@ TEST_F(DispatchTest, SessionBytesFollowOnlyTableFrames)
 
 TEST_F(DispatchTest, MatchFramesGoToTheMatchHandlers)
 {
+    std::vector<int> handed;
+    c.tableEvents.matchFrame.listen([&](const MatchFrameReceived& e) { handed.push_back(e.frame.type()); });
     feed(F(47));
     feed(F(72));
     feed(F(99));
     feed(F(100));
-    EXPECT_EQ(c.match.TableInfoFrames, 1);
-    EXPECT_EQ(c.match.MatchFrames, 2);
+    EXPECT_EQ(handed, (std::vector<int>{47, 72, 99}));
 }
 
 TEST_F(DispatchTest, RefusedReconnectShowsBoxAndEnds)
@@ -152,6 +153,8 @@ TEST_F(DispatchTest, ChatAndReconnectRepliesAfterAMatchFrameKeepTheSessionBytes)
 TEST_F(DispatchTest, PluginFramesReachOnlyARunningPlugin)
 {
     fake::FakePropPlugin& prop = runProp();
+    std::vector<int> handed;
+    c.tableEvents.matchFrame.listen([&](const MatchFrameReceived& e) { handed.push_back(e.frame.type()); });
     const int types[] = {44, 45, 46, 71, 100, 8, 255};
     c.rewards.PropState = 0;
     for (int t : types)
@@ -168,8 +171,7 @@ TEST_F(DispatchTest, PluginFramesReachOnlyARunningPlugin)
         want << QStringLiteral("Rec_MSG %1").arg(t);
     EXPECT_EQ(prop.callsOf("Rec_MSG"), want);
     EXPECT_EQ(c.play.Msg46Seen, True);
-    EXPECT_EQ(c.match.MatchFrames, 0);
-    EXPECT_EQ(c.match.TableInfoFrames, 1);
+    EXPECT_EQ(handed, std::vector<int>{47});
 }
 
 TEST_F(DispatchTest, AFaultInsideABranchAbandonsOnlyThatBranch)

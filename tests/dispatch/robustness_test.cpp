@@ -16,18 +16,22 @@
 namespace torvelle::testing {
 namespace {
 
+// A fresh client; a seated one (the three seat bits given, logged in, the
+// table reset for a hand); or a seated one that only watches.
+enum class Kind { Fresh, Seated, Watching };
+
 struct Table {
     fake::FakeWorld w;
     Client c{w.platform()};
-    // Seated: the three seat bits given, logged in, the table reset for a hand.
-    explicit Table(bool seated)
+    explicit Table(Kind kind)
     {
         w.hall().setPresent(QStringLiteral("Vemba山庄"));
         view::InitResIds(c.view.Ids, 1.0);
         view::InitSeatControls(c);
         view::InitTableControls(c);   // as start-up leaves them
-        if (!seated)
+        if (kind == Kind::Fresh)
             return;
+        c.conn.WatchMode = kind == Kind::Watching ? True : False;
         auto& p = c.table.Players;
         p[0].SeatBit = 2;
         p[1].SeatBit = 1;
@@ -120,10 +124,10 @@ MsgFrame shapedFrame(std::mt19937& rng, long i)
 
 // Feeds the frames the way the tick's receive job does; a table whose
 // program ended is replaced by a fresh one. Returns how many ended.
-int feedFrames(MsgFrame (*frame)(std::mt19937&, long), bool seated)
+int feedFrames(MsgFrame (*frame)(std::mt19937&, long), Kind kind)
 {
     std::mt19937 rng(seed());
-    auto table = std::make_unique<Table>(seated);
+    auto table = std::make_unique<Table>(kind);
     int fresh = 0;
     const long n = framesToFeed();
     for (long i = 0; i < n; ++i) {
@@ -135,7 +139,7 @@ int feedFrames(MsgFrame (*frame)(std::mt19937&, long), bool seated)
             if (const auto taken = connection::RecvFrame(table->c))
                 dispatch::MsgDecode(table->c, *taken);
         } catch (const fake::ProgramEnded&) {
-            table = std::make_unique<Table>(seated);
+            table = std::make_unique<Table>(kind);
             ++fresh;
         }
         EXPECT_EQ(ContainedFaults(), faults) << "frame " << i << ": " << hex(f) << "\n" << LastFault().toStdString();
@@ -149,12 +153,17 @@ int feedFrames(MsgFrame (*frame)(std::mt19937&, long), bool seated)
 
 TEST(DispatchRobustness, RandomFramesNeverBreakTheClient)
 {
-    EXPECT_GT(feedFrames(randomFrame, false), 0);
+    EXPECT_GT(feedFrames(randomFrame, Kind::Fresh), 0);
 }
 
 TEST(DispatchRobustness, ShapedFramesNeverBreakASeatedTable)
 {
-    EXPECT_GT(feedFrames(shapedFrame, true), 0);
+    EXPECT_GT(feedFrames(shapedFrame, Kind::Seated), 0);
+}
+
+TEST(DispatchRobustness, ShapedFramesNeverBreakAWatchersTable)
+{
+    EXPECT_GT(feedFrames(shapedFrame, Kind::Watching), 0);
 }
 
 } // namespace

@@ -153,7 +153,7 @@ TEST_F(SnapshotTest, AKongsFourthTileLiesOverTheSecondInFront)
     const int k0 = p.MeldEnd;
     feed(snap(Right, 0, 20, 20, faceUp({0x47, 0x47, 0x47, 0x47})));
     EXPECT_EQ(p.MeldEnd, k0 + 3);
-    EXPECT_EQ(p.HandStart, 4 + 4);
+    EXPECT_EQ(p.HandStart, 4 + 3);   // the fourth tile takes no slot of the hand
     EXPECT_EQ(img(3).Left, img(1).Left);
     EXPECT_EQ(img(3).Top, img(1).Top - 17);
     EXPECT_GT(zOf(3), zOf(1));
@@ -299,16 +299,17 @@ TEST_F(SnapshotTest, OverfullFramesWriteNothingBeyondTheirPlaces)
 
 TEST_F(SnapshotTest, ConcealedTilesPastTheLastSlotAreIgnored)
 {
-    // Two kongs count eight face-up tiles into HandStart (4 + 8 = 12): of
-    // eight concealed tiles six find a slot, the other two take no image.
+    // Two kongs take six slots (HandStart 4 + 6 = 10), as in play, so the
+    // eight concealed tiles of such a hand all find one; a ninth takes no
+    // image.
     std::vector<Entry> entries = faceUp({0x13, 0x13, 0x13, 0x13, 0x27, 0x27, 0x27, 0x27});
-    for (const Entry& e : concealed(8, 0x31))
+    for (const Entry& e : concealed(9, 0x31))
         entries.push_back(e);
     feed(snap(Left, 0, 60, 20, entries));
-    EXPECT_EQ(seat(1).HandStart, 12);
-    EXPECT_EQ(seat(1).sum, 6);
-    EXPECT_EQ(c.dispatch.Snap.SnapWallPos, 8 + 6);
-    EXPECT_EQ(seat(1).Hand[17].Img, 13);
+    EXPECT_EQ(seat(1).HandStart, 10);
+    EXPECT_EQ(seat(1).sum, 8);
+    EXPECT_EQ(c.dispatch.Snap.SnapWallPos, 8 + 8);
+    EXPECT_EQ(seat(1).Hand[17].Img, 15);
     // A later frame for the same seat moves HandStart no further than its
     // concealed tiles allow.
     feed(snap(Left, 0, 60, 20, faceUp({0x24, 0x25, 0x26})));

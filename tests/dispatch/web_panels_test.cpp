@@ -12,9 +12,9 @@ namespace {
 
 using Result = HttpDownload::Result;
 
-const Result Page{true, {}, "<html><head><title>广告</title></head></html>", 200};
-const Result NotFound{false, {}, "<html><title>404</title></html>", 404};
-const Result NoConnection{false, {}, {}, 0};
+const Result Page{true, true, {}, "<html><head><title>广告</title></head></html>", 200};
+const Result NotFound{false, true, {}, "<html><title>404</title></html>", 404};
+const Result NoConnection{false, false, {}, {}, 0};
 
 class WebPanelsTest : public DispatchTest {
 protected:

@@ -31,8 +31,11 @@ std::string text(const QString& q)
 std::string snapshotBody(const wire::SeatSnapshot& m)
 {
     const std::vector<std::int16_t> up(m.faceUp.begin(), m.faceUp.begin() + m.faceUpCount);
-    const std::vector<std::int16_t> hidden(m.concealed.begin(), m.concealed.begin() + m.concealedCount);
-    return "faceup=[" + tileList(up) + "] concealed=[" + tileList(hidden) + "]";
+    // Every concealed tile is listed, a hidden one (code 0) as "-".
+    std::string hidden;
+    for (int i = 0; i < m.concealedCount; ++i)
+        hidden += (i ? "," : "") + tileName(static_cast<Tile>(m.concealed[static_cast<std::size_t>(i)]));
+    return "faceup=[" + tileList(up) + "] concealed=[" + hidden + "]";
 }
 
 // A signed eight-row amount, magnitude least significant row first.
@@ -165,7 +168,7 @@ const char* messageName(int type, bool fromClient)
 
 std::string describeFrame(const char* direction, const Frame& f)
 {
-    const bool fromClient = std::string(direction) == "recv";
+    const bool fromClient = std::string(direction).starts_with("recv");
     std::ostringstream out;
     out << direction << " type=" << int(f.type()) << ' ' << messageName(f.type(), fromClient)
         << " seat=" << int(f.seat()) << " b4=" << int(f.b4());

@@ -6,7 +6,7 @@
 
 namespace tableserver {
 
-// direction: "recv" or "send".
+// direction: "recv" or "send", a watcher's followed by "@" and its account.
 std::string describeFrame(const char* direction, const Frame& f);
 const char* messageName(int type, bool fromClient);
 

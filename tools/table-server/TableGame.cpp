@@ -1,5 +1,8 @@
 #include "TableGame.h"
 
+#include "PropService.h"
+#include "wire/PropFrames.h"
+
 #include "HandRules.h"
 #include "Robot.h"
 
@@ -96,6 +99,9 @@ void TableGame::onClientFrame(const Frame& f)
     // Chat may come before the client knows its seat bit (it sends 0).
     if (isType(f, MsgType::Chat) && f.token() == token_)
         return relayChat(f);
+    // The plug-in's frames carry no seat.
+    if (options_.props && f.type() == wire::prop::UseType && f.token() == token_)
+        return send(propNotice(f, seatBit(kClient), seats_[kClient].account));
     if (f.token() != token_ || (f.seat() & 0x0F) != seatBit(kClient))
         return reject();
     if (wire::DecodeHeartbeat(f))
@@ -139,7 +145,11 @@ void TableGame::handleLogin(const wire::LoginOut& r)
                                  .adUrl = options_.adUrl}));
     sendSeating();
     after(options_.startDelayMs, [this] {
-        if (phase_ == Phase::Waiting)
+        if (phase_ != Phase::Waiting)
+            return;
+        if (handsStarted_ == 0 && watchersJoined_ < options_.watchers)
+            startHeld_ = true;
+        else
             beginHand();
     });
 }
@@ -301,7 +311,9 @@ UserRecord TableGame::userRecord(int seat) const
 void TableGame::sendSeating()
 {
     auto userInfo = [this](std::uint8_t seatByte, int s) {
-        send(wire::EncodeUserFrame(userInfoMessage(seatByte, userRecord(s))));
+        wire::UserFrame m = userInfoMessage(seatByte, userRecord(s));
+        m.noPlugin = !options_.props;
+        send(wire::EncodeUserFrame(m));
     };
     userInfo(kOwnRecordSeat, kClient);
     for (int s = 1; s < 3; ++s)
@@ -643,6 +655,8 @@ void TableGame::sendResults(const FinishedHand& hand)
         send(wire::EncodeSeatResult(seatResultMessage(seatBit(s), lastSettlement_.seats[s])));
     for (int s = 0; s < 3; ++s)
         send(wire::EncodeSettlement(settlementMessage(seatBit(s), lastSettlement_, s, QStringLiteral("新手"))));
+    if (options_.props)
+        send(handPrizes(hand.winner, hand.winner >= 0 ? seatBit(hand.winner) : 0));
     send(wire::EncodeTableStatus({.kind = wire::TableStatus::Waiting, .w1 = options_.seatChange ? 1 : 0,
                                   .reconnectId = idBytes(reconnectId_)}));
 }
@@ -659,6 +673,13 @@ void TableGame::seatContinued(int seat)
 
 void TableGame::sendSnapshot()
 {
+    for (const Frame& f : snapshotFrames(false))
+        send(f);
+}
+
+std::vector<Frame> TableGame::snapshotFrames(bool hideConcealed) const
+{
+    std::vector<Frame> out;
     for (int seat = 0; seat < 3; ++seat) {
         const SeatState& s = seats_[seat];
         SnapshotSeat snap;
@@ -667,9 +688,12 @@ void TableGame::sendSnapshot()
         snap.backWord = snapshotBackWord(wall_.backTaken());
         for (const Meld& m : s.melds)
             snap.faceUp.insert(snap.faceUp.end(), m.isKong() ? 4 : 3, m.tile);
-        snap.concealed = s.concealed;
-        send(wire::EncodeSeatSnapshot(snapshotMessage(seatBit(seat), snap)));
+        snap.concealed = hideConcealed ? Tiles(s.concealed.size(), 0) : s.concealed;
+        Frame f = wire::EncodeSeatSnapshot(snapshotMessage(seatBit(seat), snap));
+        f.setToken(token_);
+        out.push_back(f);
     }
+    return out;
 }
 
 } // namespace tableserver

@@ -36,6 +36,8 @@ struct GameOptions {
     bool countdown = false;   // the 3-2-1 (type 13) 4.5 s before each hand
     bool flipTile = false;    // a wall tile turned up after each win
     bool seatChange = false;  // the end-of-hand status announces a seat change
+    int watchers = 0;         // the first hand waits for this many watchers
+    bool props = false;       // props and chests (PropService.h)
 };
 
 enum class Phase { NoClient, Waiting, AwaitTurn, AwaitClaims, HandOver };
@@ -80,6 +82,12 @@ public:
     bool clientConnected() const { return connected_; }
     Token token() const { return token_; }
     std::uint32_t reconnectId() const { return reconnectId_; }
+
+    // A watcher's login: the reply, the three seats' records and, in the
+    // middle of a hand, the snapshot with the concealed tiles hidden.
+    std::vector<Frame> watcherWelcome() const;
+    // A watcher logged in; the first hand may be waiting for it.
+    void watcherJoined();
 
 private:
     struct ClaimState {
@@ -129,6 +137,7 @@ private:
     void sendResults(const FinishedHand& hand);
     void seatContinued(int seat);
     void sendSnapshot();
+    std::vector<Frame> snapshotFrames(bool hideConcealed) const;
 
     DiscardPlan robotPlan_;
     GameOptions options_;
@@ -147,6 +156,8 @@ private:
     Token token_{};
     std::uint32_t reconnectId_ = 0;
     int rejected_ = 0;
+    int watchersJoined_ = 0;
+    bool startHeld_ = false;  // the first hand waits for the watchers
     std::vector<std::function<void()>> waiting_;  // moves held while the client is away
 
     int turnSeat_ = 0;

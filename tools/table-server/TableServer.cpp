@@ -60,8 +60,27 @@ void TableServer::onReadyRead(QTcpSocket* socket)
         *again = bytes.mid(used);
 }
 
+// A login on a new link under an account no seat holds, while a player
+// sits at the table, is a watcher's.
+bool TableServer::watcherLogin(QTcpSocket* socket, const Frame& f)
+{
+    const auto login = loginOf(f);
+    if (!login || login->reconnect || socket == active_ || game_.phase() == Phase::NoClient)
+        return false;
+    for (int s = 0; s < 3; ++s)
+        if (game_.seat(s).account == login->userName)
+            return false;
+    traceFrame("recv@" + login->userName.toStdString(), f);
+    watchers_.add(socket, login->userName, game_);
+    return true;
+}
+
 void TableServer::onFrame(QTcpSocket* socket, const Frame& f)
 {
+    if (watchers_.has(socket))
+        return watchers_.onFrame(socket, f);
+    if (watcherLogin(socket, f))
+        return;
     traceFrame("recv", f);
     if (loginOf(f).has_value() && socket != active_) {
         if (active_)
@@ -75,6 +94,7 @@ void TableServer::onFrame(QTcpSocket* socket, const Frame& f)
 void TableServer::onDisconnected(QTcpSocket* socket)
 {
     buffers_.remove(socket);
+    watchers_.remove(socket);
     if (socket == active_) {
         active_ = nullptr;
         game_.onClientDisconnected();
@@ -87,13 +107,14 @@ void TableServer::deliver(const Frame& f)
     traceFrame("send", f);
     if (active_ && active_->state() == QAbstractSocket::ConnectedState)
         active_->write(reinterpret_cast<const char*>(f.data()), kFrameSize);
+    watchers_.announce(f);
 }
 
-void TableServer::traceFrame(const char* direction, const Frame& f) const
+void TableServer::traceFrame(const std::string& direction, const Frame& f) const
 {
     if (!trace_)
         return;
-    std::fprintf(stderr, "%s\n", describeFrame(direction, f).c_str());
+    std::fprintf(stderr, "%s\n", describeFrame(direction.c_str(), f).c_str());
     std::fflush(stderr);
 }
 

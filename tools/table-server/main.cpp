@@ -1,5 +1,6 @@
 // table-server: a stand-in game server for one table on a loopback port.
 #include "AdServer.h"
+#include "PropService.h"
 #include "TableServer.h"
 
 #include <QCommandLineParser>
@@ -82,7 +83,7 @@ int main(int argc, char** argv)
     QCommandLineOption flipTile("flip-tile", "Turn up a wall tile with a multiplier after each win.");
     QCommandLineOption seatChange("seat-change", "Announce a seat change with each end of a hand.");
     parser.addOptions({port, seed, wall, delay, start, turn, trace, notice, emoticons, timeouts, dice, wealth, plan,
-                       adPort, countdown, flipTile, seatChange});
+                       adPort, countdown, flipTile, seatChange, WatchersOption(), PropsOption()});
     parser.process(app);
 
     GameOptions options;
@@ -98,6 +99,8 @@ int main(int argc, char** argv)
     options.countdown = parser.isSet(countdown);
     options.flipTile = parser.isSet(flipTile);
     options.seatChange = parser.isSet(seatChange);
+    options.watchers = qMax(0, parser.value(WatchersOption()).toInt());
+    options.props = parser.isSet(PropsOption());
 
     AdServer ads;
     if (parser.isSet(adPort)) {

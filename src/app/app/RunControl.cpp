@@ -51,6 +51,10 @@ void RunControl::install()
         if (chat.kind == 3)
             emoticonsPlaying();
     });
+    // Spectator mode is read from the command line later, at load.
+    c_.tableEvents.tileTaken.listen([this](const TileTaken& e) { watchLine(e.count == 1 ? "draw" : "deal", e.seat); });
+    c_.tableEvents.tileDiscarded.listen([this](const TileDiscarded& e) { watchLine("discard", e.seat); });
+    c_.tableEvents.claimMade.listen([this](const ClaimMade& e) { watchLine("claim", e.seat); });
     c_.tableEvents.matchFrame.listen([this](const MatchFrameReceived& e) {
         if (e.frame.type() == TypeByte(MsgType::MarqueeNotice))
             noticeQueued();
@@ -101,6 +105,9 @@ void RunControl::tableRebuilt()
     for (int k = me.HandStart; k < me.HandStart + me.sum && k < HandSlots; ++k)
         if (k >= 0)
             tiles << QStringLiteral("0x%1").arg(me.Hand[std::size_t(k)].Tile, 2, 16, QLatin1Char('0'));
+    if (c_.conn.WatchMode)
+        for (const PlayerState& p : c_.table.Players)
+            watchLine("rebuilt", p.SeatBit);
     QString line = QStringLiteral("torvelle-run: table rebuilt: concealed %1").arg(tiles.join(','));
     if (!shotsDir_.isEmpty()) {
         const QString path = QDir(shotsDir_).filePath(QStringLiteral("rebuilt-%1.png").arg(++rebuilds_));
@@ -118,6 +125,23 @@ void RunControl::emoticonsPlaying()
         if (e.FrameCount() > 0 && e.Action() == 1)
             writeLine(QStringLiteral("torvelle-run: emoticon playing at seat %1 (%2), %3 frames")
                           .arg(i).arg(c_.table.Players[i].Name).arg(e.FrameCount()));
+    }
+}
+
+// A watcher's line: the message, the seat (its bit) and what the seat holds
+// now: concealed tiles and melds.
+void RunControl::watchLine(const char* message, uint8_t seatBit)
+{
+    if (!c_.conn.WatchMode)
+        return;
+    for (int r = 0; r < 3; ++r) {
+        const PlayerState& p = c_.table.Players[std::size_t(r)];
+        if (seatBit == 0 || p.SeatBit != (seatBit & 15))
+            continue;
+        const int melds = (p.MeldEnd - (r == 0 ? 3 : 4)) / 3;
+        writeLine(QStringLiteral("torvelle-run: watch %1 seat %2 sum %3 melds %4")
+                      .arg(QLatin1String(message)).arg(p.SeatBit).arg(p.sum).arg(melds));
+        return;
     }
 }
 

@@ -10,7 +10,10 @@
 //                              reported and pictured (rebuilt-N.png);
 //                              emoticons that start playing at a seat and
 //                              notices queued on the ticker are reported
-//                              there too;
+//                              there too; a watcher reports every deal,
+//                              draw, discard and claim with the seat's
+//                              concealed tiles and melds, and every seat
+//                              after a rebuild;
 //   TORVELLE_EXIT_AFTER_HANDS  after N settled hands, once the next-hand
 //                              request has gone out, the program ends.
 // With neither set the program runs exactly as the hall started it.
@@ -39,6 +42,7 @@ private:
     void tableRebuilt();
     void emoticonsPlaying();
     void noticeQueued();
+    void watchLine(const char* message, uint8_t seatBit);
     static void writeLine(const QString& line);
     void writeShot(const QString& path);
     void checkExit();

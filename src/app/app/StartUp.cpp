@@ -9,6 +9,7 @@
 #include "connection/Proxy.h"
 #include "connection/Senders.h"
 #include "match/MatchMessages.h"
+#include "match/RoomMode.h"
 #include "play/SoundPlayer.h"
 #include "props/GoodsCatalog.h"
 #include "props/TablePanels.h"
@@ -107,6 +108,8 @@ void readCommandLine(Client& c, const QString& line)
     conn.Args = ReadHallFields(line);
     const HallArgs& a = conn.Args;
     conn.WatchMode = a.WatchMode ? True : False;
+    if (a.WatchMode)
+        c.dispatch.Users[0].UserId = static_cast<double>(a.WatchUserId);
     c.table.Players[0].Name = a.UserName;
     conn.LoginName = a.UserName;
     showRoomName(c, a.RoomName);

@@ -5,7 +5,7 @@
 #include "connection/Jobs.h"
 #include "connection/Proxy.h"
 #include "dispatch/Dispatcher.h"
-#include "match/MatchMessages.h"
+#include "match/MatchClock.h"
 #include "play/Blink.h"
 #include "play/Countdowns.h"
 #include "rewards/PendingServices.h"

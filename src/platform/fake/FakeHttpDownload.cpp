@@ -2,10 +2,10 @@
 
 namespace torvelle::fake {
 
-int FakeHttpDownload::get(const QString& url, Done done)
+int FakeHttpDownload::get(const QString& url, const Limits& limits, Done done)
 {
     int id = int(requests_.size()) + 1;
-    requests_.append(Request{id, url, false, false});
+    requests_.append(Request{id, url, limits, false, false});
     callbacks_.append(std::move(done));
     return id;
 }

@@ -11,11 +11,13 @@ public:
     struct Request {
         int id = 0;
         QString url;
+        Limits limits;
         bool cancelled = false;
         bool done = false;
     };
 
-    int get(const QString& url, Done done) override;
+    using HttpDownload::get;
+    int get(const QString& url, const Limits& limits, Done done) override;
     void cancel(int requestId) override;
 
     // Completes a pending request: its callback runs with result. False when

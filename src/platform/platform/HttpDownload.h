@@ -9,18 +9,37 @@ namespace torvelle {
 
 class HttpDownload {
 public:
+    static constexpr qsizetype MaxBody = 1024 * 1024;
+    static constexpr int DefaultTimeLimitMs = 30000;
+
+    // What one request may take: the most body bytes it keeps, and how long
+    // the connection may stay silent before the request is given up.
+    struct Limits {
+        qsizetype maxBody = MaxBody;
+        int timeLimitMs = DefaultTimeLimitMs;
+    };
+
     struct Result {
-        bool ok = false;        // response complete (false: error)
-        QString headers;        // response header text
-        QByteArray body;        // at most MaxBody bytes
+        // The request ended without a network error, or its body reached the
+        // cap and was cut there (what the web panels and the animated
+        // pictures go by).
+        bool ok = false;
+        // The whole response arrived, whatever its status: not after a
+        // refusal, a reset, a body short of its length, the body cap or the
+        // time limit.
+        bool complete = false;
+        // The status line ("HTTP/1.1 404 Not Found") and the header lines,
+        // each ended by CR LF; empty when no reply came.
+        QString headers;
+        QByteArray body;        // at most the request's maxBody bytes
         int status = 0;         // the HTTP status; 0 when no reply came
     };
-    static constexpr qsizetype MaxBody = 1024 * 1024;
     using Done = std::function<void(const Result&)>;
 
     virtual ~HttpDownload() = default;
     // Starts a GET; returns a request id (> 0).
-    virtual int get(const QString& url, Done done) = 0;
+    int get(const QString& url, Done done) { return get(url, Limits{}, std::move(done)); }
+    virtual int get(const QString& url, const Limits& limits, Done done) = 0;
     virtual void cancel(int requestId) = 0;
 };
 

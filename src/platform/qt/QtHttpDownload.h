@@ -12,15 +12,17 @@ namespace torvelle {
 class QtHttpDownload : public HttpDownload {
 public:
     ~QtHttpDownload() override;
-    int get(const QString& url, Done done) override;
+    using HttpDownload::get;
+    int get(const QString& url, const Limits& limits, Done done) override;
     void cancel(int requestId) override;
 
 private:
     struct Pending {
         QNetworkReply* reply = nullptr;
         Done done;
-        QByteArray body;     // read so far, at most MaxBody bytes
-        bool full = false;   // MaxBody reached: the rest is not read
+        qsizetype maxBody = MaxBody;
+        QByteArray body;     // read so far, at most maxBody bytes
+        bool full = false;   // maxBody reached: the rest is not read
     };
     void read(int requestId);
     void finish(int requestId);

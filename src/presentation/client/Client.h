@@ -4,7 +4,7 @@
 #include "chat/ChatReception.h"
 #include "chat/ChatState.h"
 #include "input/PlayerCard.h"
-#include "match/MatchMessages.h"
+#include "match/MatchState.h"
 #include "settings/SettingsWindows.h"
 #include "table/Table.h"
 #include "window/PendingWindows.h"

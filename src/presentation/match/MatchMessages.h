@@ -1,7 +1,8 @@
 #pragma once
-// The tournaments as far as they are built: the match messages (the in-room
-// standings, type 47, and the match, bag, gold, marquee and prize messages,
-// types 72..99, each the whole frame), the match data and the room's kind.
+// The tournament messages: the one handler of the server's match messages
+// (types 72..99) with the sign-up branches, the steps several branches
+// share, the reset of the match data and the lookups by match id.
+#include "match/MatchState.h"
 #include "wire/MsgFrame.h"
 
 #include <cstdint>
@@ -11,22 +12,27 @@ struct Client;
 
 namespace match {
 
-struct MatchState {
-    // Frames handed over, by kind (47, 72..99).
-    int32_t TableInfoFrames = 0;
-    int32_t MatchFrames = 0;
-};
-
-// Empties the match data (called at start-up and by an accepted login).
+// Empties the match data (start-up and every accepted login). The room's
+// match type, the strip's match name, the busy guards and the leave flag
+// keep their values.
 void InitMatchData(Client& c);
-void MsgDecode_47(Client& c, const MsgFrame& msg);
-void MsgDecode_Match(Client& c, const MsgFrame& msg);
-// The room's match kind: no match data yet, so every room is a plain room (1).
-int GetRoomMatchType(Client& c, int roomId);
-// The table window's look by match kind: not built yet, the plain look stays.
-void ShowMainFormByMatchType(Client& c);
-// The match clock of the tick: not built yet, it does nothing.
-void MatchTimerTick(Client& c);
+// The index of the first definition / schedule entry with that id, 0 when
+// there is none or the id is 0.
+int16_t FindMatchDef(const MatchState& m, int32_t id);
+int16_t FindMatchItem(const MatchState& m, int32_t id);
+
+// Decodes a match frame once and runs the branch of its type; types 76,
+// 84 and 96..99 have none.
+void MsgDecode_Match(Client& c, const MsgFrame& f);
+
+// Withdraws the match feature: the ready flags cleared, the strip buttons
+// hidden and disabled.
+void MatchOff(Client& c);
+// Redraws the open detail view when it shows the current run of that match.
+void RefreshShownRow(Client& c, int32_t id);
+// Rebuilds the list, redraws the open page and the detail view it shows.
+void RefreshMatchPage(Client& c, int32_t id);
+
 // Listens to the table: the match data emptied at each accepted login, and
 // the match messages handed over.
 void WireMatch(Client& c);

@@ -27,6 +27,8 @@ void EndJadeGain(Client&) {}
 
 void StepPrizeLabelPopup(Client&) {}
 
+void ShowJadeGain(Client&) {}
+
 void WirePendingServices(Client& c)
 {
     c.tableEvents.bossKey.listen([&c](const BossKeyPressed& k) { view::Pic1_KeyDown(c, k.keyCode, 0); });

@@ -26,6 +26,8 @@ void LoadGoodsWindow(Client& c);
 void StepAmountPopup(Client& c);
 void EndJadeGain(Client& c);
 void StepPrizeLabelPopup(Client& c);
+// The jade banner of a reward: not built yet, nothing shows.
+void ShowJadeGain(Client& c);
 
 // Listens to the table for the boss key of input/TableKeys.h.
 void WirePendingServices(Client& c);

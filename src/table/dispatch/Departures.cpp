@@ -146,6 +146,7 @@ void playerLeft(Table& c, const TableStatus& t)
     c.dispatch.HandEnded = False;
     c.conn.InGame = False;
     if (r == 0) {
+        watchEnds(c);
         if (c.rewards.PropState > 0) rewards::ExitPropPlugin(c, 0);
         c.platform.socket.close();
         c.view.MainForm.Unload();
@@ -215,8 +216,10 @@ void HideShuffle(Table& c) { hideShuffle(c); }
 void onUserLeave(Table& c, const wire::UserLeave& u)
 {
     hideShuffle(c);
-    if (!u.name.isEmpty() && u.name == c.table.Players[0].Name)
+    if (!u.name.isEmpty() && u.name == c.table.Players[0].Name) {
+        watchEnds(c);
         c.platform.process.end();
+    }
     for (int i : {1, 2})
         if (!u.name.isEmpty() && u.name == c.table.Players[i].Name)
             clearSeat(c, i, ClearKind::UserLeft, c.dispatch.Users[i].NickName + QStringLiteral("退出了游戏 ") + TimeText(c));

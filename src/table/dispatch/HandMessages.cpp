@@ -11,6 +11,7 @@
 #include "props/PropShows.h"
 #include "table/Table.h"
 #include "view/ControlPictures.h"
+#include "watch/WatchDisplays.h"
 
 namespace torvelle::dispatch {
 namespace {
@@ -142,7 +143,9 @@ void onDeal(Table& c, const wire::TileDraw& m)
         rewards::ResetPropShow(c);
     c.play.NoRiverDraw = False;
     play::PlaySound(c, c.play.SoundFile[3]);
-    if (!c.conn.WatchMode)
+    if (c.conn.WatchMode)
+        watch::WatchShowDraw(c, m.seat, 4, m.tiles);
+    else
         play::MoPai(c, m.seat, 4, m.tiles);
     c.tableEvents.tileTaken.notify({m.seat, 4, m.tiles});
     c.view.MainForm.lbl_matchtime.setCaption(QString());
@@ -154,7 +157,9 @@ void onDraw(Table& c, const wire::TileDraw& m)
     ClosePrompt(c);
     c.table.LastOwnDiscard = 0;
     c.table.LastDrawImg = -1;
-    if (!c.conn.WatchMode)
+    if (c.conn.WatchMode)
+        watch::WatchShowDraw(c, m.seat, 1, m.tiles);
+    else
         play::MoPai(c, m.seat, 1, m.tiles);
     c.tableEvents.tileTaken.notify({m.seat, 1, m.tiles});
     BubblesToFront(c);

@@ -1,5 +1,6 @@
 #include "dispatch/Snapshot.h"
 
+#include "play/SharedSteps.h"
 #include "play/SnapshotHelpers.h"
 #include "play/TileImages.h"
 #include "table/Table.h"
@@ -202,11 +203,7 @@ void layConcealed(Table& c, int rel, const SeatSnapshot& s)
 // The image of hand slot k, or -1 outside the slots.
 int slotImg(const PlayerState& p, int k) { return play::ValidSlot(k) ? p.Hand[idx(k)].Img : -1; }
 
-void seatImgsTo(Table& c, int rel, int from, int to, int position)
-{
-    for (int j = std::max(from, 0); j < std::min(to, 8); ++j)
-        ZOrderTile(c, c.table.SeatImgs[idx(rel)][idx(j)], position);
-}
+using play::SeatImgsTo;
 
 // The side seats' tiles overlap in a column: stack them again.
 void restackSide(Table& c, int rel)
@@ -218,19 +215,11 @@ void restackSide(Table& c, int rel)
     for (int j = p.HandStart; j < p.HandStart + p.sum; ++j)
         ZOrderTile(c, slotImg(p, j), order);
     if (rel == 2) {
-        seatImgsTo(c, 2, RedPlaces, RedPlaces + specials, Front);
-        seatImgsTo(c, 2, 0, reds, Front);
+        SeatImgsTo(c, 2, RedPlaces, RedPlaces + specials, Front);
+        SeatImgsTo(c, 2, 0, reds, Front);
         return;
     }
-    if (slotImg(p, 1) > -1)
-        ZOrderTile(c, slotImg(p, 1), Back);
-    if (p.SpecialAsideCount > 1)
-        seatImgsTo(c, 1, RedPlaces + 1, RedPlaces + specials, Front);
-    if (slotImg(p, 0) > -1) {
-        seatImgsTo(c, 1, 0, reds, Back);
-        if (p.RedAsideCount > p.SpecialAsideCount)
-            seatImgsTo(c, 1, p.SpecialAsideCount, reds, Front);
-    }
+    play::RestackLeftAside(c);
 }
 
 void showWallRange(Table& c, int from, int to)
@@ -282,12 +271,17 @@ void onSeatSnapshot(Table& c, const SeatSnapshot& snapshot)
     setSizes(c, {45, 45, 34, 45}, {56, 35, 40, 35});
     layAside(c, rel, s);
     PlayerState& p = c.table.Players[idx(rel)];
-    // HandStart names a slot, and the concealed range (this frame's and an
-    // earlier frame's) stays inside the hand.
-    p.HandStart = static_cast<int16_t>(std::min({p.HandStart + s.faceUpCount, HandSlots - 1, HandSlots - p.sum}));
     play::SortTiles(s.faceUp, s.faceUpCount);
     markPongs(p, s);
+    const int meldsFrom = p.MeldEnd;
     layMelds(c, rel, s);
+    // The concealed tiles follow the slots the melds took: a kong's fourth
+    // tile lies on its meld and takes none, as after a kong in play, so the
+    // later draws still find their slots. HandStart names a slot, and the
+    // concealed range (this frame's and an earlier frame's) stays inside
+    // the hand.
+    p.HandStart = static_cast<int16_t>(
+        std::min({p.HandStart + (p.MeldEnd - meldsFrom), HandSlots - 1, HandSlots - p.sum}));
     layConcealed(c, rel, s);
     if (rel != 0)
         restackSide(c, rel);

@@ -7,6 +7,7 @@
 #include "play/TileImages.h"
 #include "table/Table.h"
 #include "view/ControlPictures.h"
+#include "watch/WatchDisplays.h"
 
 namespace torvelle::dispatch {
 namespace {
@@ -144,7 +145,9 @@ void onSeatDiscard(Table& c, const wire::SeatDiscard& m)
 {
     ClosePrompt(c);
     play::PlaySound(c, c.play.SoundFile[2]);
-    if (!c.conn.WatchMode)
+    if (c.conn.WatchMode)
+        watch::WatchShowDiscard(c, m.seat, m.tile);
+    else
         play::ShowDaPai(c, m.seat, m.tile, m.notDrawn, m.decl.kind);
     c.tableEvents.tileDiscarded.notify({m.seat, m.tile, c.table.LastDiscardImg});
     const int rel = RelativeSeat(c.table.Players[0].SeatBit, m.seat);
@@ -159,7 +162,9 @@ void onSeatClaim(Table& c, const wire::SeatClaim& m)
     ClosePrompt(c);
     c.table.LastOwnDiscard = 0;
     c.table.LastDrawImg = -1;
-    if (!c.conn.WatchMode)
+    if (c.conn.WatchMode)
+        watch::WatchShowClaim(c, m.action, m.seat, m.tiles);
+    else
         play::ShowOperate(c, m.action, m.seat, m.tiles, m.decl);
     c.tableEvents.claimMade.notify({m.action, m.seat, m.tiles});
     const int rel = RelativeSeat(c.table.Players[0].SeatBit, m.seat & 15);

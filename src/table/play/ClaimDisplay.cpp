@@ -4,6 +4,7 @@
 #include "play/Claims.h"
 
 #include "play/HandDisplays.h"
+#include "play/SharedSteps.h"
 #include "play/SoundPlayer.h"
 #include "play/TileImages.h"
 #include "table/Table.h"
@@ -16,7 +17,6 @@ namespace torvelle::play {
 namespace {
 
 using Tiles = std::array<int16_t, 3>;
-constexpr TileCode RedDragon = 0x15;
 
 TileCode Code(int16_t word) { return static_cast<TileCode>(word & 0xFF); }
 TileSlot& Slot(PlayerState& p, int s) { return p.Hand[static_cast<std::size_t>(s)]; }
@@ -36,14 +36,11 @@ struct Feedback { int caption; const char* suffix; };
 
 std::optional<Feedback> FeedbackOf(int action, TileCode kongTile)
 {
-    switch (action) {
-    case action::Pong: return Feedback{0, "02.wav"};
-    case action::DirectKong: return Feedback{1, "03.wav"};
-    case action::ConcealedKong: return Feedback{2, "06.wav"};
-    case action::AddedKong: if (kongTile == RedDragon) return std::nullopt; return Feedback{3, "03.wav"};
-    case action::Win: return Feedback{4, "09.wav"};
-    default: return std::nullopt;
-    }
+    const auto caption = ClaimCaption(action, kongTile);
+    if (!caption)
+        return std::nullopt;
+    static const char* const suffixes[] = {"02.wav", "03.wav", "06.wav", "03.wav", "09.wav"};
+    return Feedback{*caption, suffixes[*caption]};
 }
 
 void OpponentFeedback(Table& c, int rel, int action, const Tiles& tiles)
@@ -74,15 +71,12 @@ void OpponentFeedback(Table& c, int rel, int action, const Tiles& tiles)
 
 // ---- opponents' melds
 
-struct Place { double left, top; };
-
 Place MeldPlace(const Table& c, const PlayerState& p, int rel, int s)
 {
     const double xs = c.view.XScale, ys = c.view.YScale;
-    const auto& t = c.table;
     if (rel == 1)
-        return {p.HandLeft - 5 * xs * s, p.HandTop + s * (t.TileH[1] - 17 * ys)};
-    return {p.HandLeft - 5 * xs * s - 10 * xs, p.HandTop - s * (t.TileH[3] - 17 * ys)};
+        return LeftMeldPlace(c, p, s);
+    return {p.HandLeft - 5 * xs * s - 10 * xs, p.HandTop - s * (c.table.TileH[3] - 17 * ys)};
 }
 
 // Places and draws meld slot s of an opponent with picture entry pic.
@@ -182,23 +176,21 @@ void LayOnPong(Table& c, PlayerState& p, int rel, TileCode tile, int img)
     const double xs = c.view.XScale, ys = c.view.YScale;
     const auto& t = c.table;
     const int v = SeatView(rel);
-    for (int i = rel == 0 ? 1 : 2; i <= p.MeldEnd - 5 && ValidSlot(i + 1); i += 3) {
-        if (Slot(p, i).Tile != tile || Slot(p, i).Mark != SlotPong)
-            continue;
-        ui::Image* mid = TileImage(c, Slot(p, i + 1).Img);
-        ui::Image* im = TileImage(c, img);
-        if (!mid || !im)
-            return;
-        const int s = i + 1;
-        if (rel == 0)
-            im->Move(mid->Left, p.HandTop - 18 * ys);
-        else if (rel == 1)
-            im->Move(p.HandLeft - 5 * xs * s, p.HandTop + s * (t.TileH[1] - 17 * ys) - 17 * ys);
-        else
-            im->Move(mid->Left, p.HandTop - s * (t.TileH[3] - 17 * ys) - 17 * ys);
-        ShowTile(c, img, TileEntry(tile, v));
+    const int i = PongSlot(p, tile, rel == 0 ? 1 : 2);
+    if (i < 0)
         return;
-    }
+    ui::Image* mid = TileImage(c, Slot(p, i + 1).Img);
+    ui::Image* im = TileImage(c, img);
+    if (!mid || !im)
+        return;
+    const int s = i + 1;
+    if (rel == 0)
+        im->Move(mid->Left, p.HandTop - 18 * ys);
+    else if (rel == 1)
+        im->Move(p.HandLeft - 5 * xs * s, p.HandTop + s * (t.TileH[1] - 17 * ys) - 17 * ys);
+    else
+        im->Move(mid->Left, p.HandTop - s * (t.TileH[3] - 17 * ys) - 17 * ys);
+    ShowTile(c, img, TileEntry(tile, v));
 }
 
 // The concealed slot of the own added kong: the chosen candidate when it
@@ -363,6 +355,31 @@ bool ApplyMeld(Table& c, int rel, int action, const Tiles& tiles, const wire::De
 }
 
 } // namespace
+
+std::optional<int> ClaimCaption(int action, TileCode kongTile)
+{
+    switch (action) {
+    case action::Pong: return 0;
+    case action::DirectKong: return 1;
+    case action::ConcealedKong: return 2;
+    case action::AddedKong: if (kongTile == RedDragon) return std::nullopt; return 3;
+    case action::Win: return 4;
+    default: return std::nullopt;
+    }
+}
+
+int PongSlot(const PlayerState& p, TileCode tile, int first)
+{
+    for (int i = first; i <= p.MeldEnd - 5 && ValidSlot(i + 1); i += 3)
+        if (p.Hand[U(i)].Tile == tile && p.Hand[U(i)].Mark == SlotPong)
+            return i;
+    return -1;
+}
+
+Place LeftMeldPlace(const Table& c, const PlayerState& p, int s)
+{
+    return {p.HandLeft - 5 * c.view.XScale * s, p.HandTop + s * (c.table.TileH[1] - 17 * c.view.YScale)};
+}
 
 void ShowOperate(Table& c, int action, uint8_t seat, const Tiles& tiles, const wire::Declaration& decl)
 {

@@ -3,6 +3,7 @@
 #include "play/HandDisplays.h"
 
 #include "play/HandSort.h"
+#include "play/SharedSteps.h"
 #include "play/TileImages.h"
 #include "table/Table.h"
 #include "platform/Waits.h"
@@ -118,16 +119,10 @@ void PrepareFront(TableState& t)
     if (t.WallFront % 2 == 0 && t.WallFront + 1 == t.WallBack)
         t.WallFront = t.WallBack;
 }
-void AdvanceFront(TableState& t) { t.WallFront = static_cast<int16_t>((t.WallFront + 1) % TileCount); }
 void PrepareBack(TableState& t)
 {
     if (t.WallBack + 1 == t.WallFront)
         t.WallBack = t.WallFront;
-}
-void AdvanceBack(TableState& t)
-{
-    t.WallBack = static_cast<int16_t>(t.WallBack % 2 == 0 ? (t.WallBack + 1) % TileCount
-                                                            : (t.WallBack + 81) % TileCount);
 }
 
 bool DealComplete(const TableState& t) { return t.SpecialTile > 0; }
@@ -239,6 +234,13 @@ bool OpponentTiles(Table& c, int rel, int s, int n)
 }
 
 } // namespace
+
+void AdvanceFront(TableState& t) { t.WallFront = static_cast<int16_t>((t.WallFront + 1) % TileCount); }
+void AdvanceBack(TableState& t)
+{
+    t.WallBack = static_cast<int16_t>(t.WallBack % 2 == 0 ? (t.WallBack + 1) % TileCount
+                                                            : (t.WallBack + 81) % TileCount);
+}
 
 void MoPai(Table& c, uint8_t seat, int n, std::array<int16_t, 4> tiles)
 {

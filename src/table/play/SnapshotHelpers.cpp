@@ -1,5 +1,6 @@
 #include "play/SnapshotHelpers.h"
 
+#include "play/SharedSteps.h"
 #include "play/TileImages.h"
 #include "table/Table.h"
 
@@ -171,6 +172,31 @@ void RebuildRiver(Table& c)
     if (lastSeat >= 0) {
         t.LastDiscarder = static_cast<uint8_t>(lastSeat);
         c.play.NoRiverDraw = True;
+    }
+}
+
+void SeatImgsTo(Table& c, int rel, int from, int to, int position)
+{
+    for (int j = std::max(from, 0); j < std::min(to, 8); ++j)
+        ZOrderTile(c, c.table.SeatImgs[static_cast<std::size_t>(rel)][static_cast<std::size_t>(j)], position);
+}
+
+// The red column lies under the meld row, the special column over it; the
+// red tiles that stand above the special ones come to the front again.
+void RestackLeftAside(Table& c)
+{
+    constexpr int Places = 4, Front = 0, Back = 1;
+    const PlayerState& p = c.table.Players[1];
+    const int reds = std::min<int>(p.RedAsideCount, Places);
+    const int specials = std::min<int>(p.SpecialAsideCount, Places);
+    if (p.Hand[1].Img > -1)
+        ZOrderTile(c, p.Hand[1].Img, Back);
+    if (p.SpecialAsideCount > 1)
+        SeatImgsTo(c, 1, Places + 1, Places + specials, Front);
+    if (p.Hand[0].Img > -1) {
+        SeatImgsTo(c, 1, 0, reds, Back);
+        if (p.RedAsideCount > p.SpecialAsideCount)
+            SeatImgsTo(c, 1, p.SpecialAsideCount, reds, Front);
     }
 }
 

@@ -12,6 +12,22 @@
 
 namespace torvelle::rewards {
 
+// One entry of the player's bag.
+struct BagItem {
+    int32_t ItemId = 0;
+    int32_t Count = 0;
+    int16_t GoodsIndex = 0;   // the item's entry in the goods catalogue, 0 none
+    friend bool operator==(const BagItem&, const BagItem&) = default;
+};
+
+// One entry of the room chip list: the room (its code as text, or "other")
+// and the most prize chips a player may stake there.
+struct RoomChip {
+    QString Id;
+    int32_t Num = 0;
+    friend bool operator==(const RoomChip&, const RoomChip&) = default;
+};
+
 struct RewardsState {
     // The plug-in's end-of-hand call is due at the settlement.
     int16_t PropEndDue = 0;
@@ -52,6 +68,13 @@ struct RewardsState {
     // The prize amount to show (0 = none) and whether it still waits for
     // the amount banner or the banner's final digits.
     double AmountValue = 0;
+    // The prize-pool label: the value shown or rolled to, the roll's start
+    // (ms), kind and step, and whether the tick rolls it.
+    double PopupValue = 0;
+    int64_t PopupStart = 0;
+    int16_t PopupKind = 0;
+    int16_t PopupStep = 0;
+    int16_t PrizeLabelOn = False;
     int16_t AmountDigits = False;
     // The amount banner is stepped by the tick: its step (0 start, 1 slow
     // spin, 5 fast spin, 10 stop, 11 final digits shown) and when it changed.
@@ -71,6 +94,14 @@ struct RewardsState {
     int32_t ChipRefreshes = 0;
     // The site's goods catalogue and its picture download queue.
     GoodsCatalog Goods;
+    // The player's bag (entries 1..; element 0 unused) and its display slots
+    // in the goods window (one slot holds at most 999999 of an item).
+    std::vector<BagItem> MyBag{BagItem{}};
+    std::vector<BagItem> BagShow{BagItem{}};
+    // The room chip list of the match-information file: entries
+    // 1..RoomChipCount, entry 0 never filled.
+    std::vector<RoomChip> RoomChips{RoomChip{}};
+    int16_t RoomChipCount = 0;
 };
 
 } // namespace torvelle::rewards
