@@ -2,6 +2,8 @@
 // two-line ticker, the blink of the chat button, plug-in frames.
 #include "chat_fixture.h"
 
+#include "fake/FakePropPlugin.h"
+
 #include "chat/SysMessages.h"
 #include "props/PropBridge.h"
 
@@ -97,38 +99,20 @@ TEST_F(ChatTest, WithoutASeatEveryKindFromAnotherSeatIsALine)
     EXPECT_FALSE(c.play.DBQS_flag);
 }
 
-class RecordingPlugin : public PropPlugin, public rewards::PropMethods {
-public:
-    explicit RecordingPlugin(QList<MsgFrame>& got) : got_(got) {}
-    void Rec_MSG(MsgFrame& frame) override { got_.append(frame); }
-    void rec_state(int, bool, int) override {}
-    void ClearUser(int) override {}
-    bool SetUserinfo(const rewards::PropUser&) override { return true; }
-    void Ainit(const QString&) override {}
-    void InitShowEnd() override {}
-    void InitExit(int) override {}
-    void SetKeyDown(int) override {}
-    void setbankstate(int) override {}
-
-private:
-    QList<MsgFrame>& got_;
-};
-
 TEST_F(ChatTest, PluginFramesReachThePluginOnlyAndNeverTheDisplays)
 {
     MsgFrame f = chatFrame({.seat = 1, .text = QStringLiteral("prop")});
     f[238] = 0x01;
     f[239] = 0x10;   // 272, big-endian
     receive(f);      // no plug-in: dropped
-    QList<MsgFrame> got;
-    w.plugins().install([&got] { return std::make_unique<RecordingPlugin>(got); });
+    fake::FakePropPlugin prop;
+    w.plugins().install(prop);
+    c.conn.HandRunning = True;
     ASSERT_TRUE(rewards::InitGameDll(c));
     receive(f);
     f[239] = 0x04;   // 260
     receive(f);
-    ASSERT_EQ(got.size(), 2);
-    EXPECT_EQ(got[0][239], 0x10);
-    EXPECT_EQ(got[1][239], 0x04);
+    EXPECT_EQ(prop.callsOf("Rec_MSG"), (QStringList{"Rec_MSG 19", "Rec_MSG 19"}));
     EXPECT_TRUE(history().isEmpty());
     EXPECT_EQ(ticker(), (QStringList{"-", "-"}));
     EXPECT_EQ(c.play.ChatBlink, 0);

@@ -3,20 +3,13 @@
 
 #include "chat/ChatReception.h"
 #include "chat/ChatWindows.h"
-#include "support/RecordingProp.h"
+#include "fake/FakePropPlugin.h"
 #include "window/WindowFrame.h"
 
 using namespace torvelle;
 using namespace torvelle::testing;
 
 namespace {
-
-// A running plug-in that tells the test when it is shut.
-struct NotingProp : RecordingProp {
-    explicit NotingProp(std::function<void(int)> f) : onExit(std::move(f)) {}
-    std::function<void(int)> onExit;
-    void InitExit(int flag) override { onExit(flag); }
-};
 
 } // namespace
 using namespace torvelle::connection;
@@ -89,12 +82,13 @@ TEST_F(StartTest, MinimiseAndRestore)
 TEST_F(StartTest, UnloadStopsEverythingInOrderAndEnds)
 {
     ASSERT_FALSE(start());
-    QStringList exits;
-    c.rewards.PropObj = std::make_unique<NotingProp>([&](int flag) { exits << QString::number(flag); });
+    fake::FakePropPlugin prop;
+    w.plugins().install(prop);
+    c.rewards.PropObj = w.plugins().create();
     c.rewards.PropState = 1;
     w.sound().clear();
     EXPECT_THROW(Form_Unload(c), fake::ProgramEnded);
-    EXPECT_EQ(exits, QStringList{"1"});
+    EXPECT_EQ(prop.calls, (QStringList{"InitExit 1", "released"}));
     ASSERT_EQ(w.sound().calls().size(), 2);
     EXPECT_EQ(w.sound().calls()[0].op, "stopMusic");
     EXPECT_EQ(w.sound().calls()[1].op, "stopWave");
@@ -123,10 +117,13 @@ TEST_F(StartTest, UnloadStopsOnlyWhatRunsInTheGivenOrder)
             world.sound().clear();
         };
         world.sound().clear();
-        client.rewards.PropObj = std::make_unique<NotingProp>([&](int flag) {
+        fake::FakePropPlugin prop;
+        prop.onCall = [&](const QString& m) {
             noteSounds();
-            calls << QStringLiteral("InitExit %1").arg(flag);
-        });
+            calls << m + QStringLiteral(" 1");
+        };
+        world.plugins().install(prop);
+        client.rewards.PropObj = world.plugins().create();
         client.play.BgMusicOn = k.music ? True : False;
         client.play.FuncSoundOn = k.sound ? True : False;
         client.rewards.PropState = static_cast<int16_t>(k.propState);

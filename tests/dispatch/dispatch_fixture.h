@@ -6,10 +6,10 @@
 #include "fake/FakeWorld.h"
 #include "match/MatchMessages.h"
 #include "match/RoomMode.h"
-#include "props/PropMethods.h"
+#include "props/PropBridge.h"
 #include "client/Client.h"
 #include "support/PlainPictures.h"
-#include "support/RecordingProp.h"
+#include "fake/FakePropPlugin.h"
 #include "view/Pictures.h"
 #include "view/TableControls.h"
 
@@ -65,14 +65,16 @@ protected:
         match::WireMatch(c);
     }
 
-    RecordingProp& runProp()
+    // A running plug-in (PropState 1) that records its calls.
+    fake::FakePropPlugin& runProp()
     {
-        auto p = std::make_unique<RecordingProp>();
-        RecordingProp& r = *p;
-        c.rewards.PropObj = std::move(p);
+        w.plugins().install(prop_);
+        c.rewards.PropObj = w.plugins().create();
         c.rewards.PropState = 1;
-        return r;
+        prop_.calls.clear();   // a replaced instance's "released"
+        return prop_;
     }
+    fake::FakePropPlugin prop_;
 
     int pictureOf(const ui::Image& i) const { return i.picture().resourceId; }
 

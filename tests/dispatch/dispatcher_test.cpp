@@ -125,7 +125,7 @@ TEST_F(DispatchTest, LoginReplyTurnLengthAdUrlAndAdPage)
 
 TEST_F(DispatchTest, AcceptedReconnectResumesSending)
 {
-    RecordingProp& prop = runProp();
+    fake::FakePropPlugin& prop = runProp();
     c.conn.Reconnecting = False;
     c.conn.HandRunning = False;
     c.conn.SoftTimers[connection::SendJob].Flag = False;
@@ -136,7 +136,7 @@ TEST_F(DispatchTest, AcceptedReconnectResumesSending)
     EXPECT_EQ(c.conn.Reconnecting, True);
     EXPECT_EQ(c.conn.HandRunning, True);
     EXPECT_EQ(c.conn.SoftTimers[connection::SendJob].Flag, True);
-    EXPECT_TRUE(prop.calls.contains(QStringLiteral("rec_state 3 1 -1")));
+    EXPECT_TRUE(prop.calls.contains(QStringLiteral("rec_state 3 True -1")));
 }
 
 TEST_F(DispatchTest, ChatAndReconnectRepliesAfterAMatchFrameKeepTheSessionBytes)
@@ -152,14 +152,14 @@ TEST_F(DispatchTest, ChatAndReconnectRepliesAfterAMatchFrameKeepTheSessionBytes)
 
 TEST_F(DispatchTest, PluginFramesReachOnlyARunningPlugin)
 {
-    RecordingProp& prop = runProp();
+    fake::FakePropPlugin& prop = runProp();
     std::vector<int> handed;
     c.tableEvents.matchFrame.listen([&](const MatchFrameReceived& e) { handed.push_back(e.frame.type()); });
     const int types[] = {44, 45, 46, 71, 100, 8, 255};
     c.rewards.PropState = 0;
     for (int t : types)
         feed(F(t));
-    EXPECT_TRUE(prop.calls.isEmpty());
+    EXPECT_TRUE(prop.callsOf("Rec_MSG").isEmpty());
     EXPECT_EQ(c.play.Msg46Seen, False);
 
     c.rewards.PropState = 1;
@@ -169,25 +169,19 @@ TEST_F(DispatchTest, PluginFramesReachOnlyARunningPlugin)
     QStringList want;
     for (int t : types)
         want << QStringLiteral("Rec_MSG %1").arg(t);
-    EXPECT_EQ(prop.calls, want);
+    EXPECT_EQ(prop.callsOf("Rec_MSG"), want);
     EXPECT_EQ(c.play.Msg46Seen, True);
     EXPECT_EQ(handed, std::vector<int>{47});
 }
 
-// A plug-in that fails on every frame it is given.
-struct FailingProp : RecordingProp {
-    void Rec_MSG(MsgFrame&) override { throw std::runtime_error("plug-in fault"); }
-};
-
 TEST_F(DispatchTest, AFaultInsideABranchAbandonsOnlyThatBranch)
 {
-    c.rewards.PropObj = std::make_unique<FailingProp>();
-    c.rewards.PropState = 1;
+    runProp().throwIn << QStringLiteral("Rec_MSG");
     {
         test::ExpectFaults expect(1);
         EXPECT_NO_THROW(feed(F(44, 0, 0, {}, {{260, 0x31}, {261, 0x32}})));
     }
-    EXPECT_EQ(LastFault(), QStringLiteral("torvelle.table message 44: plug-in fault"));   // reported
+    EXPECT_EQ(LastFault(), QStringLiteral("torvelle.table message 44: Rec_MSG failed"));   // reported
     EXPECT_EQ(c.conn.SessionBytes, (std::array<uint8_t, 2>{0x31, 0x32}));   // the prologue ran
     feed(F(18, 0, 0, {3, 0x1F, 0, 1}));   // the next frame is dispatched as usual
     EXPECT_EQ(c.play.TurnSeconds, 15);

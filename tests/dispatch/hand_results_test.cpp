@@ -145,7 +145,7 @@ TEST_F(ResultsTest, ThirdSettlementPlacesTheOrderAndSkipsTheChipAsk)
 
 TEST_F(ResultsTest, ThirdSettlementWithPluginWaitsForItsScores)
 {
-    RecordingProp& prop = runProp();
+    fake::FakePropPlugin& prop = runProp();
     c.dispatch.G_MatchType = 2;
     c.rewards.PrizeLines = {"a"};
     c.play.PrizeGold = {1, 2, 3, 4};

@@ -55,7 +55,7 @@ TEST_F(SeatingTest, SeatNamesWithoutTheOwnAccountChangeNoSeat)
     c.table.Players[0].Name = "zed";
     for (int j = 0; j < 3; ++j)
         c.table.Players[j].SeatBit = static_cast<uint8_t>(8 >> j);
-    RecordingProp& prop = runProp();
+    fake::FakePropPlugin& prop = runProp();
     seatNames();
     for (int j = 0; j < 3; ++j)
         EXPECT_EQ(c.table.Players[j].SeatBit, 8 >> j);

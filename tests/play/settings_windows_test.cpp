@@ -6,7 +6,6 @@
 #include "settings/SoundSettings.h"
 
 #include "dispatch/dispatch_fixture.h"
-#include "support/RecordingProp.h"
 
 #include <gtest/gtest.h>
 
@@ -154,13 +153,13 @@ TEST_F(SoundSettingsTest, TwoSwitchesThenCancelChangeNothingAndOkKeeps)
 
 TEST_F(SoundSettingsTest, EffectsSwitchTellsTheRunningPlugIn)
 {
-    RecordingProp& prop = runProp();
+    fake::FakePropPlugin& prop = runProp();
     form();
     settings::Command2_Click(c, 2);
     EXPECT_EQ(c.play.FuncSoundOn, False);
     settings::Command1_Click(c, 1);
     EXPECT_EQ(c.play.FuncSoundOn, True);
-    EXPECT_EQ(prop.calls, (QStringList{"rec_state 1 0 -1", "rec_state 1 1 -1"}));
+    EXPECT_EQ(prop.calls, (QStringList{"rec_state 1 False -1", "rec_state 1 True -1"}));
 
     c.rewards.PropState = 0;
     prop.calls.clear();

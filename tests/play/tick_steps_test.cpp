@@ -17,50 +17,23 @@
 namespace torvelle::testing {
 namespace {
 
-// A running plug-in that also hands the table its queued outputs; every
-// call lands in the recording plug-in's call list.
-struct PumpingProp : RecordingProp, play::PropPump {
-    std::deque<play::PropOutput> outputs;
-    int announced = -1;                       // what CheckSendBuff says; -1 = the queue's size
-    std::function<void()> onGet;
-    int CheckSendBuff() override
-    {
-        calls << QStringLiteral("CheckSendBuff");
-        return announced >= 0 ? announced : int(outputs.size());
-    }
-    play::PropOutput GetSendBuff() override
-    {
-        calls << QStringLiteral("GetSendBuff");
-        if (onGet) onGet();
-        play::PropOutput o;
-        if (!outputs.empty()) { o = outputs.front(); outputs.pop_front(); }
-        return o;
-    }
-    int GetScoreInfo() override { return 1; }
-    void InitShowNext(bool flag) override { calls << QStringLiteral("InitShowNext %1").arg(flag); }
-    void SetKeyDown(int key) override { calls << QStringLiteral("SetKeyDown %1").arg(key); }
-};
-
-play::PropOutput Output(int kind, const QString& text, std::vector<uint8_t> frame = {})
+PropOutput Output(int kind, const QString& text, std::vector<uint8_t> frame = {})
 {
-    play::PropOutput o;
+    PropOutput o;
     o.kind = kind;
     o.text = text;
     o.frame = std::move(frame);
     return o;
 }
-play::PropOutput Text(int kind, const QString& text) { return Output(kind, text); }
+PropOutput Text(int kind, const QString& text) { return Output(kind, text); }
 
 class TickSteps : public PlayTest {
 protected:
-    PumpingProp& runPump()
+    fake::FakePropPlugin& runPump()
     {
-        auto p = std::make_unique<PumpingProp>();
-        PumpingProp& r = *p;
-        c.rewards.PropObj = std::move(p);
-        c.rewards.PropState = 1;
+        fake::FakePropPlugin& p = runProp();
         c.play.PropStarted = True;
-        return r;
+        return p;
     }
 };
 
@@ -79,7 +52,7 @@ TEST_P(BossKeyAfterTimeouts, PressesF1BeforeTheAutomaticPlay)
 {
     const BossKeyCase& k = GetParam();
     QStringList log;
-    PumpingProp* prop = k.plugin ? &runPump() : nullptr;
+    fake::FakePropPlugin* prop = k.plugin ? &runPump() : nullptr;
     c.play.TimeoutLimit = int16_t(k.limit);
     c.play.BossKeyDown = k.bossKeyDown ? True : False;
     c.tableEvents.bossKey.listen([&](const BossKeyPressed& e) {
@@ -221,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Countdowns, ClockColours, ::testing::Values(Clock::Turn
 
 TEST_F(TickSteps, PumpRunsTheOutputsInTheirOrder)
 {
-    PumpingProp& prop = runPump();
+    fake::FakePropPlugin& prop = runPump();
     MsgFrame out = F(50, Own);
     prop.outputs = {Text(0, "有人送你一朵花"),
                     Output(2, {}, std::vector<uint8_t>(out.bytes.begin(), out.bytes.end())),
@@ -246,7 +219,7 @@ class PumpNumbers : public TickSteps, public ::testing::WithParamInterface<Numbe
 TEST_P(PumpNumbers, ReadTheLeadingNumberAndDropWhatDoesNotFit)
 {
     const NumberCase k = GetParam();
-    PumpingProp& prop = runPump();
+    fake::FakePropPlugin& prop = runPump();
     prop.outputs = {Text(k.kind, QString::fromUtf8(k.text))};
     QList<int> got;
     c.tableEvents.propOutput.listen([&](const PropOutputReceived& o) { got << o.value; });
@@ -262,39 +235,40 @@ INSTANTIATE_TEST_SUITE_P(Countdowns, PumpNumbers, ::testing::Values(
 
 TEST_F(TickSteps, PluginStoppingDuringThePumpEndsTheTick)
 {
-    PumpingProp& prop = runPump();
-    prop.announced = 3;
+    fake::FakePropPlugin& prop = runPump();
+    prop.waiting = 3;
     prop.outputs = {Text(0, "a"), Text(0, "b"), Text(0, "c")};
-    prop.onGet = [&] { c.rewards.PropState = 0; };
+    prop.onCall = [&](const QString& m) { if (m == "GetSendBuff") c.rewards.PropState = 0; };
     int talks = 0;
     c.tableEvents.propOutput.listen([&](const PropOutputReceived&) { ++talks; });
     c.play.ChestPicking = True;
-    c.play.ChestPicked = 5;
+    c.play.ChestSecTicks = 5;
     app::TimerBong_Timer(c);
     EXPECT_EQ(talks, 1);
     EXPECT_EQ(prop.calls.count("GetSendBuff"), 1);
-    EXPECT_EQ(c.play.ChestPicked, 5);   // the steps after the pump did not run
+    EXPECT_EQ(c.play.ChestSecTicks, 5);   // the steps after the pump did not run
     EXPECT_TRUE(c.conn.TimerBong.enabled());
 }
 
 TEST_F(TickSteps, AFailingStepIsReportedAndEndsOnlyThatStep)
 {
-    PumpingProp& prop = runPump();
+    fake::FakePropPlugin& prop = runPump();
     prop.outputs = {Text(0, "a")};
-    prop.onGet = [] { throw std::runtime_error("plug-in gone"); };
+    prop.throwIn << QStringLiteral("GetSendBuff");
     c.play.ChestPicking = True;
-    c.play.ChestPicked = 5;
+    c.play.ChestSecTicks = 5;
     {
         test::ExpectFaults expect(1);
         app::TimerBong_Timer(c);
     }
-    EXPECT_EQ(LastFault(), QStringLiteral("torvelle.app tick: end steps: plug-in gone"));
-    EXPECT_EQ(c.play.ChestPicked, 5);   // the rest of the end steps did not run
+    EXPECT_EQ(LastFault(), QStringLiteral("torvelle.app tick: end steps: GetSendBuff failed"));
+    EXPECT_EQ(c.play.ChestSecTicks, 5);   // the rest of the end steps did not run
     EXPECT_TRUE(c.conn.TimerBong.enabled());
 }
 
 struct ChestCase {
-    bool ownChest;
+    bool ownChest;      // the player's own chest record, else seat 1's
+    double ownGold;
     double rnd;
     QStringList captions;
     int opened;
@@ -307,7 +281,8 @@ TEST_P(ChestChoice, CountsDownAndOpens)
     auto& p = c.play;
     p.ChestPicking = True;
     p.ChestSecs = 5;
-    if (k.ownChest) p.PrizeGold[0] = 100;
+    p.ChestInfo[k.ownChest ? 0 : 1][0] = QStringLiteral("a");
+    p.PrizeGold[0] = k.ownGold;
     w.random().script({k.rnd});
     QList<int> opened;
     c.tableEvents.chestOpening.listen([&](const ChestOpening& e) { opened << e.chest; });
@@ -330,9 +305,10 @@ QStringList Counting(const QString& text, std::initializer_list<int> secs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Countdowns, ChestChoice, ::testing::Values(
-    ChestCase{true, 0.625, Counting("请选择一个宝箱打开", {4, 3, 2, 1, 0}), 2},
-    ChestCase{true, 0.9, Counting("请选择一个宝箱打开", {4, 3, 2, 1, 0}), 4},
-    ChestCase{false, 0.5, Counting("请等待玩家打开宝箱", {4, 3, 2}), -1}));
+    ChestCase{true, 0, 0.625, Counting("请选择一个宝箱打开", {4, 3, 2, 1, 0}), 2},
+    ChestCase{true, 0, 0.9, Counting("请选择一个宝箱打开", {4, 3, 2, 1, 0}), 4},
+    // Gold won without a chest of his own: the others' chests open.
+    ChestCase{false, 50, 0.5, Counting("请等待玩家打开宝箱", {4, 3, 2}), -1}));
 
 TEST_F(TickSteps, VipBadgeOfGradeOneAlternatesEveryHalfSecond)
 {

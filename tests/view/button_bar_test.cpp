@@ -6,7 +6,6 @@
 #include "input/ButtonBar.h"
 #include "input/HoverReset.h"
 #include "rewards/RewardPopups.h"
-#include "support/RecordingProp.h"
 #include "view/Pictures.h"
 #include "wire/Gbk.h"
 

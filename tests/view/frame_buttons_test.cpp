@@ -6,7 +6,6 @@
 #include "app/ClientWiring.h"
 #include "window/FrameButtons.h"
 #include "support/MoveLog.h"
-#include "support/RecordingProp.h"
 
 #include <gtest/gtest.h>
 

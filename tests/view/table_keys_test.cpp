@@ -7,7 +7,6 @@
 #include "props/PropBridge.h"
 #include "rewards/PendingServices.h"
 #include "support/ExpectFaults.h"
-#include "support/RecordingProp.h"
 #include "ui/Input.h"
 
 #include <gtest/gtest.h>
@@ -49,11 +48,6 @@ protected:
         c.boards.Score.Show();
     }
     bool up(const ui::Form& k) { return k.isLoaded() && k.Visible; }
-};
-
-// A plug-in whose key call fails.
-struct FailingProp : RecordingProp {
-    void SetKeyDown(int) override { throw std::runtime_error("plug-in failed"); }
 };
 
 TEST_F(TableKeys, BossKeyInEachHandler)
@@ -107,9 +101,7 @@ TEST_F(TableKeys, BossKeyInEachHandler)
 
 TEST_F(TableKeys, FailingPluginCallEndsOnlyItsStep)
 {
-    auto p = std::make_unique<FailingProp>();
-    c.rewards.PropObj = std::move(p);
-    c.rewards.PropState = 1;
+    runProp().throwIn << QStringLiteral("SetKeyDown");
     for (int h = 0; h < 3; ++h) {
         SCOPED_TRACE(h);
         test::ExpectFaults expect(1);
@@ -127,15 +119,12 @@ TEST_F(TableKeys, FailingPluginCallEndsOnlyItsStep)
 
 TEST_F(TableKeys, FunctionKeysReachThePluginThroughPreviewAndChatBox)
 {
-    RecordingProp* started = nullptr;
-    w.plugins().install([&started] {
-        auto p = std::make_unique<RecordingProp>();
-        started = p.get();
-        return p;
-    });
+    fake::FakePropPlugin prop;
+    w.plugins().install(prop);
+    c.conn.HandRunning = True;
     ASSERT_TRUE(rewards::InitGameDll(c));
     EXPECT_TRUE(f.KeyPreview);   // the plug-in start turns the preview on
-    RecordingProp& prop = *started;
+    prop.calls.clear();
     f.Chat.SetFocus();
     ui::keyDown(f, view::KeyF1);
     EXPECT_EQ(prop.calls, (QStringList{"SetKeyDown 112", "SetKeyDown 112"}));
@@ -243,22 +232,10 @@ TEST_F(TableKeys, AltAndCOpenTheChatHistory)
 namespace torvelle::testing {
 namespace {
 
-// A plug-in with the pump's methods and the table's, its key call shared.
-struct PumpAndKeysProp : RecordingProp, play::PropPump {
-    int CheckSendBuff() override { return 0; }
-    play::PropOutput GetSendBuff() override { return {}; }
-    int GetScoreInfo() override { return 1; }
-    void InitShowNext(bool) override {}
-    void SetKeyDown(int key) override { RecordingProp::SetKeyDown(key); }
-};
-
 TEST_F(TableKeys, TimeOutLimitPressesTheBossKeyBeforeTheAutomaticPlay)
 {
     rewards::WirePendingServices(c);
-    auto prop = std::make_unique<PumpAndKeysProp>();
-    PumpAndKeysProp& p = *prop;
-    c.rewards.PropObj = std::move(prop);
-    c.rewards.PropState = 1;
+    fake::FakePropPlugin& p = runProp();
     c.play.TimeoutLimit = 3;
     c.play.TimeoutCount = 2;
     giveOwnHand({0x21, 0x22});

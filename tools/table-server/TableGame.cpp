@@ -1,5 +1,8 @@
 #include "TableGame.h"
 
+#include "PropService.h"
+#include "wire/PropFrames.h"
+
 #include "HandRules.h"
 #include "Robot.h"
 
@@ -97,6 +100,9 @@ void TableGame::onClientFrame(const Frame& f)
     // Chat may come before the client knows its seat bit (it sends 0).
     if (isType(f, MsgType::Chat) && f.token() == token_)
         return relayChat(f);
+    // The plug-in's frames carry no seat.
+    if (options_.props && f.type() == wire::prop::UseType && f.token() == token_)
+        return send(propNotice(f, seatBit(kClient), seats_[kClient].account));
     if (f.token() == token_ && answeredByService(f))
         return;
     if (f.token() != token_ || (f.seat() & 0x0F) != seatBit(kClient))
@@ -328,7 +334,9 @@ UserRecord TableGame::userRecord(int seat) const
 void TableGame::sendSeating()
 {
     auto userInfo = [this](std::uint8_t seatByte, int s) {
-        send(wire::EncodeUserFrame(userInfoMessage(seatByte, userRecord(s))));
+        wire::UserFrame m = userInfoMessage(seatByte, userRecord(s));
+        m.noPlugin = !options_.props;
+        send(wire::EncodeUserFrame(m));
     };
     userInfo(kOwnRecordSeat, kClient);
     for (int s = 1; s < 3; ++s)
@@ -674,6 +682,8 @@ void TableGame::sendResults(const FinishedHand& hand)
         send(wire::EncodeSeatResult(seatResultMessage(seatBit(s), lastSettlement_.seats[s])));
     for (int s = 0; s < 3; ++s)
         send(wire::EncodeSettlement(settlementMessage(seatBit(s), lastSettlement_, s, QStringLiteral("新手"))));
+    if (options_.props)
+        send(handPrizes(hand.winner, hand.winner >= 0 ? seatBit(hand.winner) : 0));
     send(wire::EncodeTableStatus({.kind = wire::TableStatus::Waiting, .w1 = options_.seatChange ? 1 : 0,
                                   .reconnectId = idBytes(reconnectId_)}));
 }

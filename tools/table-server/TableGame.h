@@ -42,6 +42,7 @@ struct GameOptions {
     int watchers = 0;         // the first hand waits for this many watchers
     ChatOptions chat{};       // the robots' chat
     Bag bag{};                // the player's bag (85 after the login, 86 per hand)
+    bool props = false;       // props and chests (PropService.h)
 };
 
 // A service beside play (the matches): its frames after each login, and

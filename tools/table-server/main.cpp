@@ -2,6 +2,7 @@
 #include "AdServer.h"
 #include "Bag.h"
 #include "MatchService.h"
+#include "PropService.h"
 #include "TableServer.h"
 
 #include <QCommandLineParser>
@@ -85,7 +86,7 @@ int main(int argc, char** argv)
     QCommandLineOption seatChange("seat-change", "Announce a seat change with each end of a hand.");
     const ChatCommandLine chat(parser);
     parser.addOptions({port, seed, wall, delay, start, turn, trace, notice, emoticons, timeouts, dice, wealth, plan,
-                       adPort, countdown, flipTile, seatChange, WatchersOption()});
+                       adPort, countdown, flipTile, seatChange, WatchersOption(), PropsOption()});
     addBagOption(parser);
     const MatchCommandLine matches;
     matches.addTo(parser);
@@ -108,6 +109,7 @@ int main(int argc, char** argv)
     chat.apply(parser, options.chat);
     if (!readBagOption(parser, options.bag))
         return 2;
+    options.props = parser.isSet(PropsOption());
 
     AdServer ads;
     readGoodsDirOption(parser, ads);

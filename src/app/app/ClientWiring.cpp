@@ -15,6 +15,7 @@
 #include "props/TablePanels.h"
 #include "rewards/PendingServices.h"
 #include "rewards/ShopWiring.h"
+#include "rewards/PropScene.h"
 #include "view/WebPanels.h"
 #include "window/FrameButtons.h"
 #include "window/Leaving.h"
@@ -30,8 +31,8 @@ void listenToLink(Client& c)
     c.events.linkState.listen([&c](const LinkStateChanged& e) {
         if (c.rewards.PropState <= 0)
             return;
-        if (rewards::PropMethods* prop = rewards::RunningProp(c))
-            prop->rec_state(3, e.connected, -1);
+        if (PropPlugin* prop = rewards::RunningProp(c))
+            rewards::RecState(*prop, 3, e.connected, -1);
     });
 }
 
@@ -45,6 +46,7 @@ void WireClient(Client& c)
     match::WireMatchPanels(c);
     WireLeaving(c);
     rewards::WirePendingServices(c);
+    rewards::WirePropScene(c);
     view::WireTableInput(c);
     view::WirePlayerCard(c);
     view::WireTableKeys(c);

@@ -77,11 +77,17 @@ private:
     QStringList urls_;
 };
 
+// The plug-in host of tests: nothing installed until install() is given a
+// plug-in (FakePropPlugin) or a factory.
 class FakePropPluginHost : public PropPluginHost {
 public:
     using Factory = std::function<std::unique_ptr<PropPlugin>()>;
+    bool installed() const override { return bool(factory_); }
     std::unique_ptr<PropPlugin> create() override;
     void install(Factory factory) { factory_ = std::move(factory); }
+    // Every create() hands out a forwarder to plugin (null while
+    // plugin.failCreate is set).
+    void install(class FakePropPlugin& plugin);
     int creates() const { return creates_; }
 
 private:

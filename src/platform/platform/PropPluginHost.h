@@ -10,7 +10,10 @@ namespace torvelle {
 class PropPluginHost {
 public:
     virtual ~PropPluginHost() = default;
-    // Null when no plug-in can be loaded.
+    // The plug-in library is installed.
+    virtual bool installed() const = 0;
+    // A new instance; null when the library cannot be loaded or refuses
+    // (the next start tries again).
     virtual std::unique_ptr<PropPlugin> create() = 0;
 };
 

@@ -1,5 +1,8 @@
 #pragma once
-// Looks for the prop plug-in library in <program folder>/plugin/tools.
+// Loads the prop plug-in, <program folder>/plugin/tools/PropDll.so. Before
+// the client loads it, a probe child process loads it and creates one
+// instance: a library that cannot be loaded, has another interface version
+// or crashes on load fails there, never in the client.
 #include "platform/PropPluginHost.h"
 
 #include <QString>
@@ -10,14 +13,23 @@ class Process;
 
 class QtPropPluginHost : public PropPluginHost {
 public:
-    explicit QtPropPluginHost(const Process& process) : process_(process) {}
+    // probeProgram: the probe executable; empty for torvelle-prop-probe
+    // beside the running program.
+    explicit QtPropPluginHost(const Process& process, QString probeProgram = {});
+    bool installed() const override;
     std::unique_ptr<PropPlugin> create() override;
 
-    // The plug-in library's path when one is installed; empty otherwise.
-    QString findLibrary() const;
+    // The plug-in library's path, whether or not it exists.
+    QString libraryPath() const;
+    // The probe's time limit (2 s); tests shorten it.
+    void setProbeLimitMs(int ms) { probeLimitMs_ = ms; }
 
 private:
+    bool probe(const QString& path) const;
+
     const Process& process_;
+    QString probeProgram_;
+    int probeLimitMs_ = 2000;
 };
 
 } // namespace torvelle

@@ -130,8 +130,8 @@ void ShowReceivedChat(Client& c, const connection::ReceivedChat& received)
 void PassPluginChatFrame(Client& c, const MsgFrame& frame)
 {
     MsgFrame copy = frame;
-    if (rewards::PropMethods* plugin = rewards::RunningProp(c))
-        plugin->Rec_MSG(copy);
+    if (PropPlugin* plugin = rewards::RunningProp(c))
+        plugin->Rec_MSG(copy.bytes);
 }
 
 QString ShownChatText(const QString& decoded)

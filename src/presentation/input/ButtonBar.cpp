@@ -38,7 +38,7 @@ void tellBank(Client& c)
 {
     if (c.rewards.PropState <= 0)
         return;
-    if (rewards::PropMethods* p = rewards::RunningProp(c))
+    if (PropPlugin* p = rewards::RunningProp(c))
         p->setbankstate(2);
 }
 

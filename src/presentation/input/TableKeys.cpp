@@ -37,7 +37,7 @@ void tellPlugin(Client& c, int key)
 {
     if (c.rewards.PropState <= 0)
         return;
-    if (rewards::PropMethods* p = rewards::RunningProp(c))
+    if (PropPlugin* p = rewards::RunningProp(c))
         p->SetKeyDown(key);
 }
 
@@ -45,7 +45,7 @@ void tellBank(Client& c)
 {
     if (c.rewards.PropState <= 0)
         return;
-    if (rewards::PropMethods* p = rewards::RunningProp(c))
+    if (PropPlugin* p = rewards::RunningProp(c))
         p->setbankstate(2);
 }
 

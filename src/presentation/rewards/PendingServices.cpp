@@ -28,7 +28,7 @@ void InitJadeTask(Client& c)
     r.JadeGainTime = 0;
 }
 
-void FixBuffPos(Client&) {}
+void ShowJadeGain(Client&) {}
 
 void StepAmountPopup(Client&) {}
 
@@ -36,33 +36,11 @@ void EndJadeGain(Client&) {}
 
 void StepPrizeLabelPopup(Client&) {}
 
-void AddPropMsgToTalk(Client&, const QString&) {}
-
-void ShowPropText(Client&, const QString&, const std::vector<int32_t>&, const std::vector<int32_t>&) {}
-
-void OpenChest(Client&, int) {}
-
-namespace {
-
-void runPropOutput(Client& c, const PropOutputReceived& o)
-{
-    switch (o.kind) {
-    case 0: AddPropMsgToTalk(c, o.text); break;
-    case 1: ShowPropText(c, o.text, o.rect, o.params); break;
-    case 3: chat::Tou_Click(c, o.value); break;
-    case 4: view::Pic1_KeyDown(c, o.value, 0); break;
-    case 5: view::Tou_MouseMove(c, o.value); break;
-    default: break;
-    }
-}
-
-} // namespace
+void ShowJadeGain(Client&) {}
 
 void WirePendingServices(Client& c)
 {
-    c.tableEvents.propOutput.listen([&c](const PropOutputReceived& o) { runPropOutput(c, o); });
     c.tableEvents.bossKey.listen([&c](const BossKeyPressed& k) { view::Pic1_KeyDown(c, k.keyCode, 0); });
-    c.tableEvents.chestOpening.listen([&c](const ChestOpening& o) { OpenChest(c, o.chest); });
 }
 
 } // namespace torvelle::rewards

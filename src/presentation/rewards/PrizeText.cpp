@@ -2,6 +2,7 @@
 
 #include "chat/SysMessages.h"
 #include "client/Client.h"
+#include "props/PropBridge.h"
 #include "wire/Gbk.h"
 #include "wire/TextHelpers.h"
 
@@ -15,8 +16,6 @@ constexpr int PrizeSeats = 4;
 constexpr qint32 Yellow = 65535;
 const QString LineBreak = QStringLiteral("\r\n");
 const QString Coins = QStringLiteral("金币");
-
-int AnsiByteLen(const QString& s) { return int(gbk::encode(s).size()); }
 
 // The animation's tick count; below 1 it counts as 1 (it divides the gold).
 int AniTicks(const Client& c) { return std::max<int>(1, c.play.ChestAniTime); }

@@ -3,7 +3,7 @@
 #include "client/Client.h"
 #include "play/SoundPlayer.h"
 #include "props/PropBridge.h"
-#include "props/PropMethods.h"
+#include "props/PropBridge.h"
 #include "settings/RuleWindow.h"
 #include "settings/SettingsForms.h"
 #include "view/ControlPictures.h"
@@ -53,8 +53,8 @@ void switchEffects(Client& c)
 {
     c.play.FuncSoundOn = c.play.FuncSoundOn ? False : True;
     if (c.rewards.PropState > 0)
-        if (rewards::PropMethods* prop = rewards::RunningProp(c))
-            prop->rec_state(1, c.play.FuncSoundOn != 0, -1);
+        if (PropPlugin* prop = rewards::RunningProp(c))
+            rewards::RecState(*prop, 1, c.play.FuncSoundOn != 0, -1);
 }
 
 // Mandarin for all three seats (male seats of voice 20 speak with 30), or

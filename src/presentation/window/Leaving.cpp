@@ -254,8 +254,10 @@ void frmExit_pbCloseMe_Click(Client& c)
 {
     rewards::HideExchangeWindow(c);
     c.conn.StopDownload = True;
-    if (c.rewards.PropState > 0)
+    if (PropPlugin* prop = rewards::RunningProp(c)) {
+        prop->UpdataMyProp(false);
         WaitSeconds(c.platform, PluginWait);
+    }
     play::SendStandUp(c);
     if (connected(c)) {
         c.conn.SoftTimers[LinkWatchJob].Flag = False;

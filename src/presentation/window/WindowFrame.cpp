@@ -151,8 +151,8 @@ void Form_Resize(Client& c)
     mf.Chat.SetFocus();
     MinimizeHall(c);
     c.play.TimeoutCount = 0;
-    if (c.rewards.PropState > 0)
-        rewards::FixBuffPos(c);
+    if (PropPlugin* prop = rewards::RunningProp(c))
+        prop->FixBuffPos();
     if (c.dispatch.JuNum > 0)
         chat::ClearSpeakBoxes(c);
 }
@@ -164,6 +164,7 @@ void Form_Unload(Client& c)
         play::StopMusic(c);
     if (c.rewards.PropState > 0)
         rewards::ExitPropPlugin(c, 1);
+    c.rewards.PropObj.reset();
     if (c.play.FuncSoundOn)
         play::StopWave(c);
     c.platform.process.end();

@@ -51,7 +51,7 @@ void clearSeat(Table& c, int i, ClearKind kind, const QString& line = {})
     c.view.VipTick[i] = 0;
     c.view.VipPhase[i] = 0;
     if (kind == ClearKind::GoldOwn || kind == ClearKind::UserLeft) {
-        if (rewards::PropMethods* p = rewards::RunningProp(c))
+        if (PropPlugin* p = rewards::RunningProp(c))
             p->ClearUser(i);
         if (c.dispatch.WealthDouble != 0)
             c.dispatch.WealthMul[i] = 0;
@@ -226,10 +226,10 @@ void onUserLeave(Table& c, const wire::UserLeave& u)
     for (int i : {1, 2})
         if (!u.name.isEmpty() && u.name == c.table.Players[i].Name)
             clearSeat(c, i, ClearKind::UserLeft, c.dispatch.Users[i].NickName + QStringLiteral("退出了游戏 ") + TimeText(c));
-    if (rewards::PropMethods* p = rewards::RunningProp(c); p && c.dispatch.HandStarted && c.play.AinitDue) {
+    if (PropPlugin* p = rewards::RunningProp(c); p && c.dispatch.HandStarted && c.play.AinitDue) {
         c.play.AinitDue = False;
         for (int i : {1, 2}) {
-            p->rec_state(2, false, i);
+            rewards::RecState(*p, 2, false, i);
             if (c.view.MainForm.Tou.exists(i)) c.view.MainForm.Tou(i).Visible = true;
         }
         p->Ainit(QStringLiteral("zevevazoz") + QStringLiteral(".xml"));

@@ -40,8 +40,8 @@ void adoptSessionBytes(Table& c, const MsgFrame& f)
 void toPlugin(Table& c, const MsgFrame& f)
 {
     MsgFrame copy = f;
-    if (rewards::PropMethods* p = rewards::RunningProp(c))
-        p->Rec_MSG(copy);
+    if (PropPlugin* p = rewards::RunningProp(c))
+        p->Rec_MSG(copy.bytes);
 }
 
 void msg46(Table& c, const MsgFrame& f)
@@ -166,8 +166,8 @@ void onReconnectReply(Table& c, const wire::ReconnectReply& r)
         c.conn.HandRunning = True;
         c.conn.Reconnecting = True;
         c.conn.SoftTimers[connection::SendJob].Flag = True;
-        if (rewards::PropMethods* p = rewards::RunningProp(c))
-            p->rec_state(3, true, -1);
+        if (PropPlugin* p = rewards::RunningProp(c))
+            rewards::RecState(*p, 3, true, -1);
         return;
     }
     if (c.rewards.PropState > 0)

@@ -139,7 +139,7 @@ void onDeal(Table& c, const wire::TileDraw& m)
     TableState& t = c.table;
     t.LastOwnDiscard = 0;
     t.LiangSend = t.AnDaoTimer = False;
-    if (t.Players[0].sum == 0 && c.rewards.PropState > 0)
+    if (t.Players[0].sum == 0)
         rewards::ResetPropShow(c);
     c.play.NoRiverDraw = False;
     play::PlaySound(c, c.play.SoundFile[3]);

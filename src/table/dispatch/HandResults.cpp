@@ -53,7 +53,7 @@ void startSettlement(Table& c)
     c.rewards.PrizeLines.clear();
     c.play.PrizeGold = {};
     c.play.ChestInfo = {};
-    if (rewards::PropMethods* p = rewards::RunningProp(c))
+    if (PropPlugin* p = rewards::RunningProp(c))
         p->InitShowEnd();
 }
 

@@ -102,9 +102,9 @@ int recordSeat(Table& c, const UserFrame& u)
         return 0;
     }
     if (seat == 1 || seat == 2 || seat == 4 || seat == 8) {
-        if (rewards::PropMethods* p = rewards::RunningProp(c))
+        if (PropPlugin* p = rewards::HeldProp(c))
             for (int s : {1, 2})
-                p->rec_state(2, true, s);
+                rewards::RecState(*p, 2, true, s);
         if (seat == c.table.Players[0].SeatBit)
             return -1;
         return RelSeat(c, seat);
@@ -152,7 +152,7 @@ void onSeatName(Table& c, const wire::NameMessage&)
     c.view.AnNiuOn[2] = True;
     c.dispatch.LoadingUI = False;
     fixSeats(c);
-    if (rewards::PropMethods* p = rewards::RunningProp(c)) {
+    if (PropPlugin* p = rewards::RunningProp(c)) {
         p->ClearUser(1);
         p->ClearUser(2);
     }
@@ -160,7 +160,7 @@ void onSeatName(Table& c, const wire::NameMessage&)
 
 void onUserInfo(Table& c, const UserFrame& u)
 {
-    if (u.noPlugin || c.rewards.Prop_swicth != 1)
+    if (u.noPlugin || c.conn.Args.Prop_swicth != 1)
         c.rewards.PropState = -1;
     else if (c.rewards.PropState == 0)
         rewards::InitGameDll(c);

@@ -27,19 +27,19 @@ const qint32 kGradeColours[] = {
 
 void tellPlugin(Table& c, int k)
 {
-    rewards::PropMethods* p = rewards::RunningProp(c);
+    PropPlugin* p = rewards::HeldProp(c);
     const auto& u = c.dispatch.Users[k];
     if (!p || u.Gold <= 0)
         return;
     const auto& pl = c.table.Players[k];
-    const rewards::PropUser user{u.NickName, pl.Name, pl.SeatBit ? pl.SeatBit : PowerOfTwo(k), k,
-                                 u.MemberLevel != 0, u.SexByte, u.TagText, u.FaceCode};
+    const auto bit = static_cast<uint8_t>(pl.SeatBit ? pl.SeatBit : PowerOfTwo(k));
+    const PropUser user{u.NickName, pl.Name, bit, k, u.MemberLevel != 0, u.SexByte, u.TagText, u.FaceCode};
     if (!p->SetUserinfo(user)) {
         rewards::ExitPropPlugin(c, 0);
         c.rewards.PropState = -1;
         return;
     }
-    p->rec_state(2, true, k);
+    rewards::RecState(*p, 2, true, k);
 }
 
 void showVip(Table& c, int k, int grade)
@@ -123,7 +123,7 @@ void ShowSeatLabels(Table& c, int k)
 void SelfUpdate(Table& c, const UserFrame& u)
 {
     auto& m = c.view.MainForm;
-    if (c.dispatch.Users[0].Gold > 0 && rewards::RunningProp(c)) {
+    if (c.dispatch.Users[0].Gold > 0 && rewards::HeldProp(c)) {
         tellPlugin(c, 0);
         if (m.Tou.exists(0)) {
             m.Tou(0).Visible = false;

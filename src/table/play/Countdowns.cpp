@@ -23,14 +23,6 @@ namespace {
 using connection::ReadyCountdown;
 using connection::TurnCountdown;
 
-// The running plug-in's pump methods; null while no plug-in runs.
-PropPump* RunningPump(Table& c)
-{
-    if (c.rewards.PropState <= 0 || !c.rewards.PropObj)
-        return nullptr;
-    return dynamic_cast<PropPump*>(c.rewards.PropObj.get());
-}
-
 // A second has passed since stamp (or the clock passed midnight).
 bool SecondPassed(Table& c, double& stamp)
 {
@@ -123,7 +115,7 @@ void OwnTimeout(Table& c)
     if (!c.play.BossKeyDown) {
         ++c.play.TimeoutCount;
         if (p.TimeoutLimit > 0 && c.play.TimeoutCount >= p.TimeoutLimit && !c.table.LiangPending) {
-            if (PropPump* pump = RunningPump(c))
+            if (PropPlugin* pump = rewards::RunningProp(c))
                 pump->SetKeyDown(112);
             c.tableEvents.bossKey.notify({112});
         }
@@ -180,28 +172,53 @@ void tellPropOutput(Table& c, const PropOutput& o, int value)
     c.tableEvents.propOutput.notify({o.kind, o.text, o.rect, o.params, value});
 }
 
+// The seats an output may name: kind 3 whispers to seat 1 or 2, kind 5
+// shows the card of seat 0..2.
+bool SeatFits(int kind, int v)
+{
+    if (kind == 3)
+        return v >= 1 && v <= 2;
+    if (kind == 5)
+        return v >= 0 && v <= 2;
+    return true;
+}
+
 void RunPropOutput(Table& c, PropOutput& o)
 {
     const bool numbered = o.kind >= 3 && o.kind <= 5;
     const std::optional<int> number = numbered ? OutputNumber(o.text) : std::nullopt;
-    if (numbered && !number)
+    if (numbered && (!number || !SeatFits(o.kind, *number)))
         return;
-    const int v = number.value_or(0);
     switch (o.kind) {
-    case 0: if (!o.text.isEmpty()) tellPropOutput(c, o, v); break;
-    case 1: if (!o.text.isEmpty() && o.rect.size() == 4) tellPropOutput(c, o, v); break;
-    case 2:
-        if (o.frame.size() == FrameSize) {
-            MsgFrame f = MsgFrame::fromBytes(o.frame.data(), o.frame.size());
-            connection::SendFrame(c, f);
-        }
+    case 0:
+        if (!o.text.isEmpty()) tellPropOutput(c, o, 0);
         break;
-    case 3: if (v >= 1 && v <= 3) tellPropOutput(c, o, v); break;
-    case 4: tellPropOutput(c, o, v); break;
-    case 5: if (v >= 0 && v <= 3) tellPropOutput(c, o, v); break;
+    case 1:
+        if (!o.text.isEmpty() && o.rect.size() == 4) tellPropOutput(c, o, 0);
+        break;
+    case 2:
+        if (o.frame.size() == FrameSize)
+            connection::SendFrame(c, MsgFrame::fromBytes(o.frame.data(), o.frame.size()));
+        break;
+    case 3: case 4: case 5:
+        tellPropOutput(c, o, *number);
+        break;
     default: break;
     }
 }
+
+// The plug-in's answer to the hand's prizes, copied where the scene and
+// the settlement read them.
+void TakeScoreInfo(Table& c, const PropScoreInfo& info)
+{
+    c.rewards.PrizeLines.assign(info.prizeText.begin(), info.prizeText.end());
+    for (std::size_t s = 0; s < 4; ++s) {
+        c.play.PrizeGold[s] = info.gold[s];
+        c.play.ChestInfo[s] = {info.chests[0][s], info.chests[1][s]};
+    }
+}
+
+} // namespace
 
 void ScoreDisplay(Table& c)
 {
@@ -209,11 +226,9 @@ void ScoreDisplay(Table& c)
         ShowScoreWithPrizes(c);
     else
         ShowJieSuan(c);
-    if (PropPump* pump = RunningPump(c))
+    if (PropPlugin* pump = rewards::RunningProp(c))
         pump->InitShowNext(false);
 }
-
-} // namespace
 
 void CountEmoticonTicks(Table& c) { ++c.play.DBQS_Num; }
 
@@ -297,13 +312,14 @@ bool PumpPropPlugin(Table& c)
     auto& p = c.play;
     if (!p.PropStarted)
         return true;
-    PropPump* pump = RunningPump(c);
+    PropPlugin* pump = rewards::RunningProp(c);
     const int n = pump ? pump->CheckSendBuff() : 0;
     for (int k = 1; k <= n; ++k) {
-        pump = RunningPump(c);
+        pump = rewards::RunningProp(c);
         if (!pump)
             return false;
-        PropOutput o = pump->GetSendBuff();
+        PropOutput o;
+        pump->GetSendBuff(o);
         RunPropOutput(c, o);
     }
     return true;
@@ -314,11 +330,13 @@ bool ServeScoreWait(Table& c)
     auto& p = c.play;
     if (!p.ScoreWait)
         return true;
-    PropPump* pump = RunningPump(c);
+    PropPlugin* pump = rewards::RunningProp(c);
     if (pump && p.Msg46Seen) {
-        if (pump->GetScoreInfo() != 1)
+        PropScoreInfo info;
+        if (pump->GetScoreInfo(info) != 1)
             return true;
-        p.Msg46Seen = p.ScoreWait = p.ChestOpenAll = False;
+        TakeScoreInfo(c, info);
+        p.Msg46Seen = p.ScoreWait = p.OwnChestClicked = False;
         if (c.rewards.PropState == 2) {
             rewards::PlayBaoXiang(c);
         } else {
@@ -334,14 +352,14 @@ bool ServeScoreWait(Table& c)
 void StepChestCountdown(Table& c)
 {
     auto& p = c.play;
-    if (!p.ChestPicking || ++p.ChestPicked < 20)
+    if (!p.ChestPicking || ++p.ChestSecTicks < 20)
         return;
-    p.ChestPicked = 0;
+    p.ChestSecTicks = 0;
     --p.ChestSecs;
     auto& lb = c.view.MainForm.LbProp;
-    if (p.ChestOpenAll) {
+    if (p.OwnChestClicked) {
         p.ChestPicking = False;
-    } else if (p.PrizeGold[0] <= 0 && p.ChestInfo[0][1].isEmpty()) {
+    } else if (!rewards::HasChest(c, 0)) {
         lb.setCaption(QStringLiteral("请等待玩家打开宝箱") + QStringLiteral("\r\n") + QString::number(p.ChestSecs));
         if (p.ChestSecs <= 2) {
             p.ChestPicking = False;

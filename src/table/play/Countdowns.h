@@ -29,6 +29,10 @@ void StepChestCountdown(Table& c);
 void EndEmoticon(Table& c);
 void AnimateVipBadges(Table& c);
 
+// The hand's settlement after the plug-in's prizes (the prize summary when
+// it is on), and the plug-in told that it shows.
+void ScoreDisplay(Table& c);
+
 // The random seat change starts: the seats cleared, the shuffle picture,
 // its captions and the advertisement panel shown.
 void StartShuffle(Table& c);

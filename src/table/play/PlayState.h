@@ -19,29 +19,6 @@ struct Table;
 
 namespace torvelle::play {
 
-// One output the prop plug-in hands to the table.
-struct PropOutput {
-    int kind = -1;                 // 0 chat line, 1 text on LbProp, 2 frame, 3 whisper, 4 key, 5 card
-    QString text;
-    std::vector<int32_t> rect;     // left, top, width, height (4 entries)
-    std::vector<int32_t> params;
-    std::vector<uint8_t> frame;    // 272 bytes for kind 2
-};
-
-// The methods of the prop plug-in that the tick calls. A loaded plug-in
-// (platform/PropPlugin.h, held in the rewards state) that offers them
-// implements this interface too.
-class PropPump {
-public:
-    virtual ~PropPump() = default;
-    virtual int CheckSendBuff() = 0;
-    virtual PropOutput GetSendBuff() = 0;
-    // 1 when the score information of the hand is ready.
-    virtual int GetScoreInfo() = 0;
-    virtual void InitShowNext(bool flag) = 0;
-    virtual void SetKeyDown(int keyCode) = 0;
-};
-
 struct PlayState {
     // ---- clocks
     int16_t CountDown = 0;
@@ -107,10 +84,17 @@ struct PlayState {
     int16_t PropStarted = False;
     int16_t ScoreWait = False;
     int16_t Msg46Seen = False;
-    int16_t ChestOpenAll = False;
+    // The chest scene: the player clicked his chest; the five-second
+    // countdown runs, its ticks towards the next second and seconds left.
+    int16_t OwnChestClicked = False;
     int16_t ChestPicking = False;
-    int16_t ChestPicked = 0;
+    int16_t ChestSecTicks = 0;
     int16_t ChestSecs = 0;
+    // The chest picture chosen per seat (-1 none); the opening runs and its
+    // TimerProp ticks counted.
+    std::array<int16_t, 4> Prop_BaoChs{-1, -1, -1, -1};
+    int16_t ChestAniOn = False;
+    int16_t ChestAniTick = 0;
     std::array<double, 4> PrizeGold{};
     std::array<std::array<QString, 2>, 4> ChestInfo{};
     // The chest animation: its ticks, where its prize text is centred, each

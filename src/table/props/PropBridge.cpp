@@ -1,45 +1,157 @@
 #include "props/PropBridge.h"
 
 #include "connection/Senders.h"
+#include "table/LogCategory.h"
 #include "table/Table.h"
+#include "wire/Gbk.h"
+
+#include <exception>
 
 namespace torvelle::rewards {
 
 namespace {
 constexpr int ItemOrderType = 93;
+constexpr int ChestPictures = 14;   // ImgProp(1..14) beside the design's 0
+const QString PluginKey = QStringLiteral("zevevazoz");
+
+void logStart(const QString& what) { qCWarning(lcTable).noquote() << "prop plug-in:" << what; }
+
+// Creates the plug-in object when there is none: false when it could not be
+// (PropState says why).
+bool createPlugin(Table& c)
+{
+    auto& r = c.rewards;
+    if (r.PropObj)
+        return true;
+    if (!c.conn.HandRunning || !c.platform.plugins.installed()) {
+        r.PropState = -1;
+        return false;
+    }
+    r.PropObj = c.platform.plugins.create();
+    if (!r.PropObj)
+        logStart(QStringLiteral("the plug-in object could not be created"));
+    return r.PropObj != nullptr;
 }
+
+void hideChestPictures(Table& c)
+{
+    auto& imgs = c.view.MainForm.ImgProp;
+    for (int i = ChestPictures; i >= 1; --i)
+        if (imgs.exists(i))
+            imgs.Unload(i);
+    if (imgs.exists(0)) {
+        imgs(0).Visible = false;
+        imgs(0).Enabled = false;
+    }
+}
+
+void loadChestPictures(Table& c)
+{
+    auto& imgs = c.view.MainForm.ImgProp;
+    hideChestPictures(c);
+    if (!imgs.exists(0))
+        return;
+    for (int i = 1; i <= ChestPictures; ++i) {
+        ui::Image& im = imgs.Load(i);
+        im.Visible = false;
+        im.Enabled = false;
+    }
+}
+
+// Initdll and GetBaoInfo; a throw from either ends the start with -1.
+bool startPlugin(Table& c)
+{
+    auto& r = c.rewards;
+    int16_t arg = c.conn.Args.PropArg;
+    const int scale = c.view.YScale == 1.0 ? 1 : 2;
+    bool started = false;
+    try {
+        started = r.PropObj->Initdll(c.conn.Args.UserName, r.VipToken, QStringLiteral("DLL"),
+                                     reinterpret_cast<uintptr_t>(&c.view.MainForm), PluginKey, scale, arg);
+        if (started)
+            r.PropState = r.PropObj->GetBaoInfo(r.Chests) ? 2 : 1;
+    } catch (const std::exception& e) {
+        logStart(QStringLiteral("start failed: ") + QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (!started) {
+        c.play.PropStarted = False;
+        r.PropState = 0;
+        r.PropObj.reset();
+    }
+    return started;
+}
+
+} // namespace
 
 bool InitGameDll(Table& c)
 {
     auto& r = c.rewards;
-    r.PropObj = c.platform.plugins.create();
-    c.rewards.PropState = r.PropObj ? 1 : -1;
-    c.play.PropStarted = r.PropObj ? True : False;
-    // The plug-in hears the function keys wherever the focus is.
-    if (r.PropObj)
-        c.view.MainForm.KeyPreview = true;
-    return c.rewards.PropState == 1;
+    auto& f = c.view.MainForm;
+    f.Bank.Visible = true;
+    f.Bank.ZOrder(0);
+    f.KeyPreview = true;
+    c.play.PrizeLists = {};
+    if (!createPlugin(c))
+        return false;
+    if (!c.conn.HandRunning) {
+        r.PropState = -1;
+        return false;
+    }
+    r.PropState = -1;
+    if (!startPlugin(c))
+        return false;
+    c.play.ChestAniTime = r.Chests.timing[1];
+    c.play.ChestTextPos = {double(r.Chests.textPos[0]), double(r.Chests.textPos[1])};
+    loadChestPictures(c);
+    c.play.PropStarted = True;
+    return true;
 }
 
 void ExitPropPlugin(Table& c, int flag)
 {
-    if (PropMethods* m = RunningProp(c))
-        m->InitExit(flag);
-    c.rewards.PropState = 0;
+    auto& r = c.rewards;
+    if (r.PropState < 1 || !r.PropObj)
+        return;
+    int16_t f = static_cast<int16_t>(flag);
+    r.PropObj->InitExit(f);
+    r.PropState = 0;
     c.play.PropStarted = False;
-    c.rewards.PropObj.reset();
+    c.view.MainForm.TimerProp.setEnabled(false);
+    c.play.ChestPicking = False;
+    c.play.ChestAniOn = False;
+    hideChestPictures(c);
+    auto& lb = c.view.MainForm.LbProp;
+    lb.setCaption(QString());
+    lb.Visible = false;
 }
 
-PropMethods* RunningProp(Table& c)
+PropPlugin* RunningProp(Table& c)
 {
-    if (c.rewards.PropState < 1 || !c.rewards.PropObj)
+    if (c.rewards.PropState < 1)
         return nullptr;
-    return dynamic_cast<PropMethods*>(c.rewards.PropObj.get());
+    return c.rewards.PropObj.get();
+}
+
+PropPlugin* HeldProp(Table& c)
+{
+    return c.rewards.PropObj.get();
 }
 
 bool PropObjExists(const Table& c)
 {
     return c.rewards.PropObj != nullptr;
+}
+
+void RecState(PropPlugin& p, int kind, bool flag, int seat)
+{
+    bool f = flag;
+    p.rec_state(kind, f, seat);
+}
+
+int AnsiByteLen(const QString& s)
+{
+    return int(gbk::encode(s).size());
 }
 
 void SendItemOrder(Table& c, int kind, int item, int count)

@@ -1,22 +1,34 @@
 #pragma once
-// The table's side of the prop plug-in: starting and shutting it, and the
-// calls the dispatcher makes. Every call reaches the plug-in only while it
-// runs (PropState >= 1) and offers the method.
-#include "props/PropMethods.h"
+// The table's side of the prop plug-in: starting and stopping it, and the
+// calls the dispatcher, the keys and the tick make. A plug-in call is made
+// only while it runs (PropState >= 1).
+#include "platform/PropPlugin.h"
+
+#include <QString>
 
 namespace torvelle {
 struct Table;
 
 namespace rewards {
-// Starts the plug-in: PropState 1 when it started, -1 when none is there.
+// Starts the plug-in at a user record: True when it started (PropState 1,
+// or 2 with chests). A missing library, no hand running or a throwing
+// Initdll/GetBaoInfo leave PropState -1; a library that cannot be created
+// leaves 0 (tried again at the next record); Initdll False releases it.
 bool InitGameDll(Table& c);
-// Tells a running plug-in InitExit(flag), then PropState 0 and the plug-in
-// shut.
+// Stops a running plug-in: InitExit(flag), PropState 0, the chests and the
+// plug-in's text put away. The object is kept for a later start.
 void ExitPropPlugin(Table& c, int flag);
-// The plug-in's methods when it runs, else nullptr.
-PropMethods* RunningProp(Table& c);
+// The plug-in when it runs, else nullptr.
+PropPlugin* RunningProp(Table& c);
+// The plug-in object, held whatever its state (user records reach it).
+PropPlugin* HeldProp(Table& c);
 // The plug-in object exists (whatever its state).
 bool PropObjExists(const Table& c);
+// rec_state with a flag the plug-in may not write back.
+void RecState(PropPlugin& p, int kind, bool flag, int seat);
+
+// GBK bytes of s: 2 per double-byte character, else 1.
+int AnsiByteLen(const QString& s);
 
 // The cigarette order (kind 2, item 3) sent at the settlement.
 void SendItemOrder(Table& c, int kind, int item, int count);

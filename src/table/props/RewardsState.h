@@ -45,14 +45,19 @@ struct RewardsState {
     int16_t BuyCount = 0;
     int16_t BuyPending = False;
 
-    // The prop plug-in (its state is PropState above) and the switch that
-    // allows a user record to start it.
-    int16_t Prop_swicth = 1;
+    // The prop plug-in (its state is PropState above): kept when it stops,
+    // released when Initdll refuses and when the program closes.
     std::unique_ptr<PropPlugin> PropObj;
-    // The token the plug-in hands back when it starts; the VIP link signs it.
+    // The token the plug-in gives at its start (the VIP link uses it).
     QString VipToken;
-    // The plug-in's prize results of the hand.
+    // The chest layout the plug-in gave at its start.
+    PropChestLayout Chests;
+    // The plug-in's prize text of each seat of the hand (GetScoreInfo).
     std::vector<QString> PrizeLines;
+    // The plug-in's timed text on LbProp: it runs, ticks counted and to show.
+    int16_t PropTextOn = False;
+    int16_t PropTextTick = 0;
+    int16_t PropTextTicks = 0;
     // The result board is due after the pop-ups (stamp in ms).
     int16_t ScoreFormDue = 0;
     int64_t ScoreDueTime = 0;
@@ -61,6 +66,13 @@ struct RewardsState {
     // The prize amount to show (0 = none) and whether it still waits for
     // the amount banner or the banner's final digits.
     double AmountValue = 0;
+    // The prize-pool label: the value shown or rolled to, the roll's start
+    // (ms), kind and step, and whether the tick rolls it.
+    double PopupValue = 0;
+    int64_t PopupStart = 0;
+    int16_t PopupKind = 0;
+    int16_t PopupStep = 0;
+    int16_t PrizeLabelOn = False;
     int16_t AmountDigits = False;
     // The amount banner is stepped by the tick: its step (0 start, 1 slow
     // spin, 5 fast spin, 10 stop, 11 final digits shown) and when it changed.

@@ -453,6 +453,56 @@ MsgFrame EncodeMarqueeNotice(const MarqueeNotice& m)
 
 namespace {
 
+constexpr int GoldSignAt = 16, GoldAmountAt = 17, GoldTextAt = 25;
+constexpr int NoticeTypeAt = 16;
+
+int noticeTextAt(int subtype) { return subtype == 7 || subtype == 8 ? 19 : 18; }
+
+} // namespace
+
+MyGold DecodeMyGold(const MsgFrame& f)
+{
+    FrameReader r(f, GoldAmountAt);
+    double amount = 0;
+    const QByteArray bytes = r.bytes(8);
+    for (int i = 7; i >= 0; --i)
+        amount = amount * 256 + static_cast<uint8_t>(bytes[i]);
+    MyGold m;
+    m.amount = f[GoldSignAt] ? -amount : amount;
+    m.text = gbk::decode(FrameReader(f, GoldTextAt).bytesToZero(FrameSize - GoldTextAt));
+    return m;
+}
+
+MsgFrame EncodeMyGold(const MyGold& m)
+{
+    MsgFrame f = frameOf(MsgType::MyGold, 0);
+    f[GoldSignAt] = m.amount < 0 ? 1 : 0;
+    FrameWriter(f, GoldAmountAt).le64(static_cast<uint64_t>(m.amount < 0 ? -m.amount : m.amount));
+    putText(f, GoldTextAt, FrameSize - GoldTextAt - 1, m.text);
+    return f;
+}
+
+ServerNotice DecodeServerNotice(const MsgFrame& f)
+{
+    ServerNotice m;
+    m.subtype = f[NoticeTypeAt] | (f[NoticeTypeAt + 1] << 8);
+    const int from = noticeTextAt(m.subtype);
+    m.text = gbk::decode(FrameReader(f, from).bytesToZero(FrameSize - from));
+    return m;
+}
+
+MsgFrame EncodeServerNotice(const ServerNotice& m)
+{
+    MsgFrame f = frameOf(MsgType::Notice, 0);
+    f[NoticeTypeAt] = static_cast<uint8_t>(m.subtype & 255);
+    f[NoticeTypeAt + 1] = static_cast<uint8_t>((m.subtype >> 8) & 255);
+    const int from = noticeTextAt(m.subtype);
+    putText(f, from, FrameSize - from - 1, m.text);
+    return f;
+}
+
+namespace {
+
 constexpr uint8_t FaceUpEntry = 0x20, ConcealedEntry = 0x10;
 
 } // namespace

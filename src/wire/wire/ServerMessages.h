@@ -158,6 +158,27 @@ struct MarqueeNotice {
 MarqueeNotice DecodeMarqueeNotice(const MsgFrame& f);
 MsgFrame EncodeMarqueeNotice(const MarqueeNotice& m);
 
+// Type 91: the player's gold changes by a signed amount (sign byte 16,
+// unsigned 64-bit little-endian amount 17..24); a text for the system
+// messages from 25, "%d" standing for the amount.
+struct MyGold {
+    double amount = 0;         // negative when taken away
+    QString text{};
+    friend bool operator==(const MyGold&, const MyGold&) = default;
+};
+MyGold DecodeMyGold(const MsgFrame& f);
+MsgFrame EncodeMyGold(const MyGold& m);
+
+// Type 95: a notice of a sub-type (16..17, little-endian); its text from
+// byte 18, from 19 for the sub-types 7 and 8.
+struct ServerNotice {
+    int subtype = 0;
+    QString text{};
+    friend bool operator==(const ServerNotice&, const ServerNotice&) = default;
+};
+ServerNotice DecodeServerNotice(const MsgFrame& f);
+MsgFrame EncodeServerNotice(const ServerNotice& m);
+
 // Type 40: one seat of the table snapshot after a reconnection.
 struct SeatSnapshot {
     static constexpr int Entries = 24;

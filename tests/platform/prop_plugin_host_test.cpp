@@ -1,0 +1,102 @@
+// The prop plug-in host against real libraries: the shipped plug-in loads
+// and works; a missing one is "not installed"; each broken one is refused
+// by the probe, the client unharmed and able to try again.
+#include "fake/FakeProcess.h"
+#include "qt/QtPropPluginHost.h"
+#include "wire/PropFrames.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace torvelle::testing {
+namespace {
+
+class PropPluginHostTest : public ::testing::Test {
+protected:
+    fake::FakeProcess process;
+    QtPropPluginHost host{process, QStringLiteral(TORVELLE_PROP_PROBE)};
+
+    void install(const QString& library)
+    {
+        QFile f(library);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(library);
+        process.writeFile(QStringLiteral("plugin/tools/PropDll.so"), f.readAll());
+    }
+};
+
+TEST_F(PropPluginHostTest, NothingInstalledIsNotInstalled)
+{
+    EXPECT_FALSE(host.installed());
+    process.writeFile(QStringLiteral("plugin/tools/PropDll.dll"), "x");
+    EXPECT_FALSE(host.installed());
+}
+
+TEST_F(PropPluginHostTest, BrokenLibrariesAreRefusedEveryTime)
+{
+    host.setProbeLimitMs(500);
+    const QString dir = QStringLiteral(TORVELLE_BAD_PLUGINS);
+    const QStringList libraries = {"libBadPluginWrongVersion.so", "libBadPluginNoEntry.so",
+                                   "libBadPluginCrashOnLoad.so", "libBadPluginMissingSymbol.so",
+                                   "libBadPluginHangOnCreate.so"};
+    for (const QString& name : libraries) {
+        SCOPED_TRACE(qPrintable(name));
+        install(dir + QLatin1Char('/') + name);
+        ASSERT_TRUE(host.installed());
+        EXPECT_EQ(host.create(), nullptr);
+        EXPECT_EQ(host.create(), nullptr);   // tried again, refused again
+    }
+    process.writeFile(QStringLiteral("plugin/tools/PropDll.so"), "not a library\n");
+    EXPECT_EQ(host.create(), nullptr);
+}
+
+TEST_F(PropPluginHostTest, TheShippedPluginStartsAndAnswers)
+{
+    install(QStringLiteral(TORVELLE_PROP_DLL));
+    std::unique_ptr<PropPlugin> p = host.create();
+    ASSERT_NE(p, nullptr);
+    QString token;
+    int16_t arg = 0;
+    EXPECT_TRUE(p->Initdll("alice", token, "DLL", 1, "zevevazoz", 1, arg));
+    EXPECT_FALSE(token.isEmpty());
+    PropChestLayout layout;
+    ASSERT_TRUE(p->GetBaoInfo(layout));
+    EXPECT_FALSE(layout.chestPic.isNull());
+    EXPECT_FALSE(layout.prizePic.isNull());
+    EXPECT_GT(layout.timing[1], 0);
+
+    p->SetUserinfo({"Alice", "alice", 2, 0, false, 0, {}, {}});
+    p->SetUserinfo({"Bob", "bob", 1, 1, false, 0, {}, {}});
+    MsgFrame notice = wire::prop::EncodePropNotice({1, 1, 2, QStringLiteral("bob送给你一朵花")});
+    p->Rec_MSG(notice.bytes);
+    ASSERT_EQ(p->CheckSendBuff(), 2);
+    PropOutput line, text;
+    p->GetSendBuff(line);
+    p->GetSendBuff(text);
+    EXPECT_EQ(line.kind, 0);
+    EXPECT_EQ(line.text, QStringLiteral("bob送给你一朵花"));
+    EXPECT_EQ(text.kind, 1);
+    EXPECT_EQ(text.rect.size(), 4u);
+
+    PropScoreInfo score;
+    EXPECT_EQ(p->GetScoreInfo(score), 0);
+    MsgFrame prizes = wire::prop::EncodeHandPrizes({{1, 300, QStringLiteral("香烟2根")}});
+    p->Rec_MSG(prizes.bytes);
+    ASSERT_EQ(p->GetScoreInfo(score), 1);
+    EXPECT_EQ(score.gold[1], 300);
+    EXPECT_EQ(score.prizeText[1], QStringLiteral("香烟2根"));
+    EXPECT_FALSE(score.chests[0][1].isEmpty());
+    EXPECT_TRUE(score.chests[0][0].isEmpty());
+
+    p->SetKeyDown(113);
+    ASSERT_EQ(p->CheckSendBuff(), 1);
+    PropOutput frame;
+    p->GetSendBuff(frame);
+    EXPECT_EQ(frame.kind, 2);
+    ASSERT_EQ(frame.frame.size(), 272u);
+    const MsgFrame sent = MsgFrame::fromBytes(frame.frame.data(), frame.frame.size());
+    EXPECT_EQ(sent.type(), wire::prop::UseType);
+    EXPECT_EQ(wire::prop::DecodePropUse(sent), (wire::prop::PropUse{1, 1}));
+}
+
+} // namespace
+} // namespace torvelle::testing
