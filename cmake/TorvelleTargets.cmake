@@ -21,6 +21,14 @@ function(torvelle_add_test_folder name)
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE torvelle_testsupport ${ARGN})
   torvelle_precompile(${target} <gtest/gtest.h> <gmock/gmock.h>)
+  # The end-to-end tests mostly wait on the game's pacing: they take none
+  # of the processors (the "cpus" resource, handed out by the test command)
+  # that the building and the computing tests need.
+  if(name STREQUAL "e2e")
+    set(waiting LABELS waiting)
+  else()
+    set(waiting RESOURCE_GROUPS cpus:1)
+  endif()
   # LeakSanitizer reads the known leaks of the libraries underneath, each
   # explained there, from scripts/lsan.supp; the programs a test starts
   # inherit it.
@@ -28,6 +36,7 @@ function(torvelle_add_test_folder name)
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "TORVELLE_TEST_OUT=${CMAKE_BINARY_DIR}/test-output"
                ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp"
+               ${waiting}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
