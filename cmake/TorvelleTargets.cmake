@@ -20,7 +20,7 @@ function(torvelle_add_test_folder name)
   set(target test_${name})
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE torvelle_testsupport ${ARGN})
-  torvelle_precompile(${target} <gtest/gtest.h> <gmock/gmock.h>)
+  torvelle_precompile_like(${target} torvelle_testsupport)
   # The end-to-end tests mostly wait on the game's pacing: they take none
   # of the processors (the "cpus" resource, handed out by the test command)
   # that the building and the computing tests need.
@@ -49,5 +49,16 @@ set(TORVELLE_PCH_HEADERS
 function(torvelle_precompile target)
   if(TORVELLE_PCH)
     target_precompile_headers(${target} PRIVATE ${TORVELLE_PCH_HEADERS} ${ARGN})
+    # ccache recognises the header as a precompiled one.
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
+  endif()
+endfunction()
+
+# The test programs share one precompiled header (the test support
+# library's) instead of each compiling its own.
+function(torvelle_precompile_like target from)
+  if(TORVELLE_PCH)
+    target_precompile_headers(${target} REUSE_FROM ${from})
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
   endif()
 endfunction()
