@@ -20,12 +20,19 @@ function(torvelle_add_test_folder name)
   set(target test_${name})
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE torvelle_testsupport ${ARGN})
-  torvelle_precompile(${target} <gtest/gtest.h> <gmock/gmock.h>)
+  torvelle_precompile_like(${target} torvelle_testsupport)
+  # The end-to-end tests mostly wait on the game's pacing: they take none
+  # of the processors (the "cpus" resource, handed out by the test command)
+  # that the building and the computing tests need.
+  if(name STREQUAL "e2e")
+    set(props LABELS waiting)
+  else()
+    set(props RESOURCE_GROUPS cpus:1)
+  endif()
   # The real-window tests share one X server: one at a time, so that no
   # window of one lies over a window that another reads back.
-  set(lock)
   if(name STREQUAL "xwindow")
-    set(lock RESOURCE_LOCK x-server)
+    list(APPEND props RESOURCE_LOCK x-server)
   endif()
   # LeakSanitizer reads the known leaks of the libraries underneath, each
   # explained there, from scripts/lsan.supp; the programs a test starts
@@ -34,7 +41,7 @@ function(torvelle_add_test_folder name)
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "TORVELLE_TEST_OUT=${CMAKE_BINARY_DIR}/test-output"
                ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp"
-               ${lock}
+               ${props}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
@@ -47,5 +54,16 @@ set(TORVELLE_PCH_HEADERS
 function(torvelle_precompile target)
   if(TORVELLE_PCH)
     target_precompile_headers(${target} PRIVATE ${TORVELLE_PCH_HEADERS} ${ARGN})
+    # ccache recognises the header as a precompiled one.
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
+  endif()
+endfunction()
+
+# The test programs share one precompiled header (the test support
+# library's) instead of each compiling its own.
+function(torvelle_precompile_like target from)
+  if(TORVELLE_PCH)
+    target_precompile_headers(${target} REUSE_FROM ${from})
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
   endif()
 endfunction()

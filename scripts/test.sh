@@ -41,4 +41,10 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+# Each test that computes takes one of the processors, the "cpus" resource;
+# the end-to-end tests, which mostly wait on the game's timers, take none
+# and run beside them (up to four more at once).
+cores=$(nproc)
+printf '{"version":{"major":1,"minor":0},"local":[{"cpus":[{"id":"0","slots":%d}]}]}\n' "$cores" \
+  > cpu-resources.json
+ctest --output-on-failure -j "$((cores + 4))" --resource-spec-file cpu-resources.json --timeout 600

@@ -82,7 +82,7 @@ TEST(QtHallLink, PostedMessageArrivesAsSixteenLittleEndianBytes)
 
     ASSERT_TRUE(server.waitForNewConnection(1000));
     QLocalSocket* hall = server.nextPendingConnection();
-    QTRY_VERIFY_WITH_TIMEOUT(hall->bytesAvailable() >= 16, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(hall->bytesAvailable() >= 16, 20000);
     EXPECT_EQ(hall->readAll(), QByteArray::fromHex("03030000" "04030201" "feffffff" "00000000"));
     EXPECT_FALSE(server.hasPendingConnections());  // one connection, kept
 }
@@ -100,7 +100,7 @@ TEST(QtHallLink, SentMessageReturnsTheAnswerAndQueuesWhatCameMeanwhile)
     EXPECT_EQ(link.sendMessage(title, 0x112, 0xF120, 0), 77);
     EXPECT_EQ(hall.received(), record(0x112, 0xF120, 0, HallMessage::Sent));
     EXPECT_TRUE(delivered.isEmpty());  // not inside the send
-    QTRY_COMPARE_WITH_TIMEOUT(delivered, QList<uint32_t>{0x465}, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(delivered, QList<uint32_t>{0x465}, 20000);
     link.detach();
 }
 
@@ -131,6 +131,6 @@ TEST(QtHallLink, SentMessageFromTheHallIsAnsweredWithTheHandlersResult)
 
     hall->write(record(0x400, 0, 0, HallMessage::Posted) + record(0x465, 1, 2, HallMessage::Sent));
     hall->flush();
-    QTRY_VERIFY_WITH_TIMEOUT(hall->bytesAvailable() >= 16, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(hall->bytesAvailable() >= 16, 20000);
     EXPECT_EQ(hall->readAll(), record(0x465, 0, 0x465 + 3, HallMessage::Answer));
 }

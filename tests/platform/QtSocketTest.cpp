@@ -25,20 +25,20 @@ TEST(QtSocket, ConnectsExchangesBytesAndSeesThePeerClose)
 
     socket.connectTo("127.0.0.1", server.serverPort());
     EXPECT_EQ(socket.state(), Socket::Connecting);
-    QTRY_COMPARE_WITH_TIMEOUT(socket.state(), int(Socket::Connected), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(socket.state(), int(Socket::Connected), 20000);
     EXPECT_EQ(events, QStringList{"connect"});
-    QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), 20000);
     QTcpSocket* peer = server.nextPendingConnection();
 
     socket.sendData(QByteArray(272, '\x12'));
-    QTRY_COMPARE_WITH_TIMEOUT(peer->bytesAvailable(), qint64(272), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(peer->bytesAvailable(), qint64(272), 20000);
     peer->write("hello");
-    QTRY_COMPARE_WITH_TIMEOUT(received, QByteArray("hello"), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(received, QByteArray("hello"), 20000);
 
     peer->write("bye");
     peer->flush();
     peer->disconnectFromHost();
-    QTRY_COMPARE_WITH_TIMEOUT(events, QStringList({"connect", "close"}), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(events, QStringList({"connect", "close"}), 20000);
     EXPECT_EQ(received, QByteArray("hellobye"));
     EXPECT_EQ(socket.state(), Socket::Closing);
     socket.close();
@@ -56,6 +56,6 @@ TEST(QtSocket, RefusedConnectionRaisesError10061)
     QList<int> errors;
     socket.onError = [&](int n, const QString&) { errors << n; };
     socket.connectTo("127.0.0.1", port);
-    QTRY_COMPARE_WITH_TIMEOUT(errors, QList<int>{Socket::ConnectionRefused}, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(errors, QList<int>{Socket::ConnectionRefused}, 20000);
     EXPECT_EQ(socket.state(), Socket::Error);
 }

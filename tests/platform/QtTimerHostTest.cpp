@@ -22,7 +22,7 @@ TEST(QtTimerHost, AHandlerSwitchesItsTimerOffAndOnAgainOrOffForGood)
     };
     tick.setInterval(5);
     tick.setEnabled(true);
-    QTRY_COMPARE_WITH_TIMEOUT(ticks, 3, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(ticks, 3, 20000);
 
     // Ten of its periods later the switched-off timer has not fired again.
     bool watched = false;
@@ -32,7 +32,7 @@ TEST(QtTimerHost, AHandlerSwitchesItsTimerOffAndOnAgainOrOffForGood)
     };
     watch.setInterval(50);
     watch.setEnabled(true);
-    QTRY_VERIFY_WITH_TIMEOUT(watched, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(watched, 20000);
     EXPECT_EQ(ticks, 3);
     EXPECT_FALSE(tick.enabled());
 }
@@ -49,6 +49,6 @@ TEST(QtTimerHost, ATimerDestroyedByItsOwnHandlerIsLetGo)
     };
     timer->setInterval(5);
     timer->setEnabled(true);
-    QTRY_VERIFY_WITH_TIMEOUT(timer == nullptr, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(timer == nullptr, 20000);
     EXPECT_EQ(fired, 1);
 }

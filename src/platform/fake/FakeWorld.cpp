@@ -10,4 +10,6 @@ FakeWorld::FakeWorld()
 {
 }
 
+FakeWorld::~FakeWorld() = default;
+
 } // namespace torvelle::fake

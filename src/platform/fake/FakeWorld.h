@@ -18,6 +18,7 @@ namespace torvelle::fake {
 class FakeWorld {
 public:
     FakeWorld();
+    ~FakeWorld();
     FakeWorld(const FakeWorld&) = delete;
     FakeWorld& operator=(const FakeWorld&) = delete;
 

@@ -16,6 +16,7 @@ namespace torvelle {
 
 struct Client : Table {
     explicit Client(Platform& p);
+    ~Client();
 
     // Tournaments.
     match::MatchState match;
@@ -34,10 +35,5 @@ struct Client : Table {
     // The sound settings and the rules windows.
     settings::SettingsWindows settings{*this};
 };
-
-inline Client::Client(Platform& p) : Table(p)
-{
-    chat::AttachEmoticons(*this);
-}
 
 } // namespace torvelle

@@ -92,32 +92,25 @@ QRect ScaledRect(const CanvasInfo& info, const QRect& r)
                  RoundEven(double(info.ScaleX) * r.width()), RoundEven(double(info.ScaleY) * r.height()));
 }
 
-// A frame straight onto the target, colouring only the part of it that
-// lands inside the target.
+// A frame straight onto the target: the frame's area of the strip is
+// drawn as an indexed picture through the frame's colours, so that only
+// the pixels that land inside the target are ever coloured.
 void DrawStraight(QPainter& p, const QRect& bounds, const GifImage& img, const GifFrame& f)
 {
     const QRect d = ScaledRect(img.Info, FrameRect(f));
-    const QRect v = d.intersected(bounds);
-    if (d.width() < 1 || d.height() < 1 || v.isEmpty())
+    if (d.width() < 1 || d.height() < 1 || !d.intersects(bounds))
         return;
-    const double fx = double(f.Width) / d.width();
-    const double fy = double(f.Height) / d.height();
-    const auto span = [](double a, double b, int size) {
-        return std::pair(std::clamp(int(std::floor(a)), 0, size), std::clamp(int(std::ceil(b)), 0, size));
-    };
-    const auto [x0, x1] = span((v.left() - d.left()) * fx, (v.right() + 1 - d.left()) * fx, f.Width);
-    const auto [y0, y1] = span((v.top() - d.top()) * fy, (v.bottom() + 1 - d.top()) * fy, f.Height);
-    QImage part(x1 - x0, y1 - y0, QImage::Format_ARGB32_Premultiplied);
-    if (part.isNull())
+    const FrameStrip& strip = img.Strip;
+    const int w = std::min(f.Width, strip.Width - f.StripX);
+    const int h = std::min(f.Height, strip.Height);
+    if (w < f.Width || h < f.Height)
         return;
+    // Writable in name only (a read-only picture would be copied whole when
+    // its colours are set); drawing only reads it.
+    QImage frame(const_cast<uint8_t*>(strip.row(0)) + f.StripX, w, h, strip.Width, QImage::Format_Indexed8);
     const ColourTable colours = FrameColours(img, f);
-    for (int y = y0; y < y1; ++y) {
-        const uint8_t* src = img.Strip.row(y) + f.StripX + x0;
-        auto* dst = reinterpret_cast<QRgb*>(part.scanLine(y - y0));
-        for (int x = 0; x < part.width(); ++x)
-            dst[x] = colours[src[x]];
-    }
-    p.drawImage(QRectF(d.left() + x0 / fx, d.top() + y0 / fy, part.width() / fx, part.height() / fy), part);
+    frame.setColorTable(QList<QRgb>(colours.begin(), colours.end()));
+    p.drawImage(d, frame);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace torvelle::controls {
 
@@ -201,13 +202,16 @@ void DecodeFrame(const QByteArray& bytes, const FrameSpan& span, const GifFrame&
         p += 3 * (int64_t(1) << ((packed & 7) + 1));
     if (p >= end)
         return;
-    std::vector<uint8_t> indices(size_t(std::min(int64_t(w) * h, MostPixels(end - p))), 0);
-    const int64_t decoded = DecodeLzw(base + p, end - p, indices.data(), int64_t(indices.size()));
+    // Only what the data reaches is written and read: the buffer is not
+    // cleared first.
+    const int64_t room = std::min(int64_t(w) * h, MostPixels(end - p));
+    const std::unique_ptr<uint8_t[]> indices(new uint8_t[size_t(room)]);
+    const int64_t decoded = DecodeLzw(base + p, end - p, indices.get(), room);
     const std::vector<int> rows = RowOrder(h, packed & 0x40);
     const int64_t rowsReached = (decoded + w - 1) / w;
     for (int64_t k = 0; k < rowsReached; ++k) {
         const int64_t n = std::min<int64_t>(w, decoded - k * w);
-        std::memcpy(strip.row(rows[size_t(k)]) + frame.StripX, indices.data() + k * w, size_t(n));
+        std::memcpy(strip.row(rows[size_t(k)]) + frame.StripX, indices.get() + k * w, size_t(n));
     }
 }
 

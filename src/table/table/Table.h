@@ -18,7 +18,9 @@
 namespace torvelle {
 
 struct Table : Session {
-    explicit Table(Platform& p) : Session(p), view{p} { play::WireScoreWindow(*this); }
+    // Made and destroyed in Table.cpp, once for every file that holds one.
+    explicit Table(Platform& p);
+    ~Table();
 
     // Tiles, seats and the hand in progress.
     TableState table;

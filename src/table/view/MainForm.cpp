@@ -85,6 +85,8 @@ MainForm::MainForm(TimerHost& timers)
     Chat.MaxLength = 100;
 }
 
+MainForm::~MainForm() = default;
+
 std::vector<ui::Control*> MainForm::allControls() const
 {
     std::vector<ui::Control*> out;

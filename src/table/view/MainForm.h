@@ -54,6 +54,7 @@ std::span<const DesignLook> mainFormLooks();
 class MainForm : public ui::Form {
 public:
     explicit MainForm(TimerHost& timers);
+    ~MainForm() override;
     // Gives the sprite-sheet controls the numbered pictures they load and
     // the ticker the event pump of its waits.
     void bindServices(const PictureStore& pictures, EventLoop& loop);
