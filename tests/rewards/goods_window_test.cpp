@@ -183,7 +183,7 @@ TEST_F(GoodsWindow, AHugeBagPagesToTheEnd)
 
 TEST_F(GoodsWindow, TheGoodsButtonOpensAndClosesTheWindow)
 {
-    RecordingProp& prop = runProp();
+    fake::FakePropPlugin& prop = runProp();
     bagG();
     g.iPic1.onClick(2);
     m.Bank.onClick();

@@ -170,7 +170,9 @@ void OnMatchConfig(Client& c, const wire::MatchConfig& r)
         c.platform.http.cancel(std::exchange(m.DownloadRequest, 0));
     ++m.DownloadRound;
     m.MySignsGot = False;
+    // The schedule comes again after the file: none of the old runs is kept.
     m.CurMatchNum = 0;
+    m.CurMatch.assign(1, MatchItem{});
     if (r.hasRoomBase)
         c.view.BuyMin = r.roomBase == 0 ? 200.0 : double(r.roomBase);
     m.MatchFileUrl = r.url.trimmed();

@@ -315,7 +315,7 @@ void Bank_Click(Client& c)
         f.ZOrder(0);
     }
     if (c.rewards.PropState > 0)
-        if (PropMethods* p = RunningProp(c))
+        if (PropPlugin* p = RunningProp(c))
             p->setbankstate(0);
 }
 

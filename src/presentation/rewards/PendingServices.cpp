@@ -28,8 +28,6 @@ void InitJadeTask(Client& c)
     r.JadeGainTime = 0;
 }
 
-void ShowJadeGain(Client&) {}
-
 void StepAmountPopup(Client&) {}
 
 void EndJadeGain(Client&) {}
