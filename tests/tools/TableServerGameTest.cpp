@@ -195,6 +195,66 @@ TEST_F(Table, RobotThrowsItsPlannedDiscardFirst)
     EXPECT_EQ(robotDiscard->word(3) & 0xFF, planned);
 }
 
+// A wall dealing the three hands (thirteen tiles each, the client's
+// fourteenth is the banker's draw) and then the given draws; the rest of the
+// set follows in order.
+static Wall dealtWall(const std::array<Tiles, 3>& hands, Tile clientDraw, const Tiles& draws)
+{
+    Tiles rest = fullTileSet();
+    auto take = [&rest](Tile t) {
+        EXPECT_TRUE(removeTiles(rest, t, 1)) << tileName(t);
+        return t;
+    };
+    Tiles wall;
+    for (int round = 0; round < 3; ++round)
+        for (const Tiles& hand : hands)
+            for (int i = 0; i < 4; ++i)
+                wall.push_back(take(hand[static_cast<std::size_t>(4 * round + i)]));
+    for (const Tiles& hand : hands)
+        wall.push_back(take(hand[12]));
+    wall.push_back(take(clientDraw));
+    for (Tile t : draws)
+        wall.push_back(take(t));
+    wall.insert(wall.end(), rest.begin(), rest.end());
+    return Wall(wall);
+}
+
+// The client may chow the second robot's discard while the first robot wins
+// on it. The client keeps only the latest prompt open, so its own must come
+// after the robot's; its pass then lets the robot win.
+TEST_F(Table, ClientPromptComesLastWhenARobotMayWinTheSameDiscard)
+{
+    const std::array<Tiles, 3> hands{
+        Tiles{0x15, 0x16, 0x22, 0x24, 0x26, 0x28, 0x82, 0x84, 0x86, 0x88, 0x23, 0x25, 0x27},
+        Tiles{0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x29, 0x81, 0x81, 0x81, 0x85},
+        Tiles{0x85, 0x83, 0x87, 0x89, 0x21, 0x82, 0x16, 0x22, 0x24, 0x26, 0x28, 0x84, 0x86}};
+    game.queueWall(dealtWall(hands, 0x29, {0x17, 0x17}));
+    game.planRobotDiscards(1, {0x17});
+    game.planRobotDiscards(2, {0x85});
+    game.onClientFrame(loginFrame("alice"));
+    scheduler.runOne();
+    game.onClientFrame(clientFrame(MsgType::Claim, {action::Pass, 0, 0, 0}));
+    game.onClientFrame(clientFrame(MsgType::Discard, {0, 0, 0, 0x4000 | 0x15}));
+    for (int i = 0; i < 100 && !(game.phase() == Phase::AwaitClaims && scheduler.pending() == 0); ++i)
+        scheduler.runOne();
+    ASSERT_EQ(game.phase(), Phase::AwaitClaims);
+    ASSERT_TRUE(isType(sent.back(), MsgType::TurnPrompt));
+    EXPECT_EQ(sent.back().seat(), 1);
+    EXPECT_EQ(sent.back().word(0), action::Chow | action::Pass);
+    const Frame& robotPrompt = sent[sent.size() - 2];
+    ASSERT_TRUE(isType(robotPrompt, MsgType::TurnPrompt));
+    EXPECT_EQ(robotPrompt.seat(), 2);
+    EXPECT_TRUE(robotPrompt.word(0) & action::Win);
+    game.onClientFrame(clientFrame(MsgType::Claim, {action::Pass, 0, 0, 0}));
+    for (int i = 0; i < 100 && game.phase() != Phase::HandOver; ++i)
+        scheduler.runOne();
+    EXPECT_EQ(game.rejectedFrames(), 0);
+    EXPECT_EQ(game.phase(), Phase::HandOver);
+    EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const Frame& f) {
+        return isType(f, MsgType::Claim) && f.seat() == 2 && f.word(0) == action::Win;
+    }));
+}
+
 TEST_F(Table, WholeHandsEndInSettlementAndTheNextHandFollowsTheContinue)
 {
     game.onClientFrame(loginFrame("alice"));

@@ -537,11 +537,14 @@ int TableGame::robotChoice(int offered)
     return action::Pass;
 }
 
+// The client keeps only the latest prompt open, so the robots' prompts go
+// out first and the client's own comes last.
 void TableGame::openClaims()
 {
     phase_ = Phase::AwaitClaims;
     bool clientAsked = false;
-    for (int seat = 0; seat < 3; ++seat) {
+    for (int k = 1; k <= 3; ++k) {
+        const int seat = (kClient + k) % 3;
         ClaimState& c = claims_[seat];
         c = ClaimState{};
         if (seat == discarder_)
