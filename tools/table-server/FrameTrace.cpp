@@ -1,5 +1,7 @@
 #include "FrameTrace.h"
 
+#include "wire/MatchMessages.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <sstream>
@@ -88,6 +90,8 @@ std::string clientBody(const Frame& f)
                                                std::int16_t(a->words[3] & 0xFF)};
         return "tiles=" + tileList(tiles) + (a->shownHand ? " list=" + std::to_string(a->shownHand->count) : "");
     }
+    if (f.type() == TypeByte(MsgType::MatchSign))
+        return "match=" + std::to_string(wire::DecodeRequestId(f));
     return "";
 }
 
@@ -128,6 +132,12 @@ std::string serverBody(const Frame& f)
     case MsgType::Chat: {
         const wire::ChatLine c = wire::DecodeChatLine(f);
         return "kind=" + std::to_string(c.kind) + " number=" + std::to_string(c.number) + " name=" + text(c.senderName);
+    }
+    case MsgType::MatchSign: {
+        // The reply's text whole (UTF-8), as the player reads it.
+        const wire::MatchSignReply r = wire::DecodeMatchSignReply(f);
+        return "match=" + std::to_string(r.id) + " result=" + std::to_string(r.result) + " signed=" + std::to_string(r.signNum)
+             + " text=" + r.text.toStdString();
     }
     default: return "";
     }

@@ -2,6 +2,8 @@
 
 #include "widgets/Desktop.h"
 #include "client/Client.h"
+#include "match/ListPanel.h"
+#include "match/MatchDetail.h"
 #include "platform/Process.h"
 #include "rewards/GoodsWindow.h"
 #include "wire/MessageType.h"
@@ -60,6 +62,15 @@ void RunControl::install()
         if (e.frame.type() == TypeByte(MsgType::MarqueeNotice))
             noticeQueued();
     });
+    c_.chat.sysLineAdded.listen([](const chat::SysLineAdded& e) {
+        writeLine(QStringLiteral("torvelle-run: system line: ") + e.text);
+    });
+    c_.matchEvents.stripCaption.listen([](const match::StripCaptionChanged& e) {
+        writeLine(QStringLiteral("torvelle-run: match strip caption: ") + e.caption);
+    });
+    matchWatch_.setInterval(100);
+    connect(&matchWatch_, &QTimer::timeout, this, &RunControl::matchListReady);
+    matchWatch_.start();
     exitWatch_.setInterval(100);
     connect(&exitWatch_, &QTimer::timeout, this, &RunControl::checkExit);
     shotWatch_.setInterval(100);
@@ -107,6 +118,40 @@ void RunControl::shopShot()
     writeShot(path);
     rewards::Bank_Click(c_);
     writeLine(QStringLiteral("torvelle-run: shop screenshot ") + path);
+}
+
+// Once the match list shows a row and the strip is up: its pictures, and the
+// sign-up pressed when the server signs nobody up by itself.
+void RunControl::matchListReady()
+{
+    const auto& m = c_.match;
+    auto& f = c_.view.MainForm;
+    if (!m.MatchUIReady || m.CurMatchShowNum < 1 || !f.ImgShowMatch.Visible)
+        return;
+    matchWatch_.stop();
+    if (!shotsDir_.isEmpty())
+        matchShots();
+    if (m.AutoSignSecs == 0 && f.ImgSign.Visible && f.ImgSign.Enabled) {
+        writeLine(QStringLiteral("torvelle-run: match sign-up pressed for %1").arg(f.LblShowName.caption()));
+        match::ImgSign_Click(c_);
+    }
+}
+
+// The table with the strip, then the list panel opened over it (it grows
+// to its place before the picture is taken) and closed again.
+void RunControl::matchShots()
+{
+    auto& f = c_.view.MainForm;
+    const QString strip = QDir(shotsDir_).filePath(QStringLiteral("match-strip.png"));
+    writeShot(strip);
+    writeLine(QStringLiteral("torvelle-run: match strip screenshot ") + strip);
+    match::ImgShowMatch_MouseDown(c_);
+    if (!f.Pic_matchDetail.Visible)
+        return;
+    const QString panel = QDir(shotsDir_).filePath(QStringLiteral("match-panel.png"));
+    writeShot(panel);
+    writeLine(QStringLiteral("torvelle-run: match panel screenshot ") + panel);
+    match::ImgShowMatch_MouseDown(c_);
 }
 
 // After a reconnection: the own concealed tiles as the rebuilt table holds

@@ -6,6 +6,15 @@
 //                              <dir>/hand-N.png and a summary line of the
 //                              hand (with the hands in the history file)
 //                              goes to standard error;
+//                              every system line and every change of the
+//                              match strip's caption is reported; once the
+//                              match list is ready the table with the strip
+//                              is pictured (match-strip.png), the list
+//                              panel is opened on its first page with the
+//                              first row's detail and pictured where it
+//                              ends (match-panel.png), then closed; without
+//                              an automatic sign-up window the detail's
+//                              sign-up button is pressed;
 //                              after a reconnection the rebuilt table is
 //                              reported and pictured (rebuilt-N.png);
 //                              after the first hand the goods window is
@@ -50,6 +59,9 @@ private:
     static void writeLine(const QString& line);
     void writeShot(const QString& path);
     void checkExit();
+    void matchListReady();
+    void matchShots();
+
 
     Client& c_;
     widgets::Desktop& desktop_;
@@ -60,6 +72,7 @@ private:
     QTimer shotWatch_;
     int rebuilds_ = 0;
     QTimer exitWatch_;
+    QTimer matchWatch_;   // until the match list is ready
 };
 
 } // namespace torvelle

@@ -5,6 +5,7 @@
 // seats.
 #include "chat/ChatWindows.h"
 #include "controls/ucAniGIF.h"
+#include "platform/Events.h"
 #include "platform/Platform.h"
 
 #include <array>
@@ -15,6 +16,11 @@ struct Client;
 }
 
 namespace torvelle::chat {
+
+// A system line shown to the player, as it was given.
+struct SysLineAdded {
+    QString text;
+};
 
 struct ChatState {
     // The windows are made for this client and hooked to it when first used.
@@ -38,6 +44,8 @@ struct ChatState {
     // and whether it falls at or inside the prefix.
     QString PrefixEditText;
     int16_t PrefixEditPending = 0;
+    // Told of each system line added.
+    EventList<SysLineAdded> sysLineAdded;
 };
 
 } // namespace torvelle::chat

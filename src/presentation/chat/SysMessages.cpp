@@ -64,6 +64,7 @@ void AddSysMsg(Client& c, QString& text)
     if (text.trimmed().isEmpty())
         return;
     ShowLine(c, text, SysLineWidth);
+    c.chat.sysLineAdded.notify(SysLineAdded{text});
     text = text.left(TickerLineChars);
 }
 

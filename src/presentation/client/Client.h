@@ -4,6 +4,7 @@
 #include "chat/ChatReception.h"
 #include "chat/ChatState.h"
 #include "input/PlayerCard.h"
+#include "match/MatchEvents.h"
 #include "match/MatchState.h"
 #include "rewards/ShopState.h"
 #include "settings/SettingsWindows.h"
@@ -20,6 +21,7 @@ struct Client : Table {
 
     // Tournaments.
     match::MatchState match;
+    match::MatchEvents matchEvents;
     // The reconnect controller while it is loaded (else empty), and the one
     // that unloaded itself, kept until its handler has returned.
     std::shared_ptr<connection::ReconnectForm> frmReconnect;

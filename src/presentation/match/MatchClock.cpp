@@ -239,7 +239,7 @@ void stripCaption(Client& c, uint32_t now, const QString& nowText)
         return;
     const auto n = int64_t(m.ShowMatchTexts.size());
     const int64_t k = std::clamp<int64_t>(int64_t(LeadingNumber(strip.Tag)), 0, n - 1);
-    strip.setICaption(m.ShowMatchTexts[std::size_t(k)]);
+    SetStripCaption(c, m.ShowMatchTexts[std::size_t(k)]);
     strip.Tag = QString::number((k + 1) % n);
 }
 

@@ -37,7 +37,7 @@ bool linkSchedule(Client& c)
             return false;
         const MatchDef& d = m.AllMatch[std::size_t(e.DefIndex)];
         m.ShowMatchName = d.MName;
-        f.ImgShowMatch.setICaption(QStringLiteral("Torvelle...") + m.ShowMatchName);
+        SetStripCaption(c, QStringLiteral("Torvelle...") + m.ShowMatchName);
         f.ImgMatchListName.setICaption(m.ShowMatchName);
         f.ImgShowMatch.Refresh();
         f.ImgMatchListName.Refresh();

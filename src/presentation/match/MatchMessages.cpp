@@ -71,6 +71,15 @@ int16_t FindMatchItem(const MatchState& m, int32_t id)
     return 0;
 }
 
+void SetStripCaption(Client& c, const QString& caption)
+{
+    auto& strip = c.view.MainForm.ImgShowMatch;
+    const bool changed = strip.iCaption() != caption;
+    strip.setICaption(caption);
+    if (changed)
+        c.matchEvents.stripCaption.notify(StripCaptionChanged{caption});
+}
+
 void ShowMatchStrip(Client& c)
 {
     auto& f = c.view.MainForm;

@@ -27,6 +27,8 @@ void MsgDecode_Match(Client& c, const MsgFrame& f);
 
 // Shows the strip: its button and its toggle (picture 1564, Tag "0").
 void ShowMatchStrip(Client& c);
+// Sets the strip's caption; a change is told to the match listeners.
+void SetStripCaption(Client& c, const QString& caption);
 // Withdraws the match feature: the ready flags cleared, the strip buttons
 // hidden and disabled.
 void MatchOff(Client& c);
