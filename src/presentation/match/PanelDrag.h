@@ -2,15 +2,15 @@
 // Moving the two large match panels with the mouse, and closing them with
 // Escape. A drag is marked by "1" in a control's Tag (`mark`) from the left
 // press to the release; the press point is kept in the match state.
+#include "ui/Controls.h"
+
 #include <QString>
 
 namespace torvelle {
 struct Client;
-namespace ui {
-class PictureBox;
 }
 
-namespace match {
+namespace torvelle::match {
 
 // A left press starts a drag at (x, y).
 void PressPanel(Client& c, QString& mark, int button, double x, double y);
@@ -23,5 +23,4 @@ void ReleasePanel(Client& c, ui::PictureBox& panel, QString& mark, int button, d
 // Escape hides a shown panel.
 void PanelKeyDown(ui::PictureBox& panel, int keyCode);
 
-} // namespace match
-} // namespace torvelle
+} // namespace torvelle::match
