@@ -1,6 +1,7 @@
 #include "chat/Emoticons.h"
 
 #include "chat/ChatBox.h"
+#include "chat/ChatButtons.h"
 #include "chat/SysMessages.h"
 #include "client/Client.h"
 #include "connection/Senders.h"
@@ -208,14 +209,7 @@ void imgword1_Click(Client& c)
         picker.Hide();
         return;
     }
-    const auto& f = c.view.MainForm;
-    if (c.view.XScale >= 1) {
-        picker.Top = f.Top + f.Pic1.Top + 0.57 * f.Pic1.Height + 30 * c.view.YScale;
-        picker.Left = f.Left + f.Pic1.Left + 0.3 * f.Pic1.Width;
-    } else {
-        picker.Top = f.Top + f.Pic1.Top + 0.47 * f.Height + 30 * c.view.YScale;
-        picker.Left = f.Left + f.Pic1.Left + 0.27 * f.Width;
-    }
+    PlaceOverPic1(c, picker, 0.57, 30 * c.view.YScale, 0.47, 30 * c.view.YScale);
     picker.Img_dd.Enabled = false;
     load(c, picker.Img_dd, CaptionOpened);
     picker.Show(0, &c.view.MainForm);
@@ -224,11 +218,7 @@ void imgword1_Click(Client& c)
 
 void imgword1_MouseMove(Client& c)
 {
-    auto& button = c.view.MainForm.imgword1;
-    if (button.Enabled && LeadingNumber(button.Tag) == 0) {
-        button.Tag = QStringLiteral("1");
-        load(c, button, 662);
-    }
+    LightChatButton(c, c.view.MainForm.imgword1, 662);
 }
 
 void WireEmoticonPicker(Client& c, EmoticonPicker& f)

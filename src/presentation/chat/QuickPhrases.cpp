@@ -1,6 +1,7 @@
 #include "chat/QuickPhrases.h"
 
 #include "chat/ChatBox.h"
+#include "chat/ChatButtons.h"
 #include "client/Client.h"
 #include "connection/Senders.h"
 #include "dispatch/TableHelpers.h"
@@ -138,14 +139,7 @@ void imgword2_Click(Client& c)
             showList(w, 2);
         return;
     }
-    const auto& f = c.view.MainForm;
-    if (c.view.XScale >= 1) {
-        w.Top = f.Top + f.Pic1.Top + 0.62 * f.Pic1.Height + 120;
-        w.Left = f.Left + f.Pic1.Left + 0.3 * f.Pic1.Width;
-    } else {
-        w.Top = f.Top + f.Pic1.Top + 0.52 * f.Height;
-        w.Left = f.Left + f.Pic1.Left + 0.27 * f.Width;
-    }
+    PlaceOverPic1(c, w, 0.62, 120, 0.52, 0);
     showList(w, 2);
     w.Show(0, &c.view.MainForm);
     normalTabs(c, w);
@@ -154,11 +148,7 @@ void imgword2_Click(Client& c)
 
 void imgword2_MouseMove(Client& c)
 {
-    auto& button = c.view.MainForm.imgword2;
-    if (button.Enabled && LeadingNumber(button.Tag) == 0) {
-        button.Tag = QStringLiteral("1");
-        load(c, button, 666);
-    }
+    LightChatButton(c, c.view.MainForm.imgword2, 666);
 }
 
 void WireQuickPhrases(Client& c, QuickPhraseWindow& f)

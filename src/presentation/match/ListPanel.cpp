@@ -4,6 +4,7 @@
 #include "dispatch/TableHelpers.h"
 #include "match/MatchDetail.h"
 #include "match/MatchList.h"
+#include "match/PanelDrag.h"
 #include "match/PanelTags.h"
 #include "match/PanelZoom.h"
 #include "match/RankingPanel.h"
@@ -20,9 +21,8 @@ constexpr int PicRowLit = 1523, PicRow = 1522, PicClose = 1514, PicCloseLit = 15
 constexpr int PicUpList = 1535, PicDownList = 1538;
 constexpr int PicStripHidden = 1562, PicStripHiddenLit = 1563, PicStripShown = 1564, PicStripShownLit = 1565;
 constexpr int PicUpLit = 1530, PicDownLit = 1533, PicListOffset = 6;
-constexpr int DragThreshold = 5;
 constexpr double PanelWidth = 620, PanelHeight = 400, StripLeft = 3, StripButtonGap = 94;
-constexpr int EscKey = 27, LeftButton = 1;
+constexpr int LeftButton = 1;
 
 void lightUp(Client& c, ui::Image& button, int picture)
 {
@@ -149,18 +149,12 @@ void ImgDownpage_MouseMove(Client& c, int index)
 
 void Pic_matchDetail_KeyDown(Client& c, int keyCode)
 {
-    auto& panel = c.view.MainForm.Pic_matchDetail;
-    if (keyCode == EscKey && panel.Visible)
-        panel.Visible = false;
+    PanelKeyDown(c.view.MainForm.Pic_matchDetail, keyCode);
 }
 
 void Pic_matchDetail_MouseDown(Client& c, int button, double x, double y)
 {
-    if (button != LeftButton)
-        return;
-    c.view.MainForm.ImgShowSign.Tag = QStringLiteral("1");
-    c.match.DragStartX = x;
-    c.match.DragStartY = y;
+    PressPanel(c, c.view.MainForm.ImgShowSign.Tag, button, x, y);
 }
 
 void Pic_matchDetail_MouseMove(Client& c, int button, double x, double y)
@@ -177,23 +171,13 @@ void Pic_matchDetail_MouseMove(Client& c, int button, double x, double y)
             putBack(c, *button, picture);
     if (f.ImgCloseList(0).Tag != "0")
         putBack(c, f.ImgCloseList(0), PicClose);
-    auto& panel = f.Pic_matchDetail;
-    if (f.ImgShowSign.Tag != "1" || button != LeftButton)
-        return;
-    const double dx = x - c.match.DragStartX, dy = y - c.match.DragStartY;
-    if (std::abs(dx) < DragThreshold && std::abs(dy) < DragThreshold)
-        return;
-    panel.Move(panel.Left + dx, panel.Top + dy);
-    c.platform.loop.pumpEvents();
+    if (f.ImgShowSign.Tag == "1" && button == LeftButton)
+        DragPanel(c, f.Pic_matchDetail, x, y);
 }
 
 void Pic_matchDetail_MouseUp(Client& c, int button, double x, double y)
 {
-    if (button != LeftButton)
-        return;
-    auto& panel = c.view.MainForm.Pic_matchDetail;
-    c.view.MainForm.ImgShowSign.Tag = QString();
-    panel.Move(panel.Left + x - c.match.DragStartX, panel.Top + y - c.match.DragStartY);
+    ReleasePanel(c, c.view.MainForm.Pic_matchDetail, c.view.MainForm.ImgShowSign.Tag, button, x, y);
 }
 
 void ImgMatch_MouseMove(Client& c, int index)

@@ -16,19 +16,10 @@ void load(Client& c, ui::Image& target, int id)
 
 void emptyView(Client& c)
 {
+    ClearMatchDetail(c);
     auto& f = c.view.MainForm;
-    f.ImgShowSign.Visible = false;
-    f.ImgSign.Visible = false;
     f.ImgSign.Enabled = true;
-    f.LblShowName.setCaption({});
     f.LblShowName.Tag.clear();
-    for (ui::Label& l : f.LblShowInfo)
-        l.setCaption({});
-    for (ui::Label& l : f.LblPrizeInfo)
-        l.setCaption({});
-    f.LblNote.setCaption({});
-    f.LblShowLeftTime.setCaption({});
-    f.LblShowLeftTime.Visible = false;
 }
 
 // Prize row i into label i, the label made below the previous one when
@@ -75,6 +66,21 @@ void showPrizes(Client& c, const MatchItem& r, const MatchDef& d)
 }
 
 } // namespace
+
+void ClearMatchDetail(Client& c)
+{
+    auto& f = c.view.MainForm;
+    f.ImgShowSign.Visible = false;
+    f.ImgSign.Visible = false;
+    f.LblShowName.setCaption({});
+    for (ui::Label& l : f.LblShowInfo)
+        l.setCaption({});
+    for (ui::Label& l : f.LblPrizeInfo)
+        l.setCaption({});
+    f.LblNote.setCaption({});
+    f.LblShowLeftTime.setCaption({});
+    f.LblShowLeftTime.Visible = false;
+}
 
 void ShowMatchDetail(Client& c, int16_t row)
 {

@@ -8,6 +8,8 @@ struct Client;
 
 namespace match {
 
+// Hides the sign-up buttons and blanks the texts of the detail view.
+void ClearMatchDetail(Client& c);
 // Draws the detail view of row `row` of the list; an out-of-range or
 // finished-run row leaves it empty.
 void ShowMatchDetail(Client& c, int16_t row);

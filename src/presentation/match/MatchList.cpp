@@ -2,6 +2,7 @@
 
 #include "client/Client.h"
 #include "match/MatchClock.h"
+#include "match/MatchDetail.h"
 #include "match/MatchMessages.h"
 #include "match/MatchXml.h"
 #include "view/ControlPictures.h"
@@ -74,16 +75,7 @@ void resetPage(Client& c)
         f.ImgMatch.at(i).Tag = QStringLiteral("0");
         f.ImgMatch.at(i).Visible = false;
     }
-    f.ImgShowSign.Visible = false;
-    f.ImgSign.Visible = false;
-    f.LblShowName.setCaption({});
-    for (ui::Label& l : f.LblShowInfo)
-        l.setCaption({});
-    for (ui::Label& l : f.LblPrizeInfo)
-        l.setCaption({});
-    f.LblNote.setCaption({});
-    f.LblShowLeftTime.setCaption({});
-    f.LblShowLeftTime.Visible = false;
+    ClearMatchDetail(c);
 }
 
 void showCurrentRow(Client& c, int slot, int16_t r)

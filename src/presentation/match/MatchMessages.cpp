@@ -165,6 +165,17 @@ void addLine(Client& c, QString text)
     chat::AddSysMsg(c, text);
 }
 
+// The schedule entry a sign-up reply names, or 0; while the match data or
+// panel is not ready the match panel is switched off instead.
+int16_t repliedItem(Client& c, int32_t id)
+{
+    if (!c.match.MatchDataReady || !c.match.MatchUIReady) {
+        MatchOff(c);
+        return 0;
+    }
+    return FindMatchItem(c.match, id);
+}
+
 // The reply's run becomes the current run of the entry.
 void takeSignedRun(Client& c, MatchItem& e, const wire::MatchSignReply& r, const QString& start)
 {
@@ -179,11 +190,7 @@ void takeSignedRun(Client& c, MatchItem& e, const wire::MatchSignReply& r, const
 void OnMatchSign(Client& c, const wire::MatchSignReply& r)
 {
     MatchState& m = c.match;
-    if (!m.MatchDataReady || !m.MatchUIReady) {
-        MatchOff(c);
-        return;
-    }
-    const int16_t k = FindMatchItem(m, r.id);
+    const int16_t k = repliedItem(c, r.id);
     if (k == 0)
         return;
     const QString start = TimeNumToStr(c, r.start, -1);
@@ -205,11 +212,7 @@ void OnMatchSign(Client& c, const wire::MatchSignReply& r)
 void OnMatchUnsign(Client& c, const wire::MatchUnsign& r)
 {
     MatchState& m = c.match;
-    if (!m.MatchDataReady || !m.MatchUIReady) {
-        MatchOff(c);
-        return;
-    }
-    const int16_t k = FindMatchItem(m, r.id);
+    const int16_t k = repliedItem(c, r.id);
     if (k == 0)
         return;
     if (r.result == 1) {

@@ -2,6 +2,7 @@
 
 #include "client/Client.h"
 #include "match/MatchMessages.h"
+#include "props/XmlSections.h"
 #include "wire/Gbk.h"
 #include "wire/NumberText.h"
 
@@ -22,18 +23,13 @@ constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
 constexpr int MaxDepth = 256;   // the root element is at depth 1
 
 using Attributes = QXmlStreamAttributes;
+using rewards::XmlSection;
 
-// One child of the root with its numbered children ("m1", "roomchipnum2"),
-// the first of each name.
-struct Section {
-    bool present = false;
-    Attributes attributes;
-    QHash<QString, Attributes> children;
-};
-
+// The root's first "room_chip" and "matchinfo" children with their numbered
+// children ("roomchipnum2", "m1"), the first of each name.
 struct MatchFile {
-    Section chips;     // room_chip
-    Section matches;   // matchinfo
+    XmlSection chips;     // room_chip
+    XmlSection matches;   // matchinfo
 };
 
 bool numberedName(QStringView name, QStringView prefix)
@@ -44,24 +40,6 @@ bool numberedName(QStringView name, QStringView prefix)
         if (!ch.isDigit())
             return false;
     return true;
-}
-
-void enterElement(const QXmlStreamReader& xml, int depth, MatchFile& file, Section*& section)
-{
-    const QStringView name = xml.qualifiedName();
-    if (depth == 2) {
-        section = name == u"room_chip" ? &file.chips : name == u"matchinfo" ? &file.matches : nullptr;
-        if (section && section->present)
-            section = nullptr;   // only the first of each name counts
-        if (section) {
-            section->present = true;
-            section->attributes = xml.attributes();
-        }
-    } else if (depth == 3 && section) {
-        const QStringView prefix = section == &file.chips ? u"roomchipnum" : u"m";
-        if (numberedName(name, prefix) && !section->children.contains(name.toString()))
-            section->children.insert(name.toString(), xml.attributes());
-    }
 }
 
 // The document as text: a GBK declaration decoded here (an invalid pair
@@ -95,20 +73,14 @@ bool readMatchFile(const QString& path, MatchFile& file)
         xml.addData(data);
     else
         xml.addData(*text);
-    xml.setNamespaceProcessing(false);
-    int depth = 0;
-    Section* section = nullptr;
-    while (!xml.atEnd()) {
-        const auto token = xml.readNext();
-        if (token == QXmlStreamReader::StartElement) {
-            if (++depth > MaxDepth)
-                return false;
-            enterElement(xml, depth, file, section);
-        } else if (token == QXmlStreamReader::EndElement && --depth < 2) {
-            section = nullptr;
-        }
-    }
-    return !xml.hasError();
+    return rewards::ReadXmlSections(
+        xml, MaxDepth,
+        [&file](QStringView name) {
+            return name == u"room_chip" ? &file.chips : name == u"matchinfo" ? &file.matches : nullptr;
+        },
+        [&file](const XmlSection& s, QStringView name) {
+            return numberedName(name, &s == &file.chips ? u"roomchipnum" : u"m");
+        });
 }
 
 double number(const QString& text) { return LeadingNumber(text); }
@@ -135,7 +107,7 @@ void append(QString& to, const QString& part)
 }
 
 // The room chip list; false when its count is out of range.
-bool readChips(Client& c, const Section& chips)
+bool readChips(Client& c, const XmlSection& chips)
 {
     const auto n = rounded(chips.attributes.value(QLatin1String("n")).toString(), 0, 32767);
     if (!n)
@@ -184,7 +156,7 @@ std::optional<MatchDef> readDef(const Attributes& a, const rewards::GoodsCatalog
     return d;
 }
 
-bool readMatches(Client& c, const Section& matches)
+bool readMatches(Client& c, const XmlSection& matches)
 {
     const auto n = rounded(matches.attributes.value(QLatin1String("n")).toString(), 1, 32767);
     if (!n)

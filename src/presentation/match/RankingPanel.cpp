@@ -4,6 +4,7 @@
 #include "dispatch/TableHelpers.h"
 #include "match/MatchMessages.h"
 #include "match/MatchRequests.h"
+#include "match/PanelDrag.h"
 #include "match/PanelTags.h"
 #include "match/PanelZoom.h"
 #include "ui/Style.h"
@@ -18,9 +19,8 @@ namespace {
 constexpr int PageRows = 10;
 constexpr int PicRefresh = 1552, PicRefreshLit = 1553, PicRefreshGrey = 1554;
 constexpr int PicClose = 1514, PicUpRanking = 1529, PicDownRanking = 1532;
-constexpr int DragThreshold = 5;
 constexpr double PanelWidth = 620, PanelHeight = 400;
-constexpr int EscKey = 27, LeftButton = 1;
+constexpr int LeftButton = 1;
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
@@ -205,11 +205,7 @@ void ImgRefresh_MouseMove(Client& c)
 
 void Pic_sortDetail_MouseDown(Client& c, int button, double x, double y)
 {
-    if (button != LeftButton)
-        return;
-    c.view.MainForm.Pic_sortDetail.Tag = QStringLiteral("1");
-    c.match.DragStartX = x;
-    c.match.DragStartY = y;
+    PressPanel(c, c.view.MainForm.Pic_sortDetail.Tag, button, x, y);
 }
 
 void Pic_sortDetail_MouseMove(Client& c, int button, double x, double y)
@@ -217,11 +213,8 @@ void Pic_sortDetail_MouseMove(Client& c, int button, double x, double y)
     auto& f = c.view.MainForm;
     auto& panel = f.Pic_sortDetail;
     if (panel.Tag == "1" && button == LeftButton) {
-        const double dx = x - c.match.DragStartX, dy = y - c.match.DragStartY;
-        if (std::abs(dx) < DragThreshold && std::abs(dy) < DragThreshold)
+        if (!DragPanel(c, panel, x, y))
             return;
-        panel.Move(panel.Left + dx, panel.Top + dy);
-        c.platform.loop.pumpEvents();
         c.platform.loop.paintWindows();
     }
     resetHover(c, f.ImgCloseList(1), PicClose, false);
@@ -232,18 +225,13 @@ void Pic_sortDetail_MouseMove(Client& c, int button, double x, double y)
 
 void Pic_sortDetail_MouseUp(Client& c, int button, double x, double y)
 {
-    if (button != LeftButton)
-        return;
     auto& panel = c.view.MainForm.Pic_sortDetail;
-    panel.Tag = QString();
-    panel.Move(panel.Left + x - c.match.DragStartX, panel.Top + y - c.match.DragStartY);
+    ReleasePanel(c, panel, panel.Tag, button, x, y);
 }
 
 void Pic_sortDetail_KeyDown(Client& c, int keyCode)
 {
-    auto& panel = c.view.MainForm.Pic_sortDetail;
-    if (keyCode == EscKey && panel.Visible)
-        panel.Visible = false;
+    PanelKeyDown(c.view.MainForm.Pic_sortDetail, keyCode);
 }
 
 void WireRankingPanel(Client& c)

@@ -36,6 +36,16 @@ int16_t currentRun(const Client& c, int32_t id, int32_t start)
 
 MatchItem& entry(Client& c, int16_t k) { return c.match.CurMatch[at(k)]; }
 
+// The schedule entry whose current run a message names; null while no match
+// data is known or when the run is not the current one.
+MatchItem* namedRun(Client& c, int32_t id, int32_t start)
+{
+    if (!dataKnown(c.match))
+        return nullptr;
+    const int16_t k = currentRun(c, id, start);
+    return k > 0 ? &entry(c, k) : nullptr;
+}
+
 void showRankingButton(Client& c)
 {
     auto& b = c.view.MainForm.ImgShowSort;
@@ -298,12 +308,10 @@ void ReceiveChampion(Client& c, const MsgFrame& f)
 void ReceiveLiveRank(Client& c, const MsgFrame& f)
 {
     const auto msg = wire::DecodeLivePlace(f);
-    if (!msg || !dataKnown(c.match))
+    MatchItem* const run = msg ? namedRun(c, msg->id, msg->start) : nullptr;
+    if (!run)
         return;
-    const int16_t k = currentRun(c, msg->id, msg->start);
-    if (k == 0)
-        return;
-    MatchItem& e = entry(c, k);
+    MatchItem& e = *run;
     if (msg->place > 0)
         e.MyPlace = int16_t(msg->place);
     e.MyScore = msg->score;
@@ -315,12 +323,10 @@ void ReceiveLiveRank(Client& c, const MsgFrame& f)
 void ReceiveFinalRank(Client& c, const MsgFrame& f)
 {
     const auto msg = wire::DecodeFinalPlace(f);
-    if (!msg || !dataKnown(c.match))
+    MatchItem* const run = msg ? namedRun(c, msg->id, msg->start) : nullptr;
+    if (!run)
         return;
-    const int16_t k = currentRun(c, msg->id, msg->start);
-    if (k == 0)
-        return;
-    MatchItem& e = entry(c, k);
+    MatchItem& e = *run;
     e.MyPlace = int16_t(msg->place);
     e.MyScore = msg->score;
     auto& mf = c.view.MainForm;
@@ -342,16 +348,14 @@ void ReceiveFinalRank(Client& c, const MsgFrame& f)
 void ReceiveSortList(Client& c, const MsgFrame& f)
 {
     const auto msg = wire::DecodeRankSlice(f);
-    if (!msg || !dataKnown(c.match))
-        return;
-    const int16_t k = currentRun(c, msg->id, msg->start);
-    if (k == 0)
+    MatchItem* const run = msg ? namedRun(c, msg->id, msg->start) : nullptr;
+    if (!run)
         return;
     auto& mf = c.view.MainForm;
     mf.ListSort.Tag = QString::number(msg->id);
     if (msg->rows.empty())
         return;
-    MatchItem& e = entry(c, k);
+    MatchItem& e = *run;
     const int first = msg->first;
     e.SortList.resize(at(first + int(msg->rows.size())));
     const QString& me = c.dispatch.Users[0].NickName;
@@ -374,7 +378,7 @@ void ReceiveSortList(Client& c, const MsgFrame& f)
             const bool pager = DrawSortPage(c, mf.Pic_sortDetail, e.SortList, page, pages, pageText, from);
             ShowSortPager(c, pager, page, pages, pageText);
         }
-        showOwnResult(c, entry(c, k), true);
+        showOwnResult(c, e, true);
     }
     showRankingButton(c);
 }

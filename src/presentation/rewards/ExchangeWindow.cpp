@@ -3,6 +3,7 @@
 #include "client/Client.h"
 #include "dispatch/TableHelpers.h"
 #include "rewards/ShopLinks.h"
+#include "rewards/WindowShow.h"
 #include "view/ControlPictures.h"
 
 namespace torvelle::rewards {
@@ -238,13 +239,7 @@ void ImgJadeExch_MouseUp(Client& c)
         f.Hide();
         return;
     }
-    ui::Form& owner = c.view.MainForm;
-    if (!f.EverShown) {
-        f.EverShown = true;
-        f.Move(owner.Left + (owner.Width - f.Width) / 2, owner.Top + (owner.Height - f.Height) / 2);
-    }
-    f.Show(0, &owner);
-    f.Visible = true;
+    ShowOverTable(f, f.EverShown, c.view.MainForm);
 }
 
 void ImgJadeExch_MouseMove(Client& c)

@@ -2,6 +2,7 @@
 
 #include "client/Client.h"
 #include "rewards/ShopLinks.h"
+#include "rewards/WindowShow.h"
 #include "view/ControlPictures.h"
 #include "view/Pictures.h"
 
@@ -87,13 +88,7 @@ void img_vip_Click(Client& c, int index)
         return;
     VipForm& f = *c.shop.FrmVip;
     initFrm(c, f, grade);
-    ui::Form& owner = c.view.MainForm;
-    if (!f.EverShown) {
-        f.EverShown = true;
-        f.Move(owner.Left + (owner.Width - f.Width) / 2, owner.Top + (owner.Height - f.Height) / 2);
-    }
-    f.Show(0, &owner);
-    f.Visible = true;
+    ShowOverTable(f, f.EverShown, c.view.MainForm);
 }
 
 void WireVipWindow(Client& c)

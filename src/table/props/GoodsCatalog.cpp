@@ -1,5 +1,7 @@
 #include "props/GoodsCatalog.h"
 
+#include "props/XmlSections.h"
+
 #include "wire/NumberText.h"
 #include "platform/Process.h"
 
@@ -23,46 +25,24 @@ constexpr qint64 MaxCatalogBytes = 4 * 1024 * 1024;
 constexpr int MaxDepth = 64;   // the root element is at depth 1
 
 using Attributes = QXmlStreamAttributes;
+using Section = XmlSection;
 
-// One of the root's first "download", "quality" and "item" children; for the
-// last two, the first child element of each name under it.
-struct Section {
-    bool present = false;
-    Attributes attributes;
-    QHash<QString, Attributes> children;
-};
-
-// What the catalogue takes from the file, gathered in one pass over it.
+// What the catalogue takes from the file, gathered in one pass over it: the
+// root's first "download", "quality" and "item" children; for the last two,
+// the first child element of each name under it.
 struct CatalogFile {
     Section download;
     Section quality;
     Section item;
 
-    // The section a child of the root opens: only the first of each name.
     Section* open(QStringView name)
     {
-        Section* s = name == u"download" ? &download
-                   : name == u"quality"  ? &quality
-                   : name == u"item"     ? &item
-                                         : nullptr;
-        return s && !s->present ? s : nullptr;
+        return name == u"download" ? &download
+             : name == u"quality"  ? &quality
+             : name == u"item"     ? &item
+                                   : nullptr;
     }
 };
-
-void enterElement(const QXmlStreamReader& xml, int depth, CatalogFile& file, Section*& section)
-{
-    if (depth == 2) {
-        section = file.open(xml.qualifiedName());
-        if (section) {
-            section->present = true;
-            section->attributes = xml.attributes();
-        }
-    } else if (depth == 3 && section && section != &file.download) {
-        const QString name = xml.qualifiedName().toString();
-        if (!section->children.contains(name))
-            section->children.insert(name, xml.attributes());
-    }
-}
 
 // False when the file is missing, too big, nested too deep or not a
 // well-formed document with a root element.
@@ -75,20 +55,9 @@ bool readCatalogFile(const QString& path, CatalogFile& file)
     if (data.size() > MaxCatalogBytes)
         return false;
     QXmlStreamReader xml(data);
-    xml.setNamespaceProcessing(false);
-    int depth = 0;
-    Section* section = nullptr;
-    while (!xml.atEnd()) {
-        const auto token = xml.readNext();
-        if (token == QXmlStreamReader::StartElement) {
-            if (++depth > MaxDepth)
-                return false;
-            enterElement(xml, depth, file, section);
-        } else if (token == QXmlStreamReader::EndElement && --depth < 2) {
-            section = nullptr;
-        }
-    }
-    return !xml.hasError();
+    return ReadXmlSections(
+        xml, MaxDepth, [&file](QStringView name) { return file.open(name); },
+        [&file](const Section& s, QStringView) { return &s != &file.download; });
 }
 
 // The attribute's text; a missing attribute is a read failure.
