@@ -3,6 +3,7 @@
 // the speech balloons (magenta outside their outline, which the bubble
 // windows cut away) and the backgrounds of the history window and the
 // picker.
+#include "PictureDrawing.h"
 #include "PictureTable.h"
 
 #include <QFont>
@@ -14,24 +15,8 @@ namespace picgen {
 
 namespace {
 
-const QString kFamily = QStringLiteral("WenQuanYi Micro Hei");
 const QColor kInk(90, 40, 0);
 const QColor kKey(255, 0, 255);   // the balloons' cut-away colour
-
-QFont font(int px, bool bold = true)
-{
-    QFont f(kFamily);
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
-
-QImage blank(QSize size)
-{
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
-}
 
 // A rounded button face; arg 0 normal, 1 pointer over, 2 disabled.
 QImage buttonFace(const PictureSpec& s)

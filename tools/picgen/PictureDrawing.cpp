@@ -9,9 +9,23 @@
 #include <cmath>
 
 namespace picgen {
-namespace {
 
-const QString kFontFamily = QStringLiteral("WenQuanYi Micro Hei");
+QImage blank(QSize size)
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+QFont font(int pixelSize, bool bold)
+{
+    QFont f(QStringLiteral("WenQuanYi Micro Hei"));
+    f.setPixelSize(std::max(pixelSize, 6));
+    f.setBold(bold);
+    return f;
+}
+
+namespace {
 
 struct ViewSizes {
     QSize face, standingBack, lyingBack;
@@ -24,21 +38,6 @@ const std::array<ViewSizes, 5> kViewSizes = {{
     {{59, 46}, {34, 66}, {50, 44}},
     {{50, 77}, {50, 77}, {38, 55}},
 }};
-
-QImage blank(QSize size)
-{
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
-}
-
-QFont font(int pixelSize, bool bold = true)
-{
-    QFont f(kFontFamily);
-    f.setPixelSize(std::max(pixelSize, 6));
-    f.setBold(bold);
-    return f;
-}
 
 void text(QPainter& p, const QRectF& r, const QString& s, const QColor& colour, int pixelSize)
 {

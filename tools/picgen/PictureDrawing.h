@@ -2,9 +2,15 @@
 // Draws one picture of the table.
 #include "PictureTable.h"
 
+#include <QFont>
 #include <QImage>
 
 namespace picgen {
+
+// A transparent picture of that size.
+QImage blank(QSize size);
+// The pictures' font at a pixel size (6 at the least).
+QFont font(int pixelSize, bool bold = true);
 
 QImage drawPicture(const PictureSpec& spec);
 

@@ -2,6 +2,7 @@
 // page buttons, exchange and close buttons, its face and selection frame),
 // the VIP window's grades and buttons, and the jade exchange window with its
 // page bar and the twenty prizes.
+#include "PictureDrawing.h"
 #include "PictureTable.h"
 
 #include <QFont>
@@ -12,27 +13,10 @@ namespace picgen {
 
 namespace {
 
-const QString kFamily = QStringLiteral("WenQuanYi Micro Hei");
-
-QFont boldFont(int px)
-{
-    QFont f(kFamily);
-    f.setPixelSize(px);
-    f.setBold(true);
-    return f;
-}
-
-QImage canvas(QSize size)
-{
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
-}
-
 // A window face in jade green with a gold rim and its title at the top.
 QImage jadeWindow(const PictureSpec& s, int titlePx)
 {
-    QImage img = canvas(s.size);
+    QImage img = blank(s.size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, s.size.height());
@@ -41,7 +25,7 @@ QImage jadeWindow(const PictureSpec& s, int titlePx)
     p.fillRect(img.rect(), g);
     p.setPen(QPen(QColor(220, 180, 80), 3));
     p.drawRect(QRectF(img.rect()).adjusted(1.5, 1.5, -1.5, -1.5));
-    p.setFont(boldFont(titlePx));
+    p.setFont(font(titlePx));
     p.setPen(QColor(255, 230, 150));
     p.drawText(QRectF(0, 6, s.size.width(), titlePx + 14), Qt::AlignCenter, s.caption);
     return img;
@@ -71,7 +55,7 @@ QImage drawExchangeWindow(const PictureSpec& s)
 
 QImage drawSelectionFrame(const PictureSpec& s)
 {
-    QImage img = canvas(s.size);
+    QImage img = blank(s.size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(255, 200, 40), 3));
@@ -90,7 +74,7 @@ QImage drawVipGrade(const PictureSpec& s)
     p.setPen(QPen(crown.darker(160), 2));
     const QPolygonF shape({{106, 150}, {116, 90}, {136, 120}, {156, 80}, {176, 120}, {196, 90}, {206, 150}});
     p.drawPolygon(shape);
-    p.setFont(boldFont(40));
+    p.setFont(font(40));
     p.setPen(Qt::white);
     p.drawText(QRectF(0, 160, s.size.width(), 60), Qt::AlignCenter, QStringLiteral("VIP %1").arg(s.arg));
     return img;
@@ -99,7 +83,7 @@ QImage drawVipGrade(const PictureSpec& s)
 // The exchange window's page bar; arg 1 lights the left end, 2 the right.
 QImage drawPageBar(const PictureSpec& s)
 {
-    QImage img = canvas(s.size);
+    QImage img = blank(s.size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(img.rect()).adjusted(1, 1, -1, -1);
@@ -119,13 +103,13 @@ QImage drawPageBar(const PictureSpec& s)
 // A prize of the exchange catalogue: its name on a coloured card.
 QImage drawPrize(const PictureSpec& s)
 {
-    QImage img = canvas(s.size);
+    QImage img = blank(s.size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(QColor::fromHsv((s.arg * 37) % 360, 90, 235));
     p.setPen(QPen(QColor(90, 70, 30), 2));
     p.drawRoundedRect(QRectF(img.rect()).adjusted(2, 2, -2, -2), 12, 12);
-    p.setFont(boldFont(15));
+    p.setFont(font(15));
     p.setPen(QColor(60, 30, 10));
     p.drawText(QRectF(img.rect()).adjusted(6, 6, -6, -6), Qt::AlignCenter | Qt::TextWordWrap, s.caption);
     return img;
@@ -134,13 +118,13 @@ QImage drawPrize(const PictureSpec& s)
 // A bag tile whose picture has not arrived: a parcel with a question mark.
 QImage drawParcel(const PictureSpec& s)
 {
-    QImage img = canvas(s.size);
+    QImage img = blank(s.size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(QColor(196, 150, 90));
     p.setPen(QPen(QColor(110, 70, 30), 1.5));
     p.drawRoundedRect(QRectF(6, 10, 36, 32), 4, 4);
-    p.setFont(boldFont(22));
+    p.setFont(font(22));
     p.setPen(Qt::white);
     p.drawText(QRectF(6, 10, 36, 32), Qt::AlignCenter, QStringLiteral("?"));
     return img;
