@@ -3,6 +3,7 @@
 // and the treasure-chest scene runs from the hand's prizes to the
 // settlement.
 #include "play/play_fixture.h"
+#include "support/ExpectFaults.h"
 
 #include "chat/ChatWindows.h"
 #include "props/PropShows.h"
@@ -121,6 +122,7 @@ TEST_F(PropBridge, TheStartsOutcomes)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
+        test::ExpectFaults expect(k.throwIn.isEmpty() ? 0 : 1);
         c.rewards.PropState = 0;
         c.rewards.PropObj.reset();
         prop.calls.clear();

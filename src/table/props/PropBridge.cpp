@@ -1,6 +1,7 @@
 #include "props/PropBridge.h"
 
 #include "connection/Senders.h"
+#include "platform/Faults.h"
 #include "table/LogCategory.h"
 #include "table/Table.h"
 #include "wire/Gbk.h"
@@ -71,7 +72,7 @@ bool startPlugin(Table& c)
         if (started)
             r.PropState = r.PropObj->GetBaoInfo(r.Chests) ? 2 : 1;
     } catch (const std::exception& e) {
-        logStart(QStringLiteral("start failed: ") + QString::fromUtf8(e.what()));
+        reportFault({lcTable(), QStringLiteral("prop plug-in start")}, QString::fromUtf8(e.what()));
         return false;
     }
     if (!started) {
