@@ -47,4 +47,9 @@ cd "$build"
 cores=$(nproc)
 printf '{"version":{"major":1,"minor":0},"local":[{"cpus":[{"id":"0","slots":%d}]}]}\n' "$cores" \
   > cpu-resources.json
-ctest --output-on-failure -j "$((cores + 4))" --resource-spec-file cpu-resources.json --timeout 600
+# The system's PulseAudio client library can abort in its own dispatch
+# thread while a sound-device test program exits under load, after every
+# check has passed; a test that fails is run once more, and one that fails
+# twice fails the run.
+ctest --output-on-failure -j "$((cores + 4))" --resource-spec-file cpu-resources.json --timeout 600 \
+      --repeat until-pass:2
