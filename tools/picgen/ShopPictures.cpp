@@ -1,7 +1,7 @@
 // The shop's pictures: the goods button and window (tiles' placeholder,
 // page buttons, exchange and close buttons, its face and selection frame),
 // the VIP window's grades and buttons, and the jade exchange window with its
-// page bar and the twenty prizes.
+// page bar and the twenty prizes, and the jade-task panel.
 #include "PictureDrawing.h"
 #include "PictureTable.h"
 
@@ -50,6 +50,19 @@ QImage drawExchangeWindow(const PictureSpec& s)
     p.setBrush(QColor(0, 0, 0, 50));
     for (int i = 0; i < 8; ++i)
         p.drawRoundedRect(QRectF(35 + 116 * (i % 4), 70 + 155 * (i / 4), 100, 148), 6, 6);
+    return img;
+}
+
+// The jade-task panel: the jade face with a darker band under the task's
+// two description lines.
+QImage drawJadeTaskPanel(const PictureSpec& s)
+{
+    QImage img = jadeWindow(s, 12);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(220, 180, 80), 1));
+    p.setBrush(QColor(0, 0, 0, 70));
+    p.drawRoundedRect(QRectF(6, 21, s.size.width() - 12, 40), 5, 5);
     return img;
 }
 
@@ -183,6 +196,7 @@ void addShopBackgrounds(std::vector<PictureSpec>& t)
     t.push_back({0, QStringLiteral("goods-frame"), Kind::Background, {58, 71}, {}, 0, drawSelectionFrame});
     t.push_back({0, QStringLiteral("exchange"), Kind::Background, {520, 484}, QStringLiteral("翡翠兑换"), 0,
                  drawExchangeWindow});
+    t.push_back({0, QStringLiteral("jadetask"), Kind::Background, {200, 70}, {}, 0, drawJadeTaskPanel});
 }
 
 } // namespace picgen

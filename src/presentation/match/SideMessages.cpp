@@ -4,7 +4,8 @@
 #include "client/Client.h"
 #include "client/LogCategory.h"
 #include "rewards/BagMessages.h"
-#include "rewards/PendingServices.h"
+#include "rewards/JadeBanner.h"
+#include "rewards/PrizeRoll.h"
 #include "wire/MatchRunFrames.h"
 #include "wire/ServerMessages.h"
 
@@ -34,7 +35,7 @@ std::optional<double> WholeNumber(const QString& text)
 
 void ignoreNotice(const wire::ServerNotice& n)
 {
-    qCWarning(lcPresentation).noquote() << "notice" << n.subtype << "ignored, malformed text:" << n.text;
+    qCWarning(lcPresentation).noquote() << "notice" << n.subtype << "outside the protocol, ignored:" << n.text;
 }
 
 // The prize pool: rolled to a new value, or shown at once the first time
@@ -77,6 +78,39 @@ void reward(Client& c, const wire::ServerNotice& n)
         r.PrizeLabelOn = False;
 }
 
+// The product's name in place of its placeholder; a system line.
+void greeting(Client& c, const wire::ServerNotice& n)
+{
+    QString text = n.text;
+    text.replace(QStringLiteral("XX游戏XX"), QStringLiteral("Torvelle"));
+    chat::AddSysMsg(c, text);
+}
+
+// "XX<number>XX<message>": the message on the ticker in the frame's colour
+// (the ticker's own for 0) and as a system line; without two markers the
+// whole text.
+void tickerLine(Client& c, const wire::ServerNotice& n)
+{
+    const QString marker = QStringLiteral("XX");
+    QString text = n.text;
+    const qsizetype a = text.indexOf(marker);
+    const qsizetype b = a < 0 ? -1 : text.indexOf(marker, a + marker.size());
+    if (b >= 0)
+        text = text.mid(b + marker.size());
+    auto& ticker = c.view.MainForm.moveWord1;
+    if (n.color != 0)
+        ticker.Add(text, qint32(n.color));
+    else
+        ticker.Add(text);
+    chat::AddSysMsg(c, text);
+}
+
+void wealthLine(Client& c, const wire::ServerNotice& n)
+{
+    c.view.MainForm.lbwealth.setCaption(n.text);
+    c.dispatch.PropLine = n.text;
+}
+
 } // namespace
 
 void ReceiveMyGold(Client& c, const MsgFrame& f)
@@ -96,10 +130,17 @@ void ReceiveMyGold(Client& c, const MsgFrame& f)
 void ReceiveNotice(Client& c, const MsgFrame& f)
 {
     const wire::ServerNotice n = wire::DecodeServerNotice(f);
-    if (n.subtype == 1)
-        prizePool(c, n);
-    else if (n.subtype == 7)
-        reward(c, n);
+    if (n.subtype > 32767)
+        return ignoreNotice(n);
+    QString text = n.text;
+    switch (n.subtype) {
+    case 1: return prizePool(c, n);
+    case 5: return greeting(c, n);
+    case 6: return tickerLine(c, n);
+    case 7: return reward(c, n);
+    case 8: return wealthLine(c, n);
+    default: return chat::AddSysMsg(c, text);
+    }
 }
 
 void ReceiveMarqueeNotice(Client& c, const MsgFrame& f)

@@ -3,7 +3,7 @@
 #include "client/Client.h"
 #include "connection/Senders.h"
 #include "play/ScoreWindow.h"
-#include "rewards/PendingServices.h"
+#include "rewards/JadeBanner.h"
 #include "wire/ClientMessages.h"
 
 namespace torvelle::rewards {
@@ -16,8 +16,10 @@ constexpr int LastAmountDigit = 10;
 
 int64_t now(Client& c) { return c.platform.clock.tickMs(); }
 
-void hideIfVisible(ui::Control& k)
+// Stopped where it stands and hidden.
+void stopAndHide(ui::APNG& k)
 {
+    k.Pause();
     if (k.Visible)
         k.Visible = false;
 }
@@ -37,20 +39,27 @@ void showScoreForm(Client& c)
 void hideAmountBanner(Client& c)
 {
     for (auto& digit : c.view.MainForm.APNG_prizenum)
-        hideIfVisible(digit);
-    c.view.MainForm.APNG_prize.Visible = false;
+        stopAndHide(digit);
+    stopAndHide(c.view.MainForm.APNG_prize);
     c.rewards.AmountPopupOn = False;
 }
 
 void hideJadeBanner(Client& c)
 {
     auto& m = c.view.MainForm;
-    m.APNG_Jadefinish.Visible = false;
-    m.APNG_JadeKuang.Visible = false;
+    stopAndHide(m.APNG_Jadefinish);
+    stopAndHide(m.APNG_JadeKuang);
     for (auto& digit : m.APNG_JadeNum)
-        digit.Visible = false;
+        stopAndHide(digit);
     c.rewards.JadeGainOn = False;
     m.Pic_Jadetask.Visible = false;
+}
+
+// The banner frame glows on, 200 ms a cell.
+void showAmountFrame(ui::APNG& frame)
+{
+    showInFront(frame);
+    frame.Start(-1, 200);
 }
 
 void startAmountBanner(Client& c)
@@ -58,7 +67,30 @@ void startAmountBanner(Client& c)
     c.rewards.AmountStepTime = 0;
     c.rewards.AmountStep = 0;
     c.rewards.AmountPopupOn = True;
-    showInFront(c.view.MainForm.APNG_prize);
+    showAmountFrame(c.view.MainForm.APNG_prize);
+}
+
+// The digit a character of an amount shows; 0 for one that is no digit.
+int digitOf(QChar ch) { return ch.isDigit() ? ch.digitValue() : 0; }
+
+// The amount's characters from the right with their digit pictures from the
+// rightmost; an amount wider than the banner keeps its last eleven.
+template <class Step>
+void forAmountDigits(Client& c, Step step)
+{
+    auto& digits = c.view.MainForm.APNG_prizenum;
+    const QString text = AmountText(c.rewards.AmountValue);
+    for (int k = 0; k < text.size() && k <= LastAmountDigit; ++k)
+        if (digits.exists(LastAmountDigit - k))
+            step(digits(LastAmountDigit - k), digitOf(text[text.size() - 1 - k]));
+}
+
+void showScoreIfDue(Client& c)
+{
+    if (!c.rewards.ScoreFormDue)
+        return;
+    showScoreForm(c);
+    c.rewards.ScoreFormDue = False;
 }
 
 // The amount banner with the amount's digits at rest: the characters of the
@@ -68,17 +100,14 @@ void showFinalAmount(Client& c)
 {
     auto& m = c.view.MainForm;
     if (!m.APNG_prize.Visible)
-        showInFront(m.APNG_prize);
+        showAmountFrame(m.APNG_prize);
     for (auto& digit : m.APNG_prizenum)
-        hideIfVisible(digit);
-    const QString text = AmountText(c.rewards.AmountValue);
-    for (int k = 0; k < text.size() && k <= LastAmountDigit; ++k) {
-        if (!m.APNG_prizenum.exists(LastAmountDigit - k))
-            continue;
-        auto& digit = m.APNG_prizenum(LastAmountDigit - k);
+        stopAndHide(digit);
+    forAmountDigits(c, [](ui::APNG& digit, int value) {
+        digit.Pause(value);
         if (!digit.Visible)
             showInFront(digit);
-    }
+    });
     c.rewards.AmountDigits = False;
 }
 
@@ -92,10 +121,8 @@ bool showFinalJade(Client& c)
     if (h < text.size() - 1)
         return false;
     for (auto& digit : digits)
-        digit.Visible = false;
-    for (int k = 0; k < text.size(); ++k)
-        if (digits.exists(h - k))
-            showInFront(digits(h - k));
+        stopAndHide(digit);
+    ShowJadeDigits(c);
     c.rewards.JadeDigitsOn = False;
     return true;
 }
@@ -137,8 +164,8 @@ void ShowScoreAfterPopups(Client& c)
     if (r.JadeDigitsOn || r.AmountDigits || r.DigitsOn)
         return;
     if (m.APNG_prizenum.exists(0))
-        hideIfVisible(m.APNG_prizenum(0));
-    m.APNG_prize.Visible = false;
+        stopAndHide(m.APNG_prizenum(0));
+    stopAndHide(m.APNG_prize);
     r.AmountPopupOn = False;
     showScoreForm(c);
     r.ScoreFormDue = False;
@@ -155,8 +182,7 @@ void StepAmountDigits(Client& c)
         r.DigitsTime = now(c);
     } else if (r.ScoreFormDue) {
         hideAmountBanner(c);
-        showScoreForm(c);
-        r.ScoreFormDue = False;
+        showScoreIfDue(c);
         r.DigitsTime = now(c);
     } else {
         hideJadeBanner(c);
@@ -178,6 +204,82 @@ void FinishAmountDigits(Client& c)
     }
     r.DigitsOn = True;
     r.DigitsTime = t;
+}
+
+namespace {
+
+// The banner's first tick: the frame glows, the used digits show from a
+// random digit and spin slowly.
+void beginAmountSpin(Client& c)
+{
+    auto& m = c.view.MainForm;
+    if (!m.APNG_prize.Visible)
+        showAmountFrame(m.APNG_prize);
+    forAmountDigits(c, [&c](ui::APNG& digit, int) {
+        if (!digit.Visible) {
+            digit.Pause(int(c.platform.random.rnd() * 9));
+            showInFront(digit);
+        }
+        digit.Start(-1, 100);
+    });
+}
+
+void nextAmountStep(Client& c, uint8_t step)
+{
+    c.rewards.AmountStep = step;
+    c.rewards.AmountStepTime = now(c);
+}
+
+} // namespace
+
+void StepAmountPopup(Client& c)
+{
+    auto& r = c.rewards;
+    if (!r.AmountDigits) {
+        r.AmountPopupOn = False;
+        return;
+    }
+    const int64_t since = now(c) - r.AmountStepTime;
+    switch (r.AmountStep) {
+    case 0:
+        beginAmountSpin(c);
+        return nextAmountStep(c, 1);
+    case 1:
+        if (since > 1000) {
+            forAmountDigits(c, [](ui::APNG& digit, int) { digit.Start(-1, 50); });
+            nextAmountStep(c, 5);
+        }
+        return;
+    case 5:
+        if (since > 2000)
+            nextAmountStep(c, 10);
+        return;
+    case 10:
+        forAmountDigits(c, [](ui::APNG& digit, int value) { digit.Pause(value); });
+        return nextAmountStep(c, 11);
+    case 11:
+        if (since > 5000) {
+            hideAmountBanner(c);
+            r.AmountDigits = False;
+            showScoreIfDue(c);
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void EndJadeGain(Client& c)
+{
+    auto& r = c.rewards;
+    if (now(c) - r.JadeGainTime < 5000)
+        return;
+    hideJadeBanner(c);
+    if (r.AmountDigits)
+        startAmountBanner(c);
+    else
+        showScoreIfDue(c);
+    r.JadeDigitsOn = False;
 }
 
 } // namespace torvelle::rewards

@@ -16,6 +16,15 @@ namespace torvelle::rewards {
 // in the same tick.
 void StepRewardPopups(Client& c);
 
+// The amount banner, one step a tick: shown with its digits spinning
+// slowly, after a second fast, after two more stopped on the amount, and
+// gone (with a due result board shown) five seconds later.
+void StepAmountPopup(Client& c);
+
+// The jade banner's end, five seconds after it appeared: it goes, and a
+// waiting amount banner starts, or else a due result board shows.
+void EndJadeGain(Client& c);
+
 // The held result board: shown more than two seconds after it became due,
 // once no pop-up holds it back; starts a waiting amount banner first.
 void ShowScoreAfterPopups(Client& c);

@@ -1,6 +1,7 @@
 #pragma once
 // The state of props, prizes and jade tasks that the table reads.
 #include "props/GoodsCatalog.h"
+#include "props/JadeTasks.h"
 
 #include "platform/PropPlugin.h"
 
@@ -100,6 +101,8 @@ struct RewardsState {
     // 1..RoomChipCount, entry 0 never filled.
     std::vector<RoomChip> RoomChips{RoomChip{}};
     int16_t RoomChipCount = 0;
+    // The jade levels and tasks of jadetask.xml.
+    JadeTables Jade;
 };
 
 } // namespace torvelle::rewards

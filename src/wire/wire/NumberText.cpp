@@ -81,20 +81,34 @@ std::optional<int64_t> RoundToRange(double value, int64_t lo, int64_t hi)
     return static_cast<int64_t>(r);
 }
 
-std::optional<int16_t> StrictInt16(const QString& text)
+namespace {
+
+// The whole text (blanks around it allowed) as a number rounded into lo..hi.
+std::optional<int64_t> strictInteger(const QString& text, int64_t lo, int64_t hi)
 {
     const QString t = text.trimmed();
     bool ok = false;
     double v = t.toDouble(&ok);
     if (!ok && t.startsWith("&H", Qt::CaseInsensitive)) {
-        v = t.mid(2).toLongLong(&ok, 16);
+        v = double(t.mid(2).toLongLong(&ok, 16));
     }
     if (!ok || t.isEmpty())
         return std::nullopt;
-    const auto r = RoundToRange(v, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
-    if (!r)
-        return std::nullopt;
-    return static_cast<int16_t>(*r);
+    return RoundToRange(v, lo, hi);
+}
+
+} // namespace
+
+std::optional<int16_t> StrictInt16(const QString& text)
+{
+    const auto r = strictInteger(text, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
+    return r ? std::optional<int16_t>(static_cast<int16_t>(*r)) : std::nullopt;
+}
+
+std::optional<int32_t> StrictInt32(const QString& text)
+{
+    const auto r = strictInteger(text, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    return r ? std::optional<int32_t>(static_cast<int32_t>(*r)) : std::nullopt;
 }
 
 } // namespace torvelle

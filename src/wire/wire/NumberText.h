@@ -20,5 +20,7 @@ std::optional<int64_t> RoundToRange(double value, int64_t lo, int64_t hi);
 // The whole text (blanks around it allowed) as a number rounded to a 16-bit
 // integer; nothing when it is empty, not a number or out of range.
 std::optional<int16_t> StrictInt16(const QString& text);
+// The same for a 32-bit integer.
+std::optional<int32_t> StrictInt32(const QString& text);
 
 } // namespace torvelle

@@ -455,6 +455,7 @@ namespace {
 
 constexpr int GoldSignAt = 16, GoldAmountAt = 17, GoldTextAt = 25;
 constexpr int NoticeTypeAt = 16;
+constexpr int NoticeColorAt = 9;   // red, green, blue
 
 int noticeTextAt(int subtype) { return subtype == 7 || subtype == 8 ? 19 : 18; }
 
@@ -486,6 +487,8 @@ ServerNotice DecodeServerNotice(const MsgFrame& f)
 {
     ServerNotice m;
     m.subtype = f[NoticeTypeAt] | (f[NoticeTypeAt + 1] << 8);
+    for (int i = 2; i >= 0; --i)
+        m.color = (m.color << 8) | f[NoticeColorAt + i];
     const int from = noticeTextAt(m.subtype);
     m.text = gbk::decode(FrameReader(f, from).bytesToZero(FrameSize - from));
     return m;
@@ -496,6 +499,8 @@ MsgFrame EncodeServerNotice(const ServerNotice& m)
     MsgFrame f = frameOf(MsgType::Notice, 0);
     f[NoticeTypeAt] = static_cast<uint8_t>(m.subtype & 255);
     f[NoticeTypeAt + 1] = static_cast<uint8_t>((m.subtype >> 8) & 255);
+    for (int i = 0; i < 3; ++i)
+        f[NoticeColorAt + i] = static_cast<uint8_t>((m.color >> (8 * i)) & 255);
     const int from = noticeTextAt(m.subtype);
     putText(f, from, FrameSize - from - 1, m.text);
     return f;

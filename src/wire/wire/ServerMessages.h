@@ -169,11 +169,14 @@ struct MyGold {
 MyGold DecodeMyGold(const MsgFrame& f);
 MsgFrame EncodeMyGold(const MyGold& m);
 
-// Type 95: a notice of a sub-type (16..17, little-endian); its text from
-// byte 18, from 19 for the sub-types 7 and 8.
+// Type 95: a notice of a sub-type (16..17, little-endian; the protocol's
+// sub-types are 0..32767); its text from byte 18, from 19 for the sub-types
+// 7 and 8. Header bytes 9, 10, 11 are the red, green and blue of the ticker
+// colour of sub-type 6.
 struct ServerNotice {
     int subtype = 0;
     QString text{};
+    uint32_t color = 0;   // red + 256 green + 65536 blue; 0: the ticker's own
     friend bool operator==(const ServerNotice&, const ServerNotice&) = default;
 };
 ServerNotice DecodeServerNotice(const MsgFrame& f);
