@@ -51,6 +51,7 @@ void PrintTo(const TableStatus& m, std::ostream* os)
 }
 void PrintTo(const UserLeave& m, std::ostream* os) { printFields(os, m.name, m.shortCountdown); }
 void PrintTo(const ExitNotice& m, std::ostream* os) { printFields(os, m.text); }
+void PrintTo(const ServerNotice& m, std::ostream* os) { printFields(os, m.subtype, m.text, m.color); }
 void PrintTo(const SeatSnapshot& m, std::ostream* os)
 {
     printFields(os, int(m.seat), m.riverCount, m.frontCount, m.backCount, m.faceUp, m.faceUpCount, m.concealed,
@@ -128,6 +129,20 @@ TEST(MessageRoundTrip, LoginAndSeating)
               UserLeave{.name = "bob", .shortCountdown = true});
     roundTrip("exit notice", MsgType::ExitNotice, EncodeExitNotice, DecodeExitNotice,
               ExitNotice{.text = QStringLiteral("您的金币不足，请充值！")});
+}
+
+TEST(MessageRoundTrip, Notices)
+{
+    roundTrip("coloured ticker notice", MsgType::Notice, EncodeServerNotice, DecodeServerNotice,
+              ServerNotice{.subtype = 6, .text = QStringLiteral("XX3XX比赛开始"), .color = 0xFF8000});
+    roundTrip("reward", MsgType::Notice, EncodeServerNotice, DecodeServerNotice,
+              ServerNotice{.subtype = 7, .text = QStringLiteral("x;1500;y;12")});
+    const MsgFrame f = EncodeServerNotice({.subtype = 6, .text = QStringLiteral("a"), .color = 0xFF8000});
+    EXPECT_EQ(f[9], 0x00);   // red, green, blue
+    EXPECT_EQ(f[10], 0x80);
+    EXPECT_EQ(f[11], 0xFF);
+    EXPECT_EQ(f[18], 'a');
+    EXPECT_EQ(EncodeServerNotice({.subtype = 8, .text = QStringLiteral("b")})[19], 'b');
 }
 
 TEST(MessageRoundTrip, HandInProgress)

@@ -85,5 +85,42 @@ TEST_F(GoldAndNotices, ARewardSetsTheAmountAndTheJade)
     }
 }
 
+TEST_F(GoldAndNotices, TickerGreetingAndWealthNotices)
+{
+    auto& ticker = f.moveWord1;
+    const auto lastTicker = [&ticker] { return ticker.queued().isEmpty() ? ui::TickerMessage{} : ticker.queued().back(); };
+    struct Case { const char* text; uint32_t color; const char* shown; qint32 tickerColor; };
+    const Case cases[] = {
+        {"XX3XX比赛开始", 0xFF8000, "比赛开始", 0xFF8000},
+        {"比赛XX开始", 255, "比赛XX开始", 255},
+        {"比赛开始", 0, "比赛开始", ui::moveWord::DefaultColor},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        wire::ServerNotice n{6, QString::fromUtf8(k.text), k.color};
+        MsgFrame frame = wire::EncodeServerNotice(n);
+        feed(frame);
+        EXPECT_EQ(lastTicker().text, QString::fromUtf8(k.shown));
+        EXPECT_EQ(lastTicker().foreColor, k.tickerColor);
+        EXPECT_EQ(lastHistoryLine(), QString::fromUtf8(k.shown));
+    }
+    // The colour is the header's red, green and blue bytes.
+    feed(F(95, 0, 0, {0x0000, 0x80FF}, {{16, 6}, {18, 'h'}, {19, 'i'}}));
+    EXPECT_EQ(lastTicker().foreColor, 0xFF8000);
+    EXPECT_EQ(lastTicker().text, QStringLiteral("hi"));
+
+    notice(5, QStringLiteral("欢迎来到XX游戏XX，XX游戏XX祝您好运"));
+    EXPECT_EQ(lastHistoryLine(), QStringLiteral("欢迎来到Torvelle，Torvelle祝您好运"));
+    notice(8, QStringLiteral("财富榜第3名"));
+    EXPECT_EQ(f.lbwealth.caption(), QStringLiteral("财富榜第3名"));
+    EXPECT_EQ(c.dispatch.PropLine, QStringLiteral("财富榜第3名"));
+    notice(3, QStringLiteral("系统维护"));
+    EXPECT_EQ(lastHistoryLine(), QStringLiteral("系统维护"));
+    // A sub-type with its top bit set is outside the protocol.
+    const int lines = c.chat.Talk->Text1.ListCount();
+    feed(F(95, 0, 0, {}, {{16, 3}, {17, 0x80}, {18, 'x'}}));
+    EXPECT_EQ(c.chat.Talk->Text1.ListCount(), lines);
+}
+
 } // namespace
 } // namespace torvelle::testing

@@ -72,7 +72,8 @@ void TimerBong_Timer(Client& c)
     contained("match clock", [&] { match::MatchTimerTick(c); });
     contained("reward pop-ups", [&] { rewards::StepRewardPopups(c); });
     play::CountEmoticonTicks(c);
-    contained("prize label pop-up", [&] { rewards::StepPrizeLabelPopup(c); });
+    if (c.rewards.PrizeLabelOn)
+        contained("prize label pop-up", [&] { rewards::StepPrizeLabelPopup(c); });
     runCounted(c, SendJob, 1, "send job", [&] { RunSendJob(c); });
     runCounted(c, RecvJob, 2, "receive job", [&] { RunRecvJob(c); });
     if (c.conn.RecvRing.empty())
