@@ -114,7 +114,6 @@ void addLabelled(Table& t)
     for (int id : {661, 663, 665})
         placeholders(t, id, id, {29, 27}, QStringLiteral("chat"));
     placeholders(t, 778, 785, {80, 30}, QStringLiteral("order"));
-    placeholders(t, 977, 980, {30, 30}, QStringLiteral("button"));
     // Ids of the match set that no panel loads.
     for (int id : {1516, 1517, 1518, 1519, 1524, 1525, 1541})
         placeholders(t, id, id, {80, 30}, QStringLiteral("match"));

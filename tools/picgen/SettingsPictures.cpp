@@ -1,5 +1,5 @@
 // The pictures of the sound settings and rules windows: the close button's
-// two faces, the settings window with its four framed row titles, and the
+// two faces (and the result windows' small minimise and close buttons), the settings window with its four framed row titles, and the
 // rules window with its title over a framed panel.
 #include "PictureTable.h"
 
@@ -76,9 +76,9 @@ QImage drawRulesWindow(const PictureSpec& s)
     return img;
 }
 
-} // namespace
-
-QImage drawCloseFace(const PictureSpec& s)
+// A round orange button face (arg 1: the pointer-over face) with a white
+// mark drawn over it.
+QImage roundFace(const PictureSpec& s, void (*mark)(QPainter& p, const QRectF& r))
 {
     QImage img(s.size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -89,16 +89,39 @@ QImage drawCloseFace(const PictureSpec& s)
     p.setBrush(s.arg ? QColor(240, 120, 40) : QColor(196, 90, 30));
     p.drawEllipse(r);
     p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
+    mark(p, r);
+    return img;
+}
+
+void crossMark(QPainter& p, const QRectF& r)
+{
     const QRectF x = r.adjusted(r.width() * 0.3, r.height() * 0.3, -r.width() * 0.3, -r.height() * 0.3);
     p.drawLine(x.topLeft(), x.bottomRight());
     p.drawLine(x.topRight(), x.bottomLeft());
-    return img;
 }
+
+void barMark(QPainter& p, const QRectF& r)
+{
+    const double y = r.top() + r.height() * 0.68;
+    p.drawLine(QPointF(r.left() + r.width() * 0.3, y), QPointF(r.right() - r.width() * 0.3, y));
+}
+
+// The result windows' minimise button: a bar at the foot.
+QImage drawMinimiseFace(const PictureSpec& s) { return roundFace(s, barMark); }
+
+} // namespace
+
+QImage drawCloseFace(const PictureSpec& s) { return roundFace(s, crossMark); }
 
 void addSettingsButtons(std::vector<PictureSpec>& t)
 {
     for (int i = 0; i < 2; ++i)
         t.push_back({550 + i, QString::number(550 + i), Kind::Button, {21, 21}, {}, i, drawCloseFace});
+    // The result windows' minimise and close buttons (normal, pointer over).
+    for (int i = 0; i < 2; ++i) {
+        t.push_back({977 + i, QString::number(977 + i), Kind::Button, {18, 18}, {}, i, drawMinimiseFace});
+        t.push_back({979 + i, QString::number(979 + i), Kind::Button, {18, 18}, {}, i, drawCloseFace});
+    }
 }
 
 void addSettingsBackgrounds(std::vector<PictureSpec>& t)
