@@ -75,6 +75,15 @@ TEST_F(JadeTasks, PrizeListsAndMissingParts)
         deep += "</d>";
     EXPECT_TRUE(load(deep + "</r>"));
     EXPECT_EQ(jade.JadeLevels.size(), 1u);
+    // So does a file over 4 MiB; one just under it is read.
+    const QByteArray levels = "<r><rank n=\"1\"><lvl1 color=\"1\" mutiple=\"1\"/></rank>";
+    const auto padded = [&levels](qsizetype size) {
+        return levels + QByteArray(size - levels.size() - 4, ' ') + "</r>";
+    };
+    EXPECT_TRUE(load(padded(4 * 1024 * 1024 + 1)));
+    EXPECT_EQ(jade.JadeLevels.size(), 1u);
+    EXPECT_TRUE(load(padded(4 * 1024 * 1024)));
+    EXPECT_EQ(jade.JadeLevels.size(), 2u);
     // No file: both tables hold only entry 0.
     QFile::remove(w.process().writeFile(QStringLiteral("jadetask.xml"), {}));
     startWith({});
