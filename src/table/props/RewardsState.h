@@ -1,6 +1,7 @@
 #pragma once
 // The state of props, prizes and jade tasks that the table reads.
 #include "props/GoodsCatalog.h"
+#include "props/PrizeWinners.h"
 
 #include "platform/PropPlugin.h"
 
@@ -100,6 +101,8 @@ struct RewardsState {
     // 1..RoomChipCount, entry 0 never filled.
     std::vector<RoomChip> RoomChips{RoomChip{}};
     int16_t RoomChipCount = 0;
+    // The prize winners list and its panel's drawing values.
+    PrizeListState PrizeList;
 };
 
 } // namespace torvelle::rewards
