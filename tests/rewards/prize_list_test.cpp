@@ -2,6 +2,7 @@
 // and the big prizes, the panel's button, and the rows drawn on the panel.
 #include "dispatch/dispatch_fixture.h"
 
+#include "match/MatchMessages.h"
 #include "rewards/PrizeList.h"
 
 #include <gtest/gtest.h>
@@ -161,15 +162,69 @@ TEST_F(PrizeList, RowsAreDrawnCentredOnTheirColumnsInTheRankingColours)
     EXPECT_EQ(rewards::FormatPrizeItems(c, winner(1)), "");
 }
 
-TEST_F(PrizeList, TheButtonTogglesThePanelAndEscapeHidesIt)
+// The key of each prize list request sent since the last call.
+QList<int32_t> requests(QList<MsgFrame> frames)
+{
+    QList<int32_t> keys;
+    for (const MsgFrame& f : frames) {
+        EXPECT_EQ(f.type(), 94);
+        keys << int32_t(uint32_t(f[16]) | uint32_t(f[17]) << 8 | uint32_t(f[18]) << 16 | uint32_t(f[19]) << 24);
+    }
+    return keys;
+}
+
+// One winner, as the server writes it: key 100, "bob", 2 February 04:00
+// UTC, "gold", 5, 1000, two cigarettes, an ordinary win.
+MsgFrame bobsWin(bool news)
+{
+    MsgFrame f = F(94, 0, 0, {}, {});
+    const uint8_t record[] = {0x64, 0, 0, 0, 'b', 'o', 'b', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                              0xC0, 0x16, 0x29, 0, 'g', 'o', 'l', 'd', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                              0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0xE8, 3, 0, 0, 1, 3, 0, 2, 0, 0, 0, 0xFF};
+    f[16] = 4;
+    f[17] = news ? 0xFF : 0;
+    f[18] = 1;
+    for (std::size_t i = 0; i < sizeof record; ++i)
+        f[19 + i] = record[i];
+    return f;
+}
+
+TEST_F(PrizeList, TheFirstOpeningAsksForTheWholeListAndTheAnswerFillsTheOpenPanel)
 {
     m.bt_prizesort.onClick();
+    EXPECT_EQ(requests(queued()), QList<int32_t>{0});
     EXPECT_TRUE(panel.Visible);
     EXPECT_TRUE(panel.drawnTexts().empty());
-    EXPECT_EQ(s.PrizeFirstOpen, False);
+    match::MsgDecode_Match(c, bobsWin(true));
+    QStringList row;
+    for (const ui::DrawnText& t : panel.drawnTexts())
+        row << t.text;
+    EXPECT_EQ(row, (QStringList{"02-01 12:00", "gold", "bob", "1000", "香烟2根 ", "5"}));
+    EXPECT_EQ(panel.drawnTexts()[0].y, 99);
+    EXPECT_EQ(panel.drawnTexts()[0].color, 0xE5FF);
+
     m.bt_prizesort.onClick();
     EXPECT_FALSE(panel.Visible);
+    EXPECT_TRUE(queued().isEmpty());
+    m.bt_prizesort.onClick();   // news was announced: asked from the newest key
+    EXPECT_EQ(requests(queued()), QList<int32_t>{100});
     m.bt_prizesort.onClick();
+    m.bt_prizesort.onClick();   // nothing new: what is stored is shown
+    EXPECT_TRUE(queued().isEmpty());
+    EXPECT_EQ(panel.drawnTexts().size(), 6u);
+
+    MsgFrame other = bobsWin(true);
+    other[16] = 3;   // another sub-type changes nothing
+    match::MsgDecode_Match(c, other);
+    EXPECT_EQ(s.PrizeRefresh, False);
+}
+
+TEST_F(PrizeList, AnEmptyListIsAskedForAgainAndEscapeAndTheHoverWork)
+{
+    m.bt_prizesort.onClick();
+    m.bt_prizesort.onClick();
+    m.bt_prizesort.onClick();   // still nothing stored: asked again
+    EXPECT_EQ(requests(queued()), (QList<int32_t>{0, 0}));
     int key = 27;
     panel.onKeyDown(key, 0);
     EXPECT_FALSE(panel.Visible);

@@ -3,6 +3,7 @@
 #include "client/Client.h"
 #include "dispatch/TableHelpers.h"
 #include "match/PanelDrag.h"
+#include "props/ItemMessages.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -13,9 +14,6 @@ namespace {
 
 constexpr int Rows = 9;
 constexpr int PicButtonLit = 582;
-
-// XXX-MERGE: replaced by the request of the item messages once merged.
-void RequestPrizeSort(Client&, int32_t) {}
 
 // The record shown in row r: the big prizes take the last rows.
 const PrizeWinner& rowRecord(const PrizeListState& s, const std::array<PrizeWinner, 10>& list, int r)
@@ -89,6 +87,32 @@ void FilePrizeWinners(Client& c, bool news, const std::vector<PrizeWinner>& reco
     auto& panel = c.view.MainForm.Pic_prizesort;
     if (panel.Visible)
         DrawSortList(c, panel, s.PrizeWinners);
+}
+
+PrizeWinner PrizeWinnerOf(const wire::PrizeWinnerRecord& r)
+{
+    PrizeWinner w;
+    w.WinKey = r.key;
+    w.WinnerName = r.name;
+    w.WinTime = r.time;
+    w.WinText = r.text;
+    w.WinShort = r.shortNumber;
+    w.WinLong = r.longNumber;
+    const std::size_t n = std::min(r.itemIds.size(), r.itemCounts.size());
+    w.WinItemCount = uint8_t(n);
+    w.WinItemIds.insert(w.WinItemIds.end(), r.itemIds.begin(), r.itemIds.begin() + std::ptrdiff_t(n));
+    w.WinItemCounts.insert(w.WinItemCounts.end(), r.itemCounts.begin(), r.itemCounts.begin() + std::ptrdiff_t(n));
+    w.WinKind = r.kind;
+    return w;
+}
+
+void OnPrizeSortData(Client& c, const wire::PrizeWinners& m)
+{
+    std::vector<PrizeWinner> records;
+    records.reserve(m.records.size());
+    for (const wire::PrizeWinnerRecord& r : m.records)
+        records.push_back(PrizeWinnerOf(r));
+    FilePrizeWinners(c, m.news, records);
 }
 
 void bt_prizesort_Click(Client& c)

@@ -3,6 +3,7 @@
 // when there may be some) and closes it; the winners the server sends are
 // filed and drawn on it in rows of six centred columns.
 #include "props/PrizeWinners.h"
+#include "wire/ServerMessages.h"
 
 #include <QString>
 #include <array>
@@ -20,6 +21,10 @@ namespace rewards {
 void bt_prizesort_Click(Client& c);
 void bt_prizesort_MouseMove(Client& c);
 void Pic_prizesort_KeyDown(Client& c, int keyCode);
+
+// The winners of a prize list message (94, sub-type 4), filed and drawn.
+void OnPrizeSortData(Client& c, const wire::PrizeWinners& m);
+PrizeWinner PrizeWinnerOf(const wire::PrizeWinnerRecord& r);
 
 // Files the winners of one answer (news: the server has more to tell) and
 // redraws the panel when it is open.
