@@ -1,6 +1,7 @@
 // Texts drawn on the table's panels, on the X server: the prize winners
 // list and a ranking page show their rows in their colours where the model
 // printed them.
+#include "match/MatchLayout.h"
 #include "match/RankingPanel.h"
 #include "rewards/PrizeList.h"
 #include "xwindow/RealTable.h"
@@ -54,6 +55,7 @@ TEST_F(DrawnPanels, ThePrizeListAndARankingPageShowTheirTexts)
 
     click(table, f.bt_prizesort);
     ASSERT_FALSE(f.Pic_prizesort.Visible);
+    match::InitMatchUI(c);   // the ranking panel's background and texts
     std::vector<match::SortItem> rows(26);
     for (int p = 1; p <= 25; ++p)
         rows[std::size_t(p)] = {QStringLiteral("玩家%1").arg(p), 300 - 7 * p};

@@ -151,6 +151,7 @@ Table buildTable()
     addChatDesignPictures(t);
     addShopBackgrounds(t);
     addPrizeListBackground(t);
+    addMatchBackgrounds(t);
     return t;
 }
 
