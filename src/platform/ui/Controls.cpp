@@ -142,8 +142,7 @@ void PictureBox::copyFrom(const PictureBox& o)
     scaleTop_ = o.scaleTop_;
     unitsX_ = o.unitsX_;
     unitsY_ = o.unitsY_;
-    drawn_ = o.drawn_;
-    shownChanged();
+    // Printed texts are not copied: a new element starts blank.
 }
 
 // ---- ListBox
