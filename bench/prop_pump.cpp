@@ -1,13 +1,15 @@
 // The props' costs: a table tick that pumps 100 outputs from the shipped
 // prop plug-in library (a chat line and a timed text for each of 50 server
-// notices), and filing and drawing a full prize winners list.
+// notices), and a prize list message filed and drawn on a full list.
 #include "app/Tick.h"
 #include "client/Client.h"
 #include "fake/FakeProcess.h"
 #include "fake/FakeWorld.h"
+#include "match/MatchMessages.h"
 #include "qt/QtPropPluginHost.h"
 #include "rewards/PrizeList.h"
 #include "wire/PropFrames.h"
+#include "wire/ServerMessages.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
@@ -68,9 +70,26 @@ void BM_PropPumpTickOf100Outputs(benchmark::State& state)
 }
 BENCHMARK(BM_PropPumpTickOf100Outputs);
 
-// Nine winners and three big prizes with two known items each, received
-// while the panel is open: filed (all known) and drawn.
-void BM_PrizeListFileAndDraw(benchmark::State& state)
+rewards::PrizeWinner prizeWinner(int key)
+{
+    rewards::PrizeWinner r;
+    r.WinKey = key;
+    r.WinKind = key <= 3 ? uint8_t(key) : rewards::OrdinaryWin;
+    r.WinnerName = QStringLiteral("玩家%1").arg(key);
+    r.WinText = QStringLiteral("大奖%1").arg(key);
+    r.WinTime = 1717243200 + key;
+    r.WinLong = 1000 * key;
+    r.WinShort = int16_t(key);
+    r.WinItemCount = 2;
+    r.WinItemIds = {0, 3, 3};
+    r.WinItemCounts = {0, key, 2 * key};
+    return r;
+}
+
+// A prize list message of four known winners (all the frame holds with two
+// items each) received while the panel is open on a full list: nine
+// winners, three of them big prizes.
+void BM_PrizeListMessageWithFullList(benchmark::State& state)
 {
     fake::FakeWorld w;
     Client c{w.platform()};
@@ -81,28 +100,24 @@ void BM_PrizeListFileAndDraw(benchmark::State& state)
     smokes.un = QStringLiteral("根");
     c.rewards.Goods.AllGoods.push_back(smokes);
     c.rewards.Goods.AllGoodsNum = 1;
-    std::vector<rewards::PrizeWinner> records;
-    for (int key = 1; key <= 12; ++key) {
-        rewards::PrizeWinner r;
-        r.WinKey = key;
-        r.WinKind = key <= 3 ? uint8_t(key) : rewards::OrdinaryWin;
-        r.WinnerName = QStringLiteral("玩家%1").arg(key);
-        r.WinText = QStringLiteral("大奖%1").arg(key);
-        r.WinTime = 1717243200 + key;
-        r.WinLong = 1000 * key;
-        r.WinShort = int16_t(key);
-        r.WinItemCount = 2;
-        r.WinItemIds = {0, 3, 3};
-        r.WinItemCounts = {0, key, 2 * key};
-        records.push_back(r);
+    std::vector<rewards::PrizeWinner> full;
+    for (int key = 1; key <= 12; ++key)
+        full.push_back(prizeWinner(key));
+    rewards::FilePrizeWinners(c, false, full);
+    wire::PrizeWinners message;
+    message.news = true;
+    for (int key = 12; key >= 9; --key) {
+        const rewards::PrizeWinner r = prizeWinner(key);
+        message.records.push_back({r.WinKey, r.WinnerName, r.WinTime, r.WinText, r.WinShort, r.WinLong,
+                                   {3, 3}, {key, 2 * key}, r.WinKind});
     }
-    rewards::FilePrizeWinners(c, false, records);
+    const MsgFrame frame = wire::EncodePrizeWinners(message);
     c.view.MainForm.Pic_prizesort.Visible = true;
     for (auto _ : state)
-        rewards::FilePrizeWinners(c, true, records);
+        match::MsgDecode_Match(c, frame);
     if (c.view.MainForm.Pic_prizesort.drawnTexts().size() != 9 * 6)
         state.SkipWithError("the list was not drawn whole");
 }
-BENCHMARK(BM_PrizeListFileAndDraw);
+BENCHMARK(BM_PrizeListMessageWithFullList);
 
 } // namespace
