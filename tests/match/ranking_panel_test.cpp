@@ -79,29 +79,39 @@ TEST_F(RankingPanel, PagesOfTenRowsFromAnyFirstPlace)
     EXPECT_EQ(none.first, 7);
 }
 
-TEST_F(RankingPanel, TheHeaderAndRowsHaveTheirPlacesAndColours)
+TEST_F(RankingPanel, TheHeaderAndRowsAreDrawnOnThePanelInTheirPlacesAndColours)
 {
     ui::FontProps head, row;
     head.FontSize = 12;
     row.FontSize = 11;
     const int h = int(std::nearbyint(ui::lineHeight(head)));
     const int h2 = int(std::nearbyint(ui::textSize(row, QStringLiteral("积分")).height()));
-    const auto texts = match::SortPageTexts(m, run().SortList, 1);
+    f.Pic_sortDetail.Move(0, 0, 620, 400);
+    draw(1);
+    const auto& texts = f.Pic_sortDetail.drawnTexts();
     ASSERT_EQ(texts.size(), 3u + 30u);
     const double headY = 68 + (28 - h) / 2.0;
-    EXPECT_EQ(texts[0], (SortPageText{25, headY, "名次", 0xFFFE00, 12}));
-    EXPECT_EQ(texts[1], (SortPageText{80, headY, "昵称", 0xFFFE00, 12}));
-    EXPECT_EQ(texts[2], (SortPageText{240, headY, "积分", 0xFFFE00, 12}));
+    const QString song = QStringLiteral("宋体");
+    EXPECT_EQ(texts[0], (ui::DrawnText{25, headY, "名次", song, 12, false, 0xFFFE00}));
+    EXPECT_EQ(texts[1], (ui::DrawnText{80, headY, "昵称", song, 12, false, 0xFFFE00}));
+    EXPECT_EQ(texts[2], (ui::DrawnText{240, headY, "积分", song, 12, false, 0xFFFE00}));
     const int32_t colours[] = {0xE5FF, 0xFF03, 0xFFFE00, 0xFFFFFF, 0xFFFFFF};
     for (int k = 0; k < 5; ++k) {
         const double y = 68 + 28 * (k + 1) + (28 - h2) / 2.0 + 3;
         const std::size_t i = 3 + 3 * std::size_t(k);
-        EXPECT_EQ(texts[i], (SortPageText{25, y, QString::number(k + 1), colours[k], 11}));
-        EXPECT_EQ(texts[i + 1].text, QStringLiteral("p%1").arg(k + 1));
-        EXPECT_EQ(texts[i + 1].x, 80);
+        EXPECT_EQ(texts[i], (ui::DrawnText{25, y, QString::number(k + 1), song, 11, false, colours[k]}));
+        EXPECT_EQ(texts[i + 1], (ui::DrawnText{80, y, QStringLiteral("p%1").arg(k + 1), song, 11, false, colours[k]}));
         EXPECT_EQ(texts[i + 2].text, k == 0 ? "120" : QString::number(200 - k - 1));
         EXPECT_EQ(texts[i + 2].x, 240);
+        EXPECT_EQ(texts[i + 2].y, y);
     }
+    // Another page replaces the drawing; no rows leave the panel empty.
+    draw(21);
+    EXPECT_EQ(f.Pic_sortDetail.drawnTexts().size(), 3u + 15u);
+    EXPECT_EQ(f.Pic_sortDetail.drawnTexts()[3].text, "21");
+    rankRows(0);
+    draw(1);
+    EXPECT_TRUE(f.Pic_sortDetail.drawnTexts().empty());
 }
 
 TEST_F(RankingPanel, OpeningOnARunningMatchRequestsTheRankingAndShowsPageOne)

@@ -237,3 +237,82 @@ TEST(FormViewLook, TheWindowTakesTheShapeOpacityAndStacking)
 }
 
 } // namespace
+
+// Texts printed on a picture box: kept with their font, colour and place
+// until Cls, in the box's drawing units, and painted between the box's
+// picture and the controls inside.
+TEST(WidgetsFormView, TextsPrintedOnABoxStayUntilClsAndArePainted)
+{
+    Table t;
+    PictureBox& box = t.Pic1;   // 200 x 120 pixels, measured in pixels
+    box.FontSize = 12;
+    box.ForeColor = vbHtml(0xFF0000);
+    box.CurrentX = 70;
+    box.CurrentY = 40;
+    const double h = box.TextHeight("W");
+    EXPECT_NEAR(h, lineHeight(box), 1e-9);
+    box.Print("WWW");
+    EXPECT_EQ(box.CurrentX, 0);
+    EXPECT_NEAR(box.CurrentY, 40 + h, 1e-9) << "the next line starts below";
+    box.ForeColor = vbHtml(0x0000FF);
+    box.FontSize = 9;
+    box.Print("next");
+    ASSERT_EQ(box.drawnTexts().size(), 2u);
+    EXPECT_EQ(box.drawnTexts()[0], (DrawnText{70, 40, "WWW", "宋体", 12, false, vbHtml(0xFF0000)}));
+    EXPECT_EQ(box.drawnTexts()[1], (DrawnText{0, 40 + h, "next", "宋体", 9, false, vbHtml(0x0000FF)}));
+
+    const QImage shot = widgets::grab(t);
+    auto count = [](const QImage& img, QRect area, auto test) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += test(img.pixelColor(x, y));
+        return n;
+    };
+    auto red = [](QColor c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; };
+    auto blue = [](QColor c) { return c.blue() > 200 && c.red() < 80 && c.green() < 80; };
+    const QRect first(70, 40, int(box.TextWidth("WWW")), int(h));
+    EXPECT_GT(count(shot, first, red), 20) << "the text shows in its colour at its place";
+    const double h2 = box.TextHeight("next");
+    EXPECT_GT(count(shot, QRect(0, int(40 + h), 20, int(h2)), blue), 5);
+    EXPECT_EQ(count(shot, QRect(21, int(40 + h), 39, int(h2)), blue), 0) << "the tile above hides the text";
+    EXPECT_TRUE(shot.save(test::outputDir() + "/widgets_printed_text.png"));
+
+    box.Cls();
+    EXPECT_TRUE(box.drawnTexts().empty());
+    EXPECT_EQ(box.CurrentY, 0);
+    const QImage cleared = widgets::grab(t);
+    const QRect beforeTile(70, 40, 20, int(h));   // the blue tile stands from x 90
+    EXPECT_GT(count(shot, beforeTile, red), 10);
+    EXPECT_EQ(count(cleared, beforeTile, [](QColor c) { return c != QColor(0, 0x80, 0); }), 0);
+}
+
+TEST(WidgetsFormView, PrintingFollowsTheBoxUnitsAndItsScale)
+{
+    Table t;
+    PictureBox panel(t.Pic1, "panel");   // measured in twips inside
+    panel.Move(10, 10, 100, 50);
+    panel.FontSize = 10;
+    panel.CurrentX = 150;
+    panel.CurrentY = 300;
+    const double hPixels = textSize(panel, "x").height();
+    EXPECT_NEAR(panel.TextHeight("x"), hPixels * 15, 1e-9);
+    panel.Print("x");
+    EXPECT_EQ(panel.drawnTexts().back().x, 10);
+    EXPECT_EQ(panel.drawnTexts().back().y, 20);
+    // Two units a pixel across, half a unit down, from (-10, 5).
+    panel.Scale(-10, 5, 190, 30);
+    EXPECT_NEAR(panel.TextHeight("x"), hPixels / 2, 1e-9);
+    EXPECT_NEAR(panel.TextWidth("x"), textSize(panel, "x").width() * 2, 1e-9);
+    panel.CurrentX = 30;
+    panel.CurrentY = 10;
+    panel.Print("y");
+    EXPECT_EQ(panel.drawnTexts().back().x, 20);
+    EXPECT_EQ(panel.drawnTexts().back().y, 10);
+    EXPECT_EQ(panel.CurrentX, -10) << "a new line starts at the left edge";
+    panel.Cls();
+    EXPECT_EQ(panel.CurrentY, 5);
+    panel.Scale();
+    panel.Cls();
+    EXPECT_EQ(panel.CurrentY, 0);
+}

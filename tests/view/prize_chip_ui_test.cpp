@@ -72,3 +72,29 @@ TEST(PrizeChipUi, TickerAndAmountBannerWithItsElevenDigits)
         EXPECT_EQ(f.APNG_prizenum(3).Left, 1);
     }
 }
+
+TEST(PrizeChipUi, ThePrizeWinnersPanelIsPlacedScaledWithItsBackgroundAndTheListsEmptied)
+{
+    for (double scale : {1.0, 0.78125}) {
+        test::LaidOutTable t(scale);
+        view::MainForm& f = t.f();
+        const auto s = [scale](double v) { return double(float(v) * float(scale)); };
+        const ui::PictureBox& panel = f.Pic_prizesort;
+        EXPECT_EQ(QRectF(panel.Left, panel.Top, panel.Width, panel.Height), QRectF(s(150), s(200), s(718), s(293)));
+        EXPECT_FALSE(panel.Visible);
+        EXPECT_EQ(panel.Picture->image.size(), QSize(718, 293));   // the generated background
+        auto& list = t.c.rewards.PrizeList;
+        EXPECT_EQ(list.PrizeFirstOpen, True);
+        list.PrizeFirstOpen = False;
+        list.PrizeRefresh = True;
+        list.PrizeWinners[1].WinKey = 5;
+        list.BigPrizes[2].WinKey = 4;
+        list.BigPrizeCount = 1;
+        rewards::InitPrizeChipUI(t.c);   // the return to the hall
+        EXPECT_EQ(list.PrizeFirstOpen, True);
+        EXPECT_EQ(list.PrizeRefresh, False);
+        EXPECT_EQ(list.PrizeWinners[1].WinKey, 0);
+        EXPECT_EQ(list.BigPrizes[2].WinKey, 0);
+        EXPECT_EQ(list.BigPrizeCount, 0);
+    }
+}

@@ -1,8 +1,10 @@
 // The match panels' pictures: the strip and ranking buttons, the list's
 // title, rows, pagers and close buttons, the sign-up button and its stamps,
 // the refresh button, the strip toggle, and the match room's cloth.
+#include "PictureDrawing.h"
 #include "PictureTable.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -41,7 +43,44 @@ QImage drawMatchCloth(const PictureSpec& s)
     return img;
 }
 
+// The ranking panel: a navy board with a gold rim; on the left the framed
+// ranking (its header band at 68, ten rows of 28 below), on the right the
+// titles of the player's place, score and distance to the leader.
+QImage drawRankingPanel(const PictureSpec& s)
+{
+    QImage img(s.size, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, s.size.height());
+    g.setColorAt(0, QColor(16, 40, 86));
+    g.setColorAt(1, QColor(6, 18, 44));
+    p.fillRect(img.rect(), g);
+    p.setPen(QPen(QColor(210, 170, 60), 3));
+    p.drawRoundedRect(QRectF(img.rect()).adjusted(1.5, 1.5, -1.5, -1.5), 8, 8);
+    p.setFont(font(20));
+    p.setPen(QColor(255, 215, 90));
+    p.drawText(QRectF(20, 10, 300, 36), Qt::AlignLeft | Qt::AlignVCenter, s.caption);
+    p.setPen(QPen(QColor(210, 170, 60, 170), 1));
+    p.setBrush(QColor(0, 0, 0, 70));
+    p.drawRoundedRect(QRectF(15, 62, 320, 318), 6, 6);
+    p.fillRect(QRectF(16, 68, 318, 28), QColor(255, 255, 255, 24));
+    p.drawRoundedRect(QRectF(350, 62, 255, 170), 6, 6);
+    p.setFont(font(14));
+    p.setPen(QColor(230, 230, 240));
+    const char* titles[] = {"我的名次：", "我的积分：", "距第一名："};
+    const int tops[] = {80, 130, 185};
+    for (int i = 0; i < 3; ++i)
+        p.drawText(QRectF(362, tops[i], 120, 22), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(titles[i]));
+    return img;
+}
+
 } // namespace
+
+void addMatchBackgrounds(std::vector<PictureSpec>& t)
+{
+    t.push_back({0, QStringLiteral("sort-detail"), Kind::Background, {620, 400}, QString::fromUtf8("比赛排名"), 0,
+                 drawRankingPanel});
+}
 
 void addMatchPictures(std::vector<PictureSpec>& t)
 {

@@ -110,7 +110,6 @@ void addStamps(Table& t)
 void addLabelled(Table& t)
 {
     placeholders(t, 579, 579, {20, 20}, QStringLiteral("?"));
-    placeholders(t, 581, 582, {60, 30}, QStringLiteral("prize"));
     for (int id : {661, 663, 665})
         placeholders(t, id, id, {29, 27}, QStringLiteral("chat"));
     placeholders(t, 778, 785, {80, 30}, QStringLiteral("order"));
@@ -144,11 +143,14 @@ Table buildTable()
     addSettingsButtons(t);
     addChatPictures(t);
     addShopPictures(t);
+    addPrizeListPictures(t);
     std::sort(t.begin(), t.end(), [](const PictureSpec& a, const PictureSpec& b) { return a.id < b.id; });
     addDesignPictures(t);
     addSettingsBackgrounds(t);
     addChatDesignPictures(t);
     addShopBackgrounds(t);
+    addPrizeListBackground(t);
+    addMatchBackgrounds(t);
     return t;
 }
 

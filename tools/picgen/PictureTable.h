@@ -41,6 +41,12 @@ void addChatDesignPictures(std::vector<PictureSpec>& t);
 
 // The match panels' pictures and the match room's cloth (MatchPictures.cpp).
 void addMatchPictures(std::vector<PictureSpec>& t);
+// The ranking panel's background (a design picture).
+void addMatchBackgrounds(std::vector<PictureSpec>& t);
+
+// The prize winners list's button (numbered) and panel (design picture).
+void addPrizeListPictures(std::vector<PictureSpec>& t);
+void addPrizeListBackground(std::vector<PictureSpec>& t);
 
 // Every picture, ids ascending, design pictures last.
 const std::vector<PictureSpec>& pictureTable();

@@ -14,6 +14,7 @@
 #include "props/PropBridge.h"
 #include "props/TablePanels.h"
 #include "rewards/PendingServices.h"
+#include "rewards/PrizeList.h"
 #include "rewards/ShopWiring.h"
 #include "rewards/PropScene.h"
 #include "view/WebPanels.h"
@@ -58,6 +59,7 @@ void WireClient(Client& c)
     play::WireEffectTimers(c);
     view::WireWebPanels(c);
     rewards::WireShop(c);
+    rewards::WirePrizeList(c);
 }
 
 } // namespace torvelle::connection

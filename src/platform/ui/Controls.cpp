@@ -82,12 +82,67 @@ double PictureBox::ScaleHeight() const
     return Height / parent().unitsPerPixel() * unitsPerPixel();
 }
 
+double PictureBox::unitsX() const { return userScale_ ? unitsX_ : unitsPerPixel(); }
+double PictureBox::unitsY() const { return userScale_ ? unitsY_ : unitsPerPixel(); }
+
+void PictureBox::Scale(double x1, double y1, double x2, double y2)
+{
+    const double pxWidth = Width / parent().unitsPerPixel();
+    const double pxHeight = Height / parent().unitsPerPixel();
+    if (pxWidth <= 0 || pxHeight <= 0 || x1 == x2 || y1 == y2)
+        return;   // no size to map: the units stay
+    userScale_ = true;
+    scaleLeft_ = x1;
+    scaleTop_ = y1;
+    unitsX_ = (x2 - x1) / pxWidth;
+    unitsY_ = (y2 - y1) / pxHeight;
+}
+
+void PictureBox::Scale()
+{
+    userScale_ = false;
+    scaleLeft_ = scaleTop_ = 0;
+}
+
+void PictureBox::Cls()
+{
+    CurrentX = userScale_ ? scaleLeft_ : 0;
+    CurrentY = userScale_ ? scaleTop_ : 0;
+    if (drawn_.empty())
+        return;
+    drawn_.clear();
+    shownChanged();
+}
+
+void PictureBox::Print(const QString& text)
+{
+    const double x = (CurrentX - (userScale_ ? scaleLeft_ : 0)) / unitsX();
+    const double y = (CurrentY - (userScale_ ? scaleTop_ : 0)) / unitsY();
+    drawn_.push_back({x, y, text, FontName, FontSize, FontBold, ForeColor});
+    CurrentX = userScale_ ? scaleLeft_ : 0;
+    CurrentY += TextHeight(text);
+    shownChanged();
+}
+
+double PictureBox::TextHeight(const QString& text) const { return textSize(*this, text).height() * unitsY(); }
+
+double PictureBox::TextWidth(const QString& text) const { return textSize(*this, text).width() * unitsX(); }
+
 void PictureBox::copyFrom(const PictureBox& o)
 {
     copyCommon(o);
+    copyFont(o);
     Picture = o.Picture;
     BackColor = o.BackColor;
+    ForeColor = o.ForeColor;
     ScaleMode = o.ScaleMode;
+    AutoRedraw = o.AutoRedraw;
+    userScale_ = o.userScale_;
+    scaleLeft_ = o.scaleLeft_;
+    scaleTop_ = o.scaleTop_;
+    unitsX_ = o.unitsX_;
+    unitsY_ = o.unitsY_;
+    // Printed texts are not copied: a new element starts blank.
 }
 
 // ---- ListBox

@@ -39,6 +39,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 namespace torvelle::ui {
 
 enum Alignments { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
@@ -90,11 +92,26 @@ private:
     bool autoSize_ = false;
 };
 
+// One text printed on a picture box: its top-left corner in the box's
+// pixels, with the font and colour it was printed in.
+struct DrawnText {
+    double x = 0;
+    double y = 0;
+    QString text;
+    QString fontName;
+    double fontSize = 0;
+    bool bold = false;
+    qint32 color = 0;
+    friend bool operator==(const DrawnText&, const DrawnText&) = default;
+};
+
 // A windowed container with a picture (drawn at its own size from the top
-// left), a background colour and a coordinate unit of its own.
-class PictureBox : public Control, public Container {
+// left), a background colour and a coordinate unit of its own. Texts printed
+// on it stay, above the picture and below the controls inside, until Cls.
+class PictureBox : public Control, public Container, public FontProps {
 public:
-    PictureBox(Container& parent, QString name, int index = -1) : Control(parent, std::move(name), index) {}
+    PictureBox(Container& parent, QString name, int index = -1)
+        : Control(parent, std::move(name), index), FontProps(this) {}
     Kind kind() const override { return Kind::PictureBox; }
     Container* asContainer() override { return this; }
     const Container* asContainer() const override { return this; }
@@ -102,13 +119,43 @@ public:
 
     Shown<ui::Picture> Picture{this};
     Shown<qint32> BackColor{this, kDefaultBackColor};
+    Shown<qint32> ForeColor{this, 0};
+    // Printed texts are kept whatever its value: the window repaints them.
+    bool AutoRedraw = false;
+    // Where the next Print goes, in the drawing units (see Scale).
+    double CurrentX = 0;
+    double CurrentY = 0;
     // The size of the inside in the box's own units.
     double ScaleWidth() const;
     double ScaleHeight() const;
-    // Clears drawn graphics: the model keeps none, so nothing to do.
-    void Cls() {}
+
+    // Drawing units: (x1, y1) is the top-left corner and (x2, y2) the
+    // bottom-right one. They apply to CurrentX, CurrentY and the text sizes;
+    // the controls inside keep the box's ScaleMode. Scale() goes back to it.
+    void Scale(double x1, double y1, double x2, double y2);
+    void Scale();
+    // Forgets the printed texts and puts the print position at the top left.
+    void Cls();
+    // Prints one line at the print position in the box's font and ForeColor,
+    // then moves the position to the start of the next line.
+    void Print(const QString& text);
+    // The height and width of one line of the text in the box's font, in
+    // the drawing units.
+    double TextHeight(const QString& text) const;
+    double TextWidth(const QString& text) const;
+    // Brings what was printed to the screen.
+    void Refresh() { shownChanged(); }
+    const std::vector<DrawnText>& drawnTexts() const { return drawn_; }
 
     void copyFrom(const PictureBox& o);
+
+private:
+    // Drawing units per pixel and the units of the top-left corner.
+    double unitsX() const;
+    double unitsY() const;
+    bool userScale_ = false;
+    double scaleLeft_ = 0, scaleTop_ = 0, unitsX_ = 1, unitsY_ = 1;
+    std::vector<DrawnText> drawn_;
 };
 
 class ListBox : public Control, public FontProps {

@@ -118,6 +118,21 @@ void paintBrowser(QPainter& p, const WebBrowser& web, const QRectF& r)
     p.drawText(text, Qt::TextWrapAnywhere, web.LocationURL());
 }
 
+// The texts printed on a box, each from its top-left corner, not cut.
+void paintDrawn(QPainter& p, const PictureBox& box)
+{
+    for (const DrawnText& t : box.drawnTexts()) {
+        FontProps font;
+        font.FontName = t.fontName;
+        font.FontSize = t.fontSize;
+        font.FontBold = t.bold;
+        p.setFont(toQFont(font));
+        p.setPen(toQColor(t.color));
+        const QSizeF size = textSize(font, t.text);
+        p.drawText(QRectF(QPointF(t.x, t.y), size + QSizeF(2, 0)), int(Qt::AlignLeft | Qt::AlignTop), t.text);
+    }
+}
+
 void paintBox(QPainter& p, const PictureBox& box, const QRectF& r)
 {
     p.save();
@@ -126,6 +141,7 @@ void paintBox(QPainter& p, const PictureBox& box, const QRectF& r)
     p.fillRect(QRectF(QPointF(0, 0), r.size()), toQColor(box.BackColor));
     if (!box.Picture->isNull())
         p.drawImage(QPointF(0, 0), box.Picture->image);
+    paintDrawn(p, box);
     paintControls(p, box);
     p.restore();
 }

@@ -168,7 +168,9 @@ void buildPagersAndRanking(Client& c)
     info.at(4).FontSize = 10;
     info.at(4).ForeColor = 0x60C5FF;
     fixedLabel(info.at(3), 355, 365, 240, 45);
+    f.Pic_sortDetail.AutoRedraw = true;
     f.Pic_sortDetail.Cls();
+    f.Pic_sortDetail.Picture = view::DesignPicture(c.platform.pictures, QStringLiteral("sort-detail"));
     f.ImgRefresh.Move(560, 368);
 }
 

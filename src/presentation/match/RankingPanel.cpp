@@ -34,8 +34,25 @@ int fontHeight(double size, const QString* text = nullptr)
     return view::RoundHalfEven(text ? ui::textSize(font, *text).height() : ui::lineHeight(font));
 }
 
-// The ranking is drawn with no drawing kept on the panel yet: it clears it.
-void printSortPage(ui::PictureBox& pic, const std::vector<SortPageText>&) { pic.Cls(); }
+// Clears the panel (its background picture stays) and prints the texts of
+// a page on it in pixels from its top-left corner.
+void printSortPage(ui::PictureBox& pic, const std::vector<SortPageText>& texts)
+{
+    pic.Cls();
+    pic.ScaleMode = ui::ScalePixels;
+    pic.FontSize = 12;
+    pic.FontName = QStringLiteral("宋体");
+    pic.AutoRedraw = true;
+    pic.Scale(0, 0, pic.ScaleWidth(), pic.ScaleHeight());
+    for (const SortPageText& t : texts) {
+        pic.FontSize = t.fontSize;
+        pic.ForeColor = t.color;
+        pic.CurrentX = t.x;
+        pic.CurrentY = t.y;
+        pic.Print(t.text);
+    }
+    pic.Refresh();
+}
 
 void setRefresh(Client& c, const QString& tag, int picture, bool enabled)
 {

@@ -6,6 +6,7 @@
 #include "rewards/BagMessages.h"
 #include "rewards/JadeBanner.h"
 #include "rewards/PrizeRoll.h"
+#include "rewards/PrizeList.h"
 #include "wire/MatchRunFrames.h"
 #include "wire/ServerMessages.h"
 
@@ -20,8 +21,12 @@ void ReceiveBagList(Client& c, const MsgFrame& f) { rewards::Cmd85_BagList(c, wi
 
 void ReceiveBagChange(Client& c, const MsgFrame& f) { rewards::Cmd86_BagChange(c, wire::DecodeBagChange(f)); }
 
-// Not handled yet: the prize-winner list changes nothing.
-void ReceivePrizeList(Client&, const MsgFrame&) {}
+// Another sub-type than the winners list changes nothing.
+void ReceivePrizeList(Client& c, const MsgFrame& f)
+{
+    if (const std::optional<wire::PrizeWinners> m = wire::DecodePrizeWinners(f))
+        rewards::OnPrizeSortData(c, *m);
+}
 
 namespace {
 

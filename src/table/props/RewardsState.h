@@ -2,6 +2,7 @@
 // The state of props, prizes and jade tasks that the table reads.
 #include "props/GoodsCatalog.h"
 #include "props/JadeTasks.h"
+#include "props/PrizeWinners.h"
 
 #include "platform/PropPlugin.h"
 
@@ -103,6 +104,8 @@ struct RewardsState {
     int16_t RoomChipCount = 0;
     // The jade levels and tasks of jadetask.xml.
     JadeTables Jade;
+    // The prize winners list and its panel's drawing values.
+    PrizeListState PrizeList;
 };
 
 } // namespace torvelle::rewards

@@ -1,5 +1,6 @@
 #include "props/TablePanels.h"
 
+#include "props/PrizeWinners.h"
 #include "table/Table.h"
 #include "view/ControlPictures.h"
 #include "view/Scale.h"
@@ -109,7 +110,7 @@ void InitPrizeChipUI(Table& c)
     f.Img_yan.Tag = QStringLiteral("0");
     loadPic(c, f.Img_yan, 579);
     f.Pic_chipinfo.Visible = false;
-    f.Pic_prizesort.Visible = false;
+    InitPrizeList(c);
     f.bt_prizesort.Tag = QStringLiteral("0");
     loadPic(c, f.bt_prizesort, 581);
     view::PlaceScaled(c.view, f.bt_prizesort, 930, 625);

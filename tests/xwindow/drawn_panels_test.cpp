@@ -1,0 +1,75 @@
+// Texts drawn on the table's panels, on the X server: the prize winners
+// list and a ranking page show their rows in their colours where the model
+// printed them.
+#include "match/MatchLayout.h"
+#include "match/RankingPanel.h"
+#include "rewards/PrizeList.h"
+#include "xwindow/RealTable.h"
+
+namespace torvelle::testing {
+namespace {
+
+class DrawnPanels : public RealTable {
+protected:
+    // Pixels near the colour long in the part of the window shot where a
+    // panel's drawn text lies (panel pixels).
+    int pixelsNear(const ui::PictureBox& panel, QRectF area, int32_t color) const
+    {
+        const QColor want = ui::toQColor(color);
+        const QPointF origin = ui::pixelOrigin(panel);
+        const QRect r = area.translated(origin).toRect() & shot.rect();
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor got = shot.pixelColor(x, y);
+                n += std::abs(got.red() - want.red()) < 40 && std::abs(got.green() - want.green()) < 40
+                     && std::abs(got.blue() - want.blue()) < 40;
+            }
+        return n;
+    }
+};
+
+TEST_F(DrawnPanels, ThePrizeListAndARankingPageShowTheirTexts)
+{
+    auto& f = c.view.MainForm;
+    std::vector<rewards::PrizeWinner> records;
+    for (int key = 1; key <= 9; ++key) {
+        rewards::PrizeWinner r;
+        r.WinKey = key;
+        r.WinKind = rewards::OrdinaryWin;
+        r.WinnerName = QStringLiteral("玩家%1").arg(key);
+        r.WinText = QStringLiteral("清一色");
+        r.WinTime = 1717243200 + 60 * key;
+        r.WinLong = 1000 * key;
+        r.WinShort = int16_t(key);
+        records.push_back(r);
+    }
+    click(table, f.bt_prizesort);
+    ASSERT_TRUE(f.Pic_prizesort.Visible);
+    rewards::FilePrizeWinners(c, false, records);
+    ASSERT_NE(shown(f), nullptr) << "the screen shows the drawn list";
+    EXPECT_TRUE(shot.save(test::outputDir() + QStringLiteral("/prize-list.png")));
+    EXPECT_GT(pixelsNear(f.Pic_prizesort, QRectF(10, 99, 700, 16), c.match.SortColors[0]), 20) << "row 1";
+    EXPECT_GT(pixelsNear(f.Pic_prizesort, QRectF(10, 119, 700, 16), c.match.SortColors[1]), 20) << "row 2";
+    EXPECT_GT(pixelsNear(f.Pic_prizesort, QRectF(10, 179, 700, 16), c.match.SortColors[3]), 20) << "row 5";
+
+    click(table, f.bt_prizesort);
+    ASSERT_FALSE(f.Pic_prizesort.Visible);
+    match::InitMatchUI(c);   // the ranking panel's background and texts
+    std::vector<match::SortItem> rows(26);
+    for (int p = 1; p <= 25; ++p)
+        rows[std::size_t(p)] = {QStringLiteral("玩家%1").arg(p), 300 - 7 * p};
+    f.Pic_sortDetail.Move(202, 184, 620, 400);
+    f.Pic_sortDetail.Visible = true;
+    QString page, pages, text;
+    int16_t first = 1;
+    match::DrawSortPage(c, f.Pic_sortDetail, rows, page, pages, text, first);
+    ASSERT_NE(shown(f), nullptr) << "the screen shows the drawn ranking";
+    EXPECT_TRUE(shot.save(test::outputDir() + QStringLiteral("/ranking-page.png")));
+    EXPECT_GT(pixelsNear(f.Pic_sortDetail, QRectF(20, 68, 280, 28), c.match.SortHeadColor), 20) << "header";
+    EXPECT_GT(pixelsNear(f.Pic_sortDetail, QRectF(20, 96, 280, 28), c.match.SortColors[0]), 20) << "place 1";
+    EXPECT_GT(pixelsNear(f.Pic_sortDetail, QRectF(20, 180, 280, 28), c.match.SortColors[3]), 20) << "place 4";
+}
+
+} // namespace
+} // namespace torvelle::testing
