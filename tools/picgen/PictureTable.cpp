@@ -109,17 +109,15 @@ void addStamps(Table& t)
 // Pictures the windows load by a fixed number whose look no table gives.
 void addLabelled(Table& t)
 {
-    placeholders(t, 579, 579, {20, 20}, QStringLiteral("?"));
     placeholders(t, 581, 582, {60, 30}, QStringLiteral("prize"));
     for (int id : {661, 663, 665})
         placeholders(t, id, id, {29, 27}, QStringLiteral("chat"));
-    placeholders(t, 778, 785, {80, 30}, QStringLiteral("order"));
+    placeholders(t, 778, 779, {80, 30}, QStringLiteral("order"));
     placeholders(t, 977, 980, {30, 30}, QStringLiteral("button"));
     // Ids of the match set that no panel loads.
     for (int id : {1516, 1517, 1518, 1519, 1524, 1525, 1541})
         placeholders(t, id, id, {80, 30}, QStringLiteral("match"));
     placeholders(t, 1555, 1559, {93, 29}, QStringLiteral("jade"));
-    placeholders(t, 1652, 1654, {60, 30}, QStringLiteral("prop"));
 }
 
 void addDesignPictures(Table& t)
@@ -142,11 +140,13 @@ Table buildTable()
     addStamps(t);
     addLabelled(t);
     addMatchPictures(t);
+    addStakePictures(t);
     addSettingsButtons(t);
     addChatPictures(t);
     addShopPictures(t);
     std::sort(t.begin(), t.end(), [](const PictureSpec& a, const PictureSpec& b) { return a.id < b.id; });
     addDesignPictures(t);
+    addStakeBackgrounds(t);
     addSettingsBackgrounds(t);
     addChatDesignPictures(t);
     addShopBackgrounds(t);
