@@ -12,7 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cmath>
-#include <limits>
+#include <algorithm>
 
 namespace torvelle::rewards {
 

@@ -5,6 +5,7 @@
 #include "wire/ClientMessages.h"
 #include "wire/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace torvelle::rewards {
