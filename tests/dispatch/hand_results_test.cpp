@@ -110,7 +110,7 @@ TEST_F(ResultsTest, ThirdSettlementShowsTheBoardOnceWithoutPlugin)
     EXPECT_EQ(m.Img_chip_bt.Tag, L1("0"));
     EXPECT_EQ(c.play.BossKeyDown, False);
     EXPECT_EQ(c.play.TimeoutCount, 0);
-    EXPECT_EQ(c.rewards.ChipRefreshes, 1);
+    EXPECT_EQ(m.Txt_chip.text(), L1("0"));   // refreshed: no cigarettes, no stake
 
     // The tick's score wait must not show it a second time.
     c.conn.Hold21 = True;
@@ -139,7 +139,7 @@ TEST_F(ResultsTest, ThirdSettlementPlacesTheOrderAndSkipsTheChipAsk)
     EXPECT_EQ(c.rewards.BuyPending, False);
     EXPECT_EQ(c.rewards.BuyCount, 0);
     EXPECT_EQ(c.play.NoChipAsk, False);
-    EXPECT_EQ(c.rewards.ChipRefreshes, 0);
+    EXPECT_EQ(m.Txt_chip.text(), L1(""));   // the refresh was skipped
     EXPECT_FALSE(c.conn.TimerKeepAlive.enabled());
 }
 

@@ -37,7 +37,7 @@ TEST_F(BagAtTable, TheWholeBagFillsTheGoodsWindow)
     EXPECT_EQ(g.LblshowPage.caption(), "1/1");
     EXPECT_EQ(g.iPic1(3).ToolTipText, "充值卡");
     EXPECT_EQ(g.iPic1(3).Tag, "2");
-    EXPECT_GE(c.rewards.ChipRefreshes, 1);
+    EXPECT_EQ(m.Lb_mysmoke.caption(), "999999");
 
     // A new login empties the bag until the next 85.
     match::InitMatchData(c);

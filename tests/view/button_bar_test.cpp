@@ -9,6 +9,8 @@
 #include "view/Pictures.h"
 #include "wire/Gbk.h"
 
+#include "wire/ClientMessages.h"
+
 #include <gtest/gtest.h>
 
 namespace torvelle::testing {
@@ -139,7 +141,7 @@ TEST_F(ButtonBar, ReadyButtonSendsThroughTheContinueSequence)
     c.view.AnNiuOn[2] = False;
     connection::ArmJob(c.conn, connection::ReadyCountdown);
     f.Time_Img.Visible = f.Number.Visible = true;
-    const int refreshes = c.rewards.ChipRefreshes;
+    c.rewards.MyBag = {{}, {3, 5, 0}};   // a forced refresh would send the stake
     click(2);
     EXPECT_FALSE(c.dispatch.StartBtnMode);
     EXPECT_EQ(barPicture(2), 107);
@@ -150,7 +152,6 @@ TEST_F(ButtonBar, ReadyButtonSendsThroughTheContinueSequence)
     EXPECT_FALSE(f.Number.Visible);
     EXPECT_TRUE(c.view.AnNiuOn[2]);
     EXPECT_FALSE(c.play.NoChipAsk);
-    EXPECT_EQ(c.rewards.ChipRefreshes, refreshes);
     EXPECT_TRUE(queued().isEmpty());
     tickFor(1950);
     EXPECT_TRUE(queued().isEmpty());
@@ -176,12 +177,14 @@ TEST_F(ButtonBar, ReadyButtonResetsTheTableOnceAndShowsTheDueBoardFirst)
     c.play.NoChipAsk = False;
     c.rewards.ScoreFormDue = True;
     c.rewards.ScoreDueTime = w.clock().tickMs();
-    const int refreshes = c.rewards.ChipRefreshes;
+    c.rewards.MyBag = {{}, {3, 5, 0}};
     giveOwnHand({0x11, 0x12});
     click(2);
     EXPECT_TRUE(c.dispatch.TableReset);
     EXPECT_EQ(t.Players[0].sum, 0);   // the hand was cleared
-    EXPECT_EQ(c.rewards.ChipRefreshes, refreshes + 1);
+    const QList<MsgFrame> stake = queued();   // the forced refresh sends the saved stake
+    ASSERT_EQ(stake.size(), 1);
+    EXPECT_EQ(wire::DecodeItemOrder(stake[0]), (wire::ItemOrderOut{3, 3, 1}));
     tickFor(2000);
     EXPECT_TRUE(c.boards.Score.Visible);
     EXPECT_TRUE(queued().isEmpty());

@@ -27,7 +27,8 @@ TEST(PrizeChipUi, StakeStripPlacedAndPrizeDigitsHiddenUntilTheRoll)
     EXPECT_TRUE(f.bt_prizesort.Visible);
     EXPECT_FALSE(f.Pic_chipinfo.Visible);
     EXPECT_FALSE(f.Pic_prizesort.Visible);
-    EXPECT_EQ(f.Txt_chip.text(), "");
+    EXPECT_EQ(f.Txt_chip.text(), "0");   // no cigarettes yet
+    EXPECT_EQ(f.Txt_buy_num.text(), "1");
 }
 
 TEST(PrizeChipUi, TickerAndAmountBannerWithItsElevenDigits)

@@ -109,15 +109,13 @@ void addStamps(Table& t)
 // Pictures the windows load by a fixed number whose look no table gives.
 void addLabelled(Table& t)
 {
-    placeholders(t, 579, 579, {20, 20}, QStringLiteral("?"));
     for (int id : {661, 663, 665})
         placeholders(t, id, id, {29, 27}, QStringLiteral("chat"));
-    placeholders(t, 778, 785, {80, 30}, QStringLiteral("order"));
+    placeholders(t, 778, 779, {80, 30}, QStringLiteral("order"));
     // Ids of the match set that no panel loads.
     for (int id : {1516, 1517, 1518, 1519, 1524, 1525, 1541})
         placeholders(t, id, id, {80, 30}, QStringLiteral("match"));
     placeholders(t, 1555, 1559, {93, 29}, QStringLiteral("jade"));
-    placeholders(t, 1652, 1654, {60, 30}, QStringLiteral("prop"));
 }
 
 void addDesignPictures(Table& t)
@@ -140,12 +138,14 @@ Table buildTable()
     addStamps(t);
     addLabelled(t);
     addMatchPictures(t);
+    addStakePictures(t);
     addSettingsButtons(t);
     addChatPictures(t);
     addShopPictures(t);
     addPrizeListPictures(t);
     std::sort(t.begin(), t.end(), [](const PictureSpec& a, const PictureSpec& b) { return a.id < b.id; });
     addDesignPictures(t);
+    addStakeBackgrounds(t);
     addSettingsBackgrounds(t);
     addChatDesignPictures(t);
     addShopBackgrounds(t);

@@ -48,6 +48,11 @@ void addMatchBackgrounds(std::vector<PictureSpec>& t);
 void addPrizeListPictures(std::vector<PictureSpec>& t);
 void addPrizeListBackground(std::vector<PictureSpec>& t);
 
+// The stake strip's and the order panel's buttons (numbered) and the faces
+// of the strip, the order panel and the help panel (design pictures).
+void addStakePictures(std::vector<PictureSpec>& t);
+void addStakeBackgrounds(std::vector<PictureSpec>& t);
+
 // Every picture, ids ascending, design pictures last.
 const std::vector<PictureSpec>& pictureTable();
 

@@ -13,6 +13,7 @@
 #include "play/ResultBoards.h"
 #include "props/PropBridge.h"
 #include "props/TablePanels.h"
+#include "rewards/OrderPurchase.h"
 #include "rewards/PendingServices.h"
 #include "rewards/PrizeList.h"
 #include "rewards/ShopWiring.h"
@@ -47,6 +48,7 @@ void WireClient(Client& c)
     match::WireMatchPanels(c);
     WireLeaving(c);
     rewards::WirePendingServices(c);
+    rewards::WireOrderPurchase(c);
     rewards::WirePropScene(c);
     view::WireTableInput(c);
     view::WirePlayerCard(c);

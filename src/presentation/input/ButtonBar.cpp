@@ -12,6 +12,7 @@
 #include "play/ScoreWindow.h"
 #include "play/Settlement.h"
 #include "play/TableLayout.h"
+#include "props/ChipStake.h"
 #include "props/PropBridge.h"
 #include "rewards/RewardPopups.h"
 #include "settings/RuleWindow.h"

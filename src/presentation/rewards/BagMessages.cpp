@@ -1,16 +1,16 @@
 #include "rewards/BagMessages.h"
 
 #include "client/Client.h"
-#include "props/PropBridge.h"
+#include "props/ChipStake.h"
+#include "props/ItemMessages.h"
 #include "rewards/GoodsWindow.h"
+#include "wire/NumberText.h"
 
 #include <algorithm>
 
 namespace torvelle::rewards {
 
 namespace {
-
-constexpr int32_t Cigarettes = 3;
 
 BagItem entryOf(Client& c, const wire::BagEntry& e)
 {
@@ -26,8 +26,9 @@ void redraw(Client& c)
 // The cigarettes' count changed from old to now.
 void cigarettesChanged(Client& c, int32_t old, int32_t now)
 {
-    const int32_t shown = c.view.MainForm.Txt_chip.text().toInt();
-    if (old > now && shown > now)
+    const int16_t saved = LoadSavedChip(c);
+    const double shown = LeadingNumber(c.view.MainForm.Txt_chip.text());
+    if ((old > now && shown > now) || (old < now && shown != saved))
         RefreshChipText(c, false);
     if (old > now)
         c.play.NoChipAsk = True;
@@ -49,7 +50,9 @@ void Cmd85_BagList(Client& c, const wire::BagList& m)
         bank.ZOrder(0);
     }
     redraw(c);
+    c.view.MainForm.Lb_mysmoke.setCaption(QString::number(GetMyItemCount(c.rewards, ItemCigarette)));
     RefreshChipText(c, false);
+    Send95(c);
 }
 
 void Cmd86_BagChange(Client& c, const wire::BagChange& m)
@@ -67,7 +70,7 @@ void Cmd86_BagChange(Client& c, const wire::BagChange& m)
         bag.push_back(entryOf(c, m.item));
     }
     redraw(c);
-    if (m.item.itemId == Cigarettes)
+    if (m.item.itemId == ItemCigarette)
         cigarettesChanged(c, old, m.item.count);
 }
 

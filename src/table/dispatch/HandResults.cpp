@@ -4,6 +4,7 @@
 #include "dispatch/TableHelpers.h"
 #include "play/Claims.h"
 #include "props/ItemMessages.h"
+#include "props/ChipStake.h"
 #include "props/PropBridge.h"
 #include "table/Table.h"
 #include "wire/ClientMessages.h"

@@ -8,6 +8,7 @@
 #include "play/HandSort.h"
 #include "play/TableLayout.h"
 #include "play/TileImages.h"
+#include "props/ChipStake.h"
 #include "props/PropBridge.h"
 #include "props/PropShows.h"
 #include "table/Table.h"

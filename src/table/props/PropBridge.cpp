@@ -1,6 +1,5 @@
 #include "props/PropBridge.h"
 
-#include "connection/Senders.h"
 #include "platform/Faults.h"
 #include "table/LogCategory.h"
 #include "table/Table.h"
@@ -152,11 +151,6 @@ void RecState(PropPlugin& p, int kind, bool flag, int seat)
 int AnsiByteLen(const QString& s)
 {
     return int(gbk::encode(s).size());
-}
-
-void RefreshChipText(Table& c, bool)
-{
-    ++c.rewards.ChipRefreshes;
 }
 
 } // namespace torvelle::rewards

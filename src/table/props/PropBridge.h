@@ -30,7 +30,5 @@ void RecState(PropPlugin& p, int kind, bool flag, int seat);
 // GBK bytes of s: 2 per double-byte character, else 1.
 int AnsiByteLen(const QString& s);
 
-// Re-reads the chip stake and re-sends it when it changed.
-void RefreshChipText(Table& c, bool force);
 } // namespace rewards
 } // namespace torvelle

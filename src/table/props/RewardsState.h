@@ -43,8 +43,8 @@ struct RewardsState {
     uint8_t JadeCount = 0;
     // The prop plug-in: -1 failed to start, 0 none, 1 and more running.
     int16_t PropState = 0;
-    // Chips bought at this table, and a purchase awaiting its answer.
-    int16_t BuyCount = 0;
+    // Cigarettes ordered during the game, held until the hand is settled.
+    int32_t BuyCount = 0;
     int16_t BuyPending = False;
 
     // The prop plug-in (its state is PropState above): kept when it stops,
@@ -90,8 +90,9 @@ struct RewardsState {
     // The continue sequence runs, and the time of its last step.
     int16_t DigitsOn = False;
     int64_t DigitsTime = 0;
-    // Chip-stake refreshes asked for.
-    int32_t ChipRefreshes = 0;
+    // The most cigarettes the player may stake a hand in this room; 0 not
+    // yet worked out.
+    int32_t RoomChipMax = 0;
     // The site's goods catalogue and its picture download queue.
     GoodsCatalog Goods;
     // The player's bag (entries 1..; element 0 unused) and its display slots

@@ -1,5 +1,7 @@
 #include "props/TablePanels.h"
 
+#include "props/ChipStake.h"
+#include "props/OrderPanel.h"
 #include "props/PrizeWinners.h"
 #include "table/Table.h"
 #include "view/ControlPictures.h"
@@ -52,6 +54,32 @@ void placeStakeStrip(Table& c)
     f.Img_buy_close_bt.Move(320, 14);
     f.Txt_chip.Height = 225;
     f.Txt_chip.Left = 3800;
+    f.Pic_prize.Picture = view::DesignPicture(c.platform.pictures, QStringLiteral("stake-strip"));
+    f.Pic_buy.Picture = view::DesignPicture(c.platform.pictures, QStringLiteral("order-panel"));
+}
+
+// Empties a box and runs its rules, also when it was empty already.
+void emptyBox(Table& c, ui::TextBox& box, void (*rules)(Table&))
+{
+    if (box.text().isEmpty())
+        rules(c);
+    else
+        box.setText(QString());
+}
+
+// The help panel, placed with the window's scale, and the amount banner's
+// steps put back.
+void placeHelpAndResetBanner(Table& c)
+{
+    auto& r = c.rewards;
+    r.AmountStepTime = 0;
+    r.AmountPopupOn = False;
+    r.AmountStep = 0;
+    r.AmountValue = 0;
+    ui::PictureBox& help = c.view.MainForm.Pic_chipinfo;
+    view::PlaceScaled(c.view, help, 250, 130);
+    view::SizeScaled(c.view, help, 520, 484);
+    help.Picture = view::DesignPicture(c.platform.pictures, QStringLiteral("chip-info"));
 }
 
 // The notice ticker and the amount banner with its golden digits.
@@ -93,20 +121,29 @@ void placeTickerAndBanner(Table& c)
 
 } // namespace
 
-// Resets the prize-chip controls of the table window. The order panel, the
-// prize roll and the prize lists themselves come with the rest of the
-// prize-chip features; here the controls get their places and normal looks.
+// Resets the prize-chip controls of the table window: places, pictures and
+// start values of the stake strip, the order and help panels, the prize
+// roll and the amount banner.
 void InitPrizeChipUI(Table& c)
 {
     view::MainForm& f = c.view.MainForm;
     placeStakeStrip(c);
-    f.Txt_buy_num.setText(QString());
+    emptyBox(c, f.Txt_buy_num, Txt_buy_num_Change);
     f.Lb_buy_all.setCaption(QString());
     f.Lb_buy_my.setCaption(QString());
     f.Lb_mysmoke.setCaption(QString());
-    f.Txt_chip.setText(QString());
+    emptyBox(c, f.Txt_chip, Txt_chip_Change);
+    auto& r = c.rewards;
+    r.PopupStart = 0;
+    r.PrizeLabelOn = False;
+    r.PopupKind = 0;
+    r.PopupStep = 0;
+    r.PopupValue = 0;
+    c.play.NoChipAsk = True;
     f.Img_chip_bt.Enabled = true;
+    r.RoomChipMax = 0;
     placeTickerAndBanner(c);
+    placeHelpAndResetBanner(c);
     f.Img_yan.Tag = QStringLiteral("0");
     loadPic(c, f.Img_yan, 579);
     f.Pic_chipinfo.Visible = false;

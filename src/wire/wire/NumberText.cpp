@@ -71,6 +71,27 @@ double LeadingNumber(const QString& text)
     return decimalPrefix(s);
 }
 
+bool IsNumericText(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.startsWith("&H", Qt::CaseInsensitive) || t.startsWith("&O", Qt::CaseInsensitive)) {
+        bool ok = false;
+        t.mid(2).toLongLong(&ok, t.at(1).toUpper() == 'H' ? 16 : 8);
+        return ok;
+    }
+    bool ok = false;
+    t.toDouble(&ok);
+    return ok && !t.isEmpty();
+}
+
+QString DecimalText(double value)
+{
+    constexpr double ExactWhole = 1e15;
+    if (std::trunc(value) == value && std::fabs(value) < ExactWhole)
+        return QString::number(static_cast<qint64>(value));
+    return QString::number(value, 'g', 15);
+}
+
 std::optional<int64_t> RoundToRange(double value, int64_t lo, int64_t hi)
 {
     if (!std::isfinite(value))

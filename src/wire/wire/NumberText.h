@@ -12,6 +12,10 @@ namespace torvelle {
 // wherever they stand; an optional sign, digits with an optional fraction and
 // exponent, or "&H" hexadecimal / "&O" octal. No number gives 0.
 double LeadingNumber(const QString& text);
+// The whole text, blanks around it aside, reads as one number.
+bool IsNumericText(const QString& text);
+// A number in its shortest decimal form: whole numbers without a point.
+QString DecimalText(double value);
 
 // Rounds to the nearest whole number, halves to the even neighbour, and
 // checks the range; nothing when the value does not fit.
