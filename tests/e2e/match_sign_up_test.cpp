@@ -10,6 +10,10 @@
 namespace torvelle::e2e {
 namespace {
 
+// The server's clock starts at noon of a fixed day (2024-06-01 12:00:00
+// UTC): a match's start, shown as a time of day, never passes midnight.
+const QString NoonClock = QStringLiteral("1717243200");
+
 class MatchSignUp : public TableRun {
 protected:
     // One hand with matches; the match starts ten minutes after the login.
@@ -18,7 +22,7 @@ protected:
         adPort = freePort();
         ASSERT_NE(adPort, 0);
         startServer(3, {"--match", "--ad-port", QString::number(adPort), "--auto-sign-secs",
-                        QString::number(autoSignSecs), "--match-start-secs", "600"});
+                        QString::number(autoSignSecs), "--match-start-secs", "600", "--clock", NoonClock});
         startClient();
         ASSERT_TRUE(waitForClientEnd()) << "the client did not finish the hand in time";
         EXPECT_EQ(hall.exitCode(), 0);

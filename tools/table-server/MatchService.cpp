@@ -1,10 +1,10 @@
 #include "MatchService.h"
 
 #include "AdServer.h"
+#include "TableClock.h"
 #include "TableGame.h"
 #include "wire/Gbk.h"
 
-#include <QDateTime>
 #include <memory>
 #include "wire/MatchMessages.h"
 #include "wire/Md5.h"
@@ -72,10 +72,18 @@ std::optional<std::vector<Frame>> MatchService::answer(const Frame& f)
     return std::vector<Frame>{wire::EncodeMatchSignReply(reply)};
 }
 
+void MatchCommandLine::addTo(QCommandLineParser& parser) const
+{
+    parser.addOptions({match, autoSign, start, ClockOption()});
+}
+
 bool MatchCommandLine::install(const QCommandLineParser& parser, AdServer& ads, TableGame& game) const
 {
     if (!parser.isSet(match))
         return true;
+    const std::optional<TableClock> clock = readClockOption(parser);
+    if (!clock)
+        return false;
     if (ads.port() == 0 && !ads.listen(0))
         return false;
     const QByteArray path = "/f/match.xml";
@@ -84,7 +92,7 @@ bool MatchCommandLine::install(const QCommandLineParser& parser, AdServer& ads, 
     options.autoSignSecs = parser.value(autoSign).toInt();
     options.startSecs = parser.value(start).toInt();
     auto service = std::make_shared<MatchService>(options, ads.urlOf(path),
-                                                  [] { return QDateTime::currentSecsSinceEpoch(); });
+                                                  [clock = *clock] { return clock.now(); });
     game.addService({[service] { return service->afterLogin(); },
                      [service](const Frame& f) { return service->answer(f); }});
     return true;

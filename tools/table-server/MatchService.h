@@ -46,8 +46,8 @@ private:
 class AdServer;
 class TableGame;
 
-// The command line of the matches: --match, --auto-sign-secs N and
-// --match-start-secs N. Installed, the service answers at the table and its
+// The command line of the matches: --match, --auto-sign-secs N,
+// --match-start-secs N and --clock SECONDS (TableClock.h). Installed, the service answers at the table and its
 // file is served by the page server (started on a free port when
 // --ad-port is not given).
 struct MatchCommandLine {
@@ -57,8 +57,8 @@ struct MatchCommandLine {
     QCommandLineOption start{"match-start-secs", "The match of --match starts this long after the login "
                              "(default 600).", "s", "600"};
 
-    void addTo(QCommandLineParser& parser) const { parser.addOptions({match, autoSign, start}); }
-    // False when the page server cannot be started.
+    void addTo(QCommandLineParser& parser) const;
+    // False when the page server cannot be started or the clock is malformed.
     bool install(const QCommandLineParser& parser, AdServer& ads, TableGame& game) const;
 };
 
