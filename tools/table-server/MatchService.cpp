@@ -5,7 +5,6 @@
 #include "TableGame.h"
 #include "wire/Gbk.h"
 
-#include <memory>
 #include "wire/MatchMessages.h"
 #include "wire/Md5.h"
 #include "wire/MessageType.h"
@@ -77,10 +76,8 @@ void MatchCommandLine::addTo(QCommandLineParser& parser) const
     parser.addOptions({match, autoSign, start, ClockOption()});
 }
 
-bool MatchCommandLine::install(const QCommandLineParser& parser, AdServer& ads, TableGame& game) const
+bool MatchCommandLine::prepare(const QCommandLineParser& parser, AdServer& ads, MatchSetup& setup) const
 {
-    if (!parser.isSet(match))
-        return true;
     const std::optional<TableClock> clock = readClockOption(parser);
     if (!clock)
         return false;
@@ -91,10 +88,21 @@ bool MatchCommandLine::install(const QCommandLineParser& parser, AdServer& ads, 
     MatchOptions options;
     options.autoSignSecs = parser.value(autoSign).toInt();
     options.startSecs = parser.value(start).toInt();
-    auto service = std::make_shared<MatchService>(options, ads.urlOf(path),
-                                                  [clock = *clock] { return clock.now(); });
-    game.addService({[service] { return service->afterLogin(); },
-                     [service](const Frame& f) { return service->answer(f); }});
+    setup.clock = std::make_shared<TableClock>(*clock);
+    setup.service = std::make_shared<MatchService>(options, ads.urlOf(path),
+                                                   [clock = setup.clock] { return clock->now(); });
+    return true;
+}
+
+bool MatchCommandLine::install(const QCommandLineParser& parser, AdServer& ads, TableGame& game) const
+{
+    if (!parser.isSet(match))
+        return true;
+    MatchSetup setup;
+    if (!prepare(parser, ads, setup))
+        return false;
+    game.addService({[service = setup.service] { return service->afterLogin(); },
+                     [service = setup.service](const Frame& f) { return service->answer(f); }});
     return true;
 }
 

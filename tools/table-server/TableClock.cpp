@@ -16,7 +16,15 @@ TableClock::TableClock(std::optional<std::int64_t> start) : start_(start)
 
 std::int64_t TableClock::now() const
 {
-    return start_ ? *start_ + running_.elapsed() / 1000 : QDateTime::currentSecsSinceEpoch();
+    const std::int64_t base = start_ ? *start_ + running_.elapsed() / 1000 : QDateTime::currentSecsSinceEpoch();
+    return base + ahead_;
+}
+
+void TableClock::advanceTo(std::int64_t seconds)
+{
+    const std::int64_t behind = seconds - now();
+    if (behind > 0)
+        ahead_ += behind;
 }
 
 QCommandLineOption ClockOption()

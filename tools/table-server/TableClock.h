@@ -17,9 +17,12 @@ public:
     explicit TableClock(std::optional<std::int64_t> start = std::nullopt);
 
     std::int64_t now() const;
+    // Moves the clock on to `seconds` when it is behind (never back).
+    void advanceTo(std::int64_t seconds);
 
 private:
     std::optional<std::int64_t> start_;
+    std::int64_t ahead_ = 0;  // seconds added by advanceTo
     QElapsedTimer running_;
 };
 
