@@ -194,7 +194,7 @@ std::vector<Frame> TournamentRun::endRun()
 
 // The player's prize: its gold, a seat's gold, the bag's prize item, the
 // banners and the wealth line.
-std::vector<Frame> TournamentRun::prizes()
+std::vector<Frame> TournamentRun::prizes() const
 {
     const int gold = prizeGold(place());
     std::vector<Frame> out;

@@ -60,7 +60,7 @@ private:
     std::vector<Frame> startRun();
     std::vector<Frame> rankSlices(std::int32_t id) const;
     std::vector<Frame> endRun();
-    std::vector<Frame> prizes();
+    std::vector<Frame> prizes() const;
     int cigarettes() const;
 
     TournamentOptions options_;
