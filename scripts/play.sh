@@ -11,25 +11,35 @@
 # window or headless run) and follows every hand; headless, its screenshots
 # and report lines join the summary.
 #
-# Usage: bash scripts/play.sh [--hands N] [--seed N] [--port N] [--watch]
+# With --tournament the table holds a tournament: after the sign-up the next
+# hand is the run's one hand, then the run ends with its ranking, champion
+# and prizes. Headless the client plays two hands (unless --hands says
+# otherwise) and pictures the ranking and the match list.
+#
+# Usage: bash scripts/play.sh [--hands N] [--seed N] [--port N] [--watch] [--tournament]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
-hands=1
+hands=
 seed=$((RANDOM % 1000 + 1))
 port=
 watch=0
+tournament=0
 while (($#)); do
   case "$1" in
     --hands) hands=$2; shift 2 ;;
     --seed) seed=$2; shift 2 ;;
     --port) port=$2; shift 2 ;;
     --watch) watch=1; shift ;;
-    -h|--help) sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --tournament) tournament=1; shift ;;
+    -h|--help) sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "play: unknown option $1" >&2; exit 2 ;;
   esac
 done
+if [[ -z $hands ]]; then
+  hands=$((tournament ? 2 : 1))
+fi
 [[ $hands =~ ^[1-9][0-9]*$ ]] || { echo "play: --hands needs a positive number" >&2; exit 2; }
 
 # ---- packages and build
@@ -62,9 +72,16 @@ while [[ $ad_port == "$port" ]]; do ad_port=$(free_port); done
 export TORVELLE_AD_HOST="http://127.0.0.1:$ad_port"
 export TORVELLE_SITE_HOST="http://127.0.0.1:$ad_port"
 bag=$(write_goods "$run" "$root/$build/src/pictures" "$ad_port")
-server_args=(--port "$port" --seed "$seed" --trace --ad-port "$ad_port" --countdown --flip-tile --seat-change --props
+server_args=(--port "$port" --seed "$seed" --trace --ad-port "$ad_port" --countdown --flip-tile --props
              --emoticons --notice "欢迎来到Vemba山庄，祝您好运！" --chat 4 --chat-ini "$root/$build/src/chat.ini"
-             --bag "$bag" --goods-dir "$run/goods" --match)
+             --bag "$bag" --goods-dir "$run/goods")
+# The stand-in server announces a seat change without seating anybody anew:
+# the tournament's second hand is played without it.
+if ((tournament)); then
+  server_args+=(--tournament --tournament-hands 1)
+else
+  server_args+=(--seat-change --match)
+fi
 if ((headless)); then
   # The client plays by itself on time-outs: it must not hide the table.
   server_args+=(--robot-delay-ms 200 --turn-seconds 3 --timeout-limit 0)
@@ -138,6 +155,12 @@ fi
 if ((headless)) && [[ -f $run/shots/shop-1.png ]]; then
   echo "play: the goods window after the first hand: $run/shots/shop-1.png"
 fi
+for shot in ranking list; do
+  if ((headless)) && [[ -f $run/shots/$shot.png ]]; then
+    echo "play: the tournament's $shot panel: $run/shots/$shot.png"
+  fi
+done
+grep '^torvelle-run: match \(live\|final\) place' "$run/client.log" | sed 's/^torvelle-run: /play: /' || true
 if ((headless)) && ((played == 1)); then
   echo "play: screenshot: $run/shots/hand-1.png"
 elif ((headless)) && ((played > 1)); then

@@ -3,34 +3,23 @@
 // and the list, and signs up, either by itself inside the automatic sign-up
 // window or through the detail view's sign-up button that the unattended
 // run presses when the server gives no window.
-#include "e2e_fixture.h"
+#include "match_run.h"
 
 #include <QImage>
 
 namespace torvelle::e2e {
 namespace {
 
-class MatchSignUp : public TableRun {
+class MatchSignUp : public MatchRun {
 protected:
     // One hand with matches; the match starts ten minutes after the login.
     void playWithMatches(int autoSignSecs)
     {
-        adPort = freePort();
-        ASSERT_NE(adPort, 0);
-        startServer(3, {"--match", "--ad-port", QString::number(adPort), "--auto-sign-secs",
-                        QString::number(autoSignSecs), "--match-start-secs", "600"});
+        startWithMatches(3, {"--match", "--auto-sign-secs", QString::number(autoSignSecs), "--match-start-secs",
+                             "600"});
         startClient();
         ASSERT_TRUE(waitForClientEnd()) << "the client did not finish the hand in time";
         EXPECT_EQ(hall.exitCode(), 0);
-    }
-
-    QStringList runLines(const QString& prefix) const
-    {
-        QStringList out;
-        for (const QString& line : clientOutput().split('\n'))
-            if (line.startsWith(QStringLiteral("torvelle-run: ") + prefix))
-                out << line;
-        return out;
     }
 
     // The file fetched once, one sign-up for match 1 and its reply.

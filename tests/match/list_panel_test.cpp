@@ -4,6 +4,8 @@
 #include "match/panels_fixture.h"
 
 #include "match/ListPanel.h"
+#include "match/MatchLayout.h"
+#include "match/MatchList.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,58 @@ TEST_F(ListPanel, TheStripHidesAndShowsWithItsButton)
         EXPECT_EQ(f.ImgOpenMatchBtn.Tag, "1");
         EXPECT_EQ(picOf(f.ImgOpenMatchBtn), 1565);
     }
+}
+
+// Six runs of six matches: two pages of the list.
+TEST_F(ListPanel, ListPagesTurnAndShowTheirFirstRowInTheDetail)
+{
+    match::InitMatchUI(c);
+    for (int id = 4; id <= 8; ++id) {
+        match::MatchDef d = m.AllMatch[1];
+        d.MId = id;
+        d.MName = QStringLiteral("赛%1").arg(id);
+        m.AllMatch.push_back(d);
+        match::MatchItem e = run();
+        e.CId = id;
+        e.DefIndex = int16_t(m.AllMatch.size() - 1);
+        m.CurMatch.push_back(e);
+    }
+    m.AllMatchNum = m.CurMatchNum = 6;
+    match::BuildShowList(c);
+    auto detailRow = [&] { return f.LblShowName.Tag; };
+    press();
+    EXPECT_EQ(f.Pic_matchDetail.Tag, "1");
+    EXPECT_EQ(f.LblshowPage(0).Tag, "2");
+    EXPECT_EQ(detailRow(), f.LblMathStart(0).Tag);
+    EXPECT_EQ(detailRow(), "1");
+    EXPECT_EQ(f.LblShowName.caption(), "Torvelle快赛");
+
+    f.ImgDownpage.onClick(0);
+    EXPECT_EQ(f.Pic_matchDetail.Tag, "2");
+    EXPECT_EQ(f.LblMathStart(0).Tag, "6");
+    EXPECT_EQ(detailRow(), "6");
+    EXPECT_EQ(f.LblShowName.caption(), "Torvelle赛8");
+    f.ImgDownpage.onClick(0);
+    EXPECT_EQ(f.Pic_matchDetail.Tag, "2");
+
+    // Closed and opened again: the page kept.
+    press();
+    press();
+    EXPECT_EQ(f.Pic_matchDetail.Tag, "2");
+    EXPECT_EQ(detailRow(), "6");
+
+    f.ImgUppage.onClick(0);
+    EXPECT_EQ(f.Pic_matchDetail.Tag, "1");
+    EXPECT_EQ(detailRow(), "1");
+    f.ImgUppage.onClick(0);
+    EXPECT_EQ(f.Pic_matchDetail.Tag, "1");
+
+    // A row click shows its row; a slot without a row changes nothing.
+    f.LblMathStart.onClick(2);
+    EXPECT_EQ(detailRow(), "3");
+    f.ImgDownpage.onClick(0);
+    f.LblMathStart.onClick(1);
+    EXPECT_EQ(detailRow(), "6");
 }
 
 TEST_F(ListPanel, RankingPagesTurnWithinTheirBounds)

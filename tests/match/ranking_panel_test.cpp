@@ -3,6 +3,7 @@
 // button, dragging and Esc.
 #include "match/panels_fixture.h"
 
+#include "match/MatchClock.h"
 #include "match/RankingPanel.h"
 #include "ui/Style.h"
 
@@ -172,6 +173,11 @@ TEST_F(RankingPanel, TheDistanceToTheLeader)
 
 TEST_F(RankingPanel, TheButtonTogglesAndTheCooldownHoldsOneRequest)
 {
+    // The match clock runs: its passes end the cool-down.
+    m.ServerTime = S0;
+    m.ServerTimeSyncTick = m.ServerTimeTick = 10000;
+    c.conn.HandRunning = True;
+    w.clock().setTickMs(20000);
     press();
     sent();
     press();
@@ -181,7 +187,22 @@ TEST_F(RankingPanel, TheButtonTogglesAndTheCooldownHoldsOneRequest)
     press();
     EXPECT_TRUE(f.Pic_sortDetail.Visible);
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(m.SortReqTick, 10000u);
+    EXPECT_EQ(m.SortReqTick, 20000u);
+
+    auto passAt = [&](uint32_t ms) {
+        m.ServerTimeTick = m.ServerTimeSyncTick;  // the tick makes a pass
+        w.clock().setTickMs(ms);
+        match::MatchTimerTick(c);
+    };
+    passAt(35499);
+    EXPECT_EQ(m.SortReqTick, 20000u);
+    EXPECT_FALSE(f.ImgRefresh.Enabled);
+    EXPECT_EQ(f.ImgRefresh.Tag, "2");
+    passAt(35500);
+    EXPECT_EQ(m.SortReqTick, 0u);
+    EXPECT_EQ(f.ImgRefresh.Tag, "0");
+    EXPECT_EQ(picOf(f.ImgRefresh), 1552);
+    EXPECT_TRUE(f.ImgRefresh.Enabled);
 }
 
 TEST_F(RankingPanel, AFinishedRunOpensWithoutARequest)

@@ -2,6 +2,10 @@
 // start, end and cancellation, sign-up counts and pools, the champion.
 #include "match/panels_fixture.h"
 
+#include "match/MatchDetail.h"
+#include "match/MatchLayout.h"
+#include "match/MatchList.h"
+
 #include <gtest/gtest.h>
 
 namespace torvelle::testing {
@@ -118,6 +122,39 @@ TEST_F(RunMessages, CountsOfTheCurrentAndNextRun)
     EXPECT_EQ(run().CSignNum, 15);
     receive(EncodeSignCount({9, S0, 17, 9000}));
     EXPECT_EQ(run().CSignNum, 15);
+}
+
+// The first prize row carries the jade share of the pool the messages name;
+// the open list's row and detail follow.
+TEST_F(RunMessages, PrizeTextsFollowTheCountThePoolAndTheNextRun)
+{
+    match::InitMatchUI(c);
+    match::BuildShowList(c);
+    f.Pic_matchDetail.Visible = true;
+    f.Pic_matchDetail.Tag = QStringLiteral("1");
+    int16_t page = 1;
+    match::InitCurMatchShow(c, page);
+    match::ShowMatchDetail(c, 1);
+    auto firstPrize = [&] { return run().CPrize.at(0).prize; };
+
+    receive(EncodeSignCount({3, S0, 15, 2000}));
+    EXPECT_EQ(firstPrize(), "800金币+1000个翡翠");
+    EXPECT_EQ(f.LblPrizeInfo.at(0).caption(), "第1名: 800金币+1000个翡翠");
+    EXPECT_EQ(m.CurMatchShow.at(1).CSignNum, 15);
+
+    receive(EncodeJadePool({3, S0, 3000}));
+    EXPECT_EQ(firstPrize(), "800金币+1500个翡翠");
+    EXPECT_EQ(f.LblPrizeInfo.at(0).caption(), "第1名: 800金币+1500个翡翠");
+    receive(EncodeJadePool({3, S1, 5000}));  // not the current run
+    EXPECT_EQ(firstPrize(), "800金币+1500个翡翠");
+    receive(EncodeSignCount({3, S1, 20, 8000}));
+    EXPECT_EQ(firstPrize(), "800金币+1500个翡翠");
+
+    // A next run taken in at once is priced from the schedule's pool.
+    receive(EncodeNextRun({3, S1, 1800}));
+    EXPECT_EQ(run().StratTime, "13:00:00");
+    EXPECT_EQ(firstPrize(), "800金币+500个翡翠");
+    EXPECT_EQ(run().CPrize.at(1).prize, "300金币");
 }
 
 TEST_F(RunMessages, TheChampionIsAnnouncedWithTheNextSignUp)

@@ -1,10 +1,15 @@
 // The stand-in server's matches: the frames after a login and the answers
 // to the client's time request and sign-ups.
 #include "MatchService.h"
+#include "TableClock.h"
 #include "wire/MatchMessages.h"
 #include "wire/Md5.h"
 
 #include <gtest/gtest.h>
+
+#include <QCommandLineParser>
+#include <QDateTime>
+#include <QElapsedTimer>
 
 namespace tableserver {
 namespace {
@@ -49,6 +54,30 @@ TEST(MatchService, ASignUpIsTakenOnceAndTheClockAnswered)
     EXPECT_EQ(again.text, QStringLiteral("您已报名"));
     EXPECT_EQ(s.answer(wire::EncodeTimeRequest())->front().type(), 81);
     EXPECT_FALSE(s.answer(wire::EncodeSortRequest(1)));
+}
+
+std::optional<TableClock> clockOf(const QStringList& args)
+{
+    QCommandLineParser parser;
+    parser.addOption(ClockOption());
+    EXPECT_TRUE(parser.parse(QStringList{"table-server"} + args));
+    return readClockOption(parser);
+}
+
+TEST(TableClock, StartsWhereTheCommandLineSaysAndRunsOn)
+{
+    QElapsedTimer waited;
+    waited.start();
+    const auto noon = clockOf({"--clock", "1717243200"});
+    ASSERT_TRUE(noon);
+    const std::int64_t now = noon->now();
+    EXPECT_GE(now, 1717243200);
+    EXPECT_LE(now, 1717243200 + waited.elapsed() / 1000);
+    const auto ofDay = clockOf({});
+    ASSERT_TRUE(ofDay);
+    EXPECT_LE(std::abs(ofDay->now() - QDateTime::currentSecsSinceEpoch()), 1);
+    for (const char* bad : {"noon", "-1", "2147483648", ""})
+        EXPECT_FALSE(clockOf({"--clock", bad})) << bad;
 }
 
 } // namespace

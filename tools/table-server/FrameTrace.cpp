@@ -1,5 +1,7 @@
 #include "FrameTrace.h"
 
+#include "TournamentTrace.h"
+
 #include "wire/MatchMessages.h"
 
 #include <algorithm>
@@ -92,7 +94,7 @@ std::string clientBody(const Frame& f)
     }
     if (f.type() == TypeByte(MsgType::MatchSign))
         return "match=" + std::to_string(wire::DecodeRequestId(f));
-    return "";
+    return tournamentClientBody(f);
 }
 
 // What the server sends.
@@ -139,7 +141,7 @@ std::string serverBody(const Frame& f)
         return "match=" + std::to_string(r.id) + " result=" + std::to_string(r.result) + " signed=" + std::to_string(r.signNum)
              + " text=" + r.text.toStdString();
     }
-    default: return "";
+    default: return tournamentServerBody(f);
     }
 }
 

@@ -1,11 +1,10 @@
 #include "MatchService.h"
 
 #include "AdServer.h"
+#include "TableClock.h"
 #include "TableGame.h"
 #include "wire/Gbk.h"
 
-#include <QDateTime>
-#include <memory>
 #include "wire/MatchMessages.h"
 #include "wire/Md5.h"
 #include "wire/MessageType.h"
@@ -72,10 +71,16 @@ std::optional<std::vector<Frame>> MatchService::answer(const Frame& f)
     return std::vector<Frame>{wire::EncodeMatchSignReply(reply)};
 }
 
-bool MatchCommandLine::install(const QCommandLineParser& parser, AdServer& ads, TableGame& game) const
+void MatchCommandLine::addTo(QCommandLineParser& parser) const
 {
-    if (!parser.isSet(match))
-        return true;
+    parser.addOptions({match, autoSign, start, ClockOption()});
+}
+
+bool MatchCommandLine::prepare(const QCommandLineParser& parser, AdServer& ads, MatchSetup& setup) const
+{
+    const std::optional<TableClock> clock = readClockOption(parser);
+    if (!clock)
+        return false;
     if (ads.port() == 0 && !ads.listen(0))
         return false;
     const QByteArray path = "/f/match.xml";
@@ -83,10 +88,21 @@ bool MatchCommandLine::install(const QCommandLineParser& parser, AdServer& ads, 
     MatchOptions options;
     options.autoSignSecs = parser.value(autoSign).toInt();
     options.startSecs = parser.value(start).toInt();
-    auto service = std::make_shared<MatchService>(options, ads.urlOf(path),
-                                                  [] { return QDateTime::currentSecsSinceEpoch(); });
-    game.addService({[service] { return service->afterLogin(); },
-                     [service](const Frame& f) { return service->answer(f); }});
+    setup.clock = std::make_shared<TableClock>(*clock);
+    setup.service = std::make_shared<MatchService>(options, ads.urlOf(path),
+                                                   [clock = setup.clock] { return clock->now(); });
+    return true;
+}
+
+bool MatchCommandLine::install(const QCommandLineParser& parser, AdServer& ads, TableGame& game) const
+{
+    if (!parser.isSet(match))
+        return true;
+    MatchSetup setup;
+    if (!prepare(parser, ads, setup))
+        return false;
+    game.addService({[service = setup.service] { return service->afterLogin(); },
+                     [service = setup.service](const Frame& f) { return service->answer(f); }});
     return true;
 }
 

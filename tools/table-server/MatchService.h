@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     static constexpr std::int32_t MatchId = 1;
 
     std::vector<Frame> afterLogin();
+    // The start of the match's run (server seconds) and the player's sign-up.
+    std::int32_t start() const { return start_; }
+    bool signedUp() const { return signedUp_; }
     // The answer to a client frame of the matches; nothing for other frames.
     std::optional<std::vector<Frame>> answer(const Frame& f);
 
@@ -44,10 +48,17 @@ private:
 };
 
 class AdServer;
+class TableClock;
 class TableGame;
 
-// The command line of the matches: --match, --auto-sign-secs N and
-// --match-start-secs N. Installed, the service answers at the table and its
+// The matches' service and the clock it runs on, shared with the tournament.
+struct MatchSetup {
+    std::shared_ptr<MatchService> service;
+    std::shared_ptr<TableClock> clock;
+};
+
+// The command line of the matches: --match, --auto-sign-secs N,
+// --match-start-secs N and --clock SECONDS (TableClock.h). Installed, the service answers at the table and its
 // file is served by the page server (started on a free port when
 // --ad-port is not given).
 struct MatchCommandLine {
@@ -57,9 +68,13 @@ struct MatchCommandLine {
     QCommandLineOption start{"match-start-secs", "The match of --match starts this long after the login "
                              "(default 600).", "s", "600"};
 
-    void addTo(QCommandLineParser& parser) const { parser.addOptions({match, autoSign, start}); }
-    // False when the page server cannot be started.
+    void addTo(QCommandLineParser& parser) const;
+    // With --match, the service answers at the table. False when the page
+    // server cannot be started or the clock is malformed.
     bool install(const QCommandLineParser& parser, AdServer& ads, TableGame& game) const;
+    // The service and its clock, its file served by the page server, not
+    // yet at the table; false as install.
+    bool prepare(const QCommandLineParser& parser, AdServer& ads, MatchSetup& setup) const;
 };
 
 } // namespace tableserver

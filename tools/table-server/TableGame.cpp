@@ -133,6 +133,13 @@ bool TableGame::answeredByService(const Frame& f)
     return false;
 }
 
+void TableGame::sendFromServices(SideService::Frames SideService::*hook)
+{
+    for (const SideService& s : services_)
+        for (const Frame& out : (s.*hook)())
+            send(out);
+}
+
 // The client's chat line comes back to it as it was sent, from its seat;
 // the robots hear nothing, whispers included.
 void TableGame::relayChat(const Frame& f)
@@ -164,9 +171,7 @@ void TableGame::handleLogin(const wire::LoginOut& r)
     sendSeating();
     if (auto bag = options_.bag.afterLogin())
         send(*bag);
-    for (const SideService& s : services_)
-        for (const Frame& out : s.afterLogin())
-            send(out);
+    sendFromServices(&SideService::afterLogin);
     after(options_.startDelayMs, [this] {
         if (phase_ != Phase::Waiting)
             return;
@@ -305,6 +310,7 @@ void TableGame::handleContinue()
         return startHand();
     if (phase_ != Phase::HandOver || seats_[kClient].continued)
         return reject();
+    sendFromServices(&SideService::clientContinued);
     seatContinued(kClient);
 }
 
@@ -386,6 +392,7 @@ void TableGame::startHand()
     declaring_ = false;
     clientPromptOpen_ = false;
     discarder_ = -1;
+    sendFromServices(&SideService::handStarted);
     wire::HandStart start{.seat = seatBit(banker_), .diceDouble = static_cast<std::uint8_t>(options_.diceDouble)};
     for (std::int16_t& d : start.dice)
         d = static_cast<std::int16_t>(1 + drawIndex(rng_, 6));
@@ -657,6 +664,7 @@ void TableGame::endHand(int winner, int discarder)
         hand.lastTile = selfDrawn && wall_.empty();
     }
     sendResults(hand);
+    sendFromServices(&SideService::handEnded);
     if (auto change = options_.bag.afterHand())
         send(*change);
     if (winner >= 0 && options_.flipTile)

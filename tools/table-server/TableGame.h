@@ -46,10 +46,16 @@ struct GameOptions {
 };
 
 // A service beside play (the matches): its frames after each login, and
-// its answers to the client frames it serves (nothing: not its frame).
+// its answers to the client frames it serves (nothing: not its frame); its
+// frames at each hand's start (before the deal), after each hand's results
+// and when the client asks for the next hand.
 struct SideService {
-    std::function<std::vector<Frame>()> afterLogin;
+    using Frames = std::function<std::vector<Frame>()>;
+    Frames afterLogin;
     std::function<std::optional<std::vector<Frame>>(const Frame&)> answer;
+    Frames handStarted = [] { return std::vector<Frame>{}; };
+    Frames handEnded = [] { return std::vector<Frame>{}; };
+    Frames clientContinued = [] { return std::vector<Frame>{}; };
 };
 
 enum class Phase { NoClient, Waiting, AwaitTurn, AwaitClaims, HandOver };
@@ -155,6 +161,7 @@ private:
     ChatSeat chatSeat(int seat) const { return {seatBit(seat), seats_[seat].account}; }
 
     bool answeredByService(const Frame& f);
+    void sendFromServices(SideService::Frames SideService::*hook);
 
     std::vector<SideService> services_;
     DiscardPlan robotPlan_;

@@ -4,6 +4,7 @@
 #include "MatchService.h"
 #include "PropService.h"
 #include "TableServer.h"
+#include "TournamentRun.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -90,6 +91,8 @@ int main(int argc, char** argv)
     addBagOption(parser);
     const MatchCommandLine matches;
     matches.addTo(parser);
+    const TournamentCommandLine tournament;
+    tournament.addTo(parser);
     parser.process(app);
 
     GameOptions options;
@@ -124,7 +127,7 @@ int main(int argc, char** argv)
     QtScheduler scheduler;
     TableServer server(options, scheduler);
     server.setTrace(parser.isSet(trace));
-    if (!matches.install(parser, ads, server.game()))
+    if (!tournament.install(parser, matches, ads, server.game(), options.bag.items))
         return 1;
     for (const QString& file : parser.values(wall))
         if (!loadWall(file, server.game()))

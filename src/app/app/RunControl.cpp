@@ -1,5 +1,7 @@
 #include "app/RunControl.h"
 
+#include "app/TournamentShots.h"
+
 #include "widgets/Desktop.h"
 #include "client/Client.h"
 #include "match/ListPanel.h"
@@ -40,6 +42,8 @@ int historyHands(const Process& process)
 
 RunControl::RunControl(Client& c, widgets::Desktop& desktop) : c_(c), desktop_(desktop) {}
 
+RunControl::~RunControl() = default;
+
 void RunControl::install()
 {
     shotsDir_ = qEnvironmentVariable("TORVELLE_SHOTS_DIR");
@@ -68,6 +72,10 @@ void RunControl::install()
     c_.matchEvents.stripCaption.listen([](const match::StripCaptionChanged& e) {
         writeLine(QStringLiteral("torvelle-run: match strip caption: ") + e.caption);
     });
+    tournament_ = std::make_unique<TournamentShots>(
+        // The panels lie on the table: the result window would hide them.
+        c_, shotsDir_, [this](const QString& path) { writeShot(path, false); }, &RunControl::writeLine);
+    tournament_->install();
     matchWatch_.setInterval(100);
     connect(&matchWatch_, &QTimer::timeout, this, &RunControl::matchListReady);
     matchWatch_.start();
@@ -218,13 +226,17 @@ void RunControl::writeLine(const QString& line)
 }
 
 // The table window with the result boards drawn over it where they stand.
-void RunControl::writeShot(const QString& path)
+void RunControl::writeShot(const QString& path, bool boards)
 {
     desktop_.syncViews();
     QWidget* table = desktop_.viewOf(c_.view.MainForm);
     if (!table)
         return;
     QPixmap shot = table->grab();
+    if (!boards) {
+        shot.save(path);
+        return;
+    }
     QPainter painter(&shot);
     const ui::Form* goods = c_.shop.FrmGoods.peek();
     for (const ui::Form* board : {static_cast<const ui::Form*>(&c_.boards.Score),
@@ -243,7 +255,8 @@ void RunControl::writeShot(const QString& path)
 void RunControl::checkExit()
 {
     const auto& conn = c_.conn;
-    if (conn.SoftTimers[connection::ReadyCountdown].Flag || !conn.SendRing.empty() || !pendingLine_.isEmpty())
+    if (conn.SoftTimers[connection::ReadyCountdown].Flag || !conn.SendRing.empty() || !pendingLine_.isEmpty()
+        || (tournament_ && tournament_->pending()))
         return;
     exitWatch_.stop();
     c_.platform.process.end();

@@ -15,6 +15,8 @@
 //                              ends (match-panel.png), then closed; without
 //                              an automatic sign-up window the detail's
 //                              sign-up button is pressed;
+//                              with a tournament run, ranking.png and
+//                              list.png (TournamentShots.h);
 //                              after a reconnection the rebuilt table is
 //                              reported and pictured (rebuilt-N.png);
 //                              after the first hand the goods window is
@@ -33,16 +35,21 @@
 #include <QString>
 #include <QTimer>
 
+#include <memory>
+
 namespace torvelle {
 struct Client;
 namespace widgets {
 class Desktop;
 }
 
+class TournamentShots;
+
 class RunControl : public QObject {
     Q_OBJECT
 public:
     RunControl(Client& c, widgets::Desktop& desktop);
+    ~RunControl() override;
 
     // Reads the environment and, when asked for, hooks into the dispatcher.
     // Call after the client is wired and before it loads.
@@ -57,7 +64,9 @@ private:
     void noticeQueued();
     void watchLine(const char* message, uint8_t seatBit);
     static void writeLine(const QString& line);
-    void writeShot(const QString& path);
+    // The table window, with the result boards and the goods window drawn
+    // over it where they show unless `boards` is false.
+    void writeShot(const QString& path, bool boards = true);
     void checkExit();
     void matchListReady();
     void matchShots();
@@ -73,6 +82,7 @@ private:
     int rebuilds_ = 0;
     QTimer exitWatch_;
     QTimer matchWatch_;   // until the match list is ready
+    std::unique_ptr<TournamentShots> tournament_;
 };
 
 } // namespace torvelle
