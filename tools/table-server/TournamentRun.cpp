@@ -26,9 +26,8 @@ constexpr int SignPool = 2600, JadePool = 3000;
 constexpr int Cigarette = 3, CigarettePrize = 5;
 // An item no goods catalogue lists.
 constexpr int UnknownItem = 60000;
-// The ticker colour of the start notice: orange (red, green, blue).
-constexpr std::array<std::uint8_t, 3> StartColour{0xFF, 0x80, 0x00};
-constexpr int ColourAt = 9;
+// The ticker colour of the start notice: orange (red + 256 green + 65536 blue).
+constexpr std::uint32_t StartColour = 0xFF + 0x80 * 256;
 
 struct MadeUpEntrant {
     const char* name;
@@ -49,9 +48,9 @@ int prizeGold(int place)
     return place >= 4 && place <= 10 ? 500 : 0;
 }
 
-Frame notice(int subtype, const QString& text)
+Frame notice(int subtype, const QString& text, std::uint32_t color = 0)
 {
-    return wire::EncodeServerNotice({subtype, text});
+    return wire::EncodeServerNotice({subtype, text, color});
 }
 
 } // namespace
@@ -142,9 +141,7 @@ std::vector<Frame> TournamentRun::startRun()
     }
     out.push_back(wire::EncodeRunStateChange({id, start, 1, QStringLiteral("比赛已开始，祝您取得好成绩！")}));
     out.push_back(wire::EncodeNextRun({id, start + NextRunAfter, RunDuration}));
-    Frame started = notice(6, QStringLiteral("XX1XX每日赛开始了，请参赛选手做好准备"));
-    std::copy(StartColour.begin(), StartColour.end(), started.data() + ColourAt);
-    out.push_back(started);
+    out.push_back(notice(6, QStringLiteral("XX1XX每日赛开始了，请参赛选手做好准备"), StartColour));
     return out;
 }
 
