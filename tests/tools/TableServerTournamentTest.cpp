@@ -93,7 +93,7 @@ TEST_F(Tournament, TheRunStartsAtTheNextHandWithTheClockMovedToItsStart)
     ASSERT_TRUE(started);
     EXPECT_EQ(started->start, start);
     EXPECT_EQ(started->state, 1);
-    EXPECT_EQ(wire::DecodeNextRun(out[2]), (wire::NextRun{1, start + 3600, 1800}));
+    EXPECT_EQ(wire::DecodeNextRun(out[2]), (wire::NextRun{1, start + 7200, 1800}));
     EXPECT_EQ(wire::DecodeServerNotice(out[3]).subtype, 6);
     EXPECT_EQ((std::array<int, 3>{out[3][9], out[3][10], out[3][11]}), (std::array<int, 3>{0xFF, 0x80, 0x00}));
     EXPECT_TRUE(run.handStarted().empty());

@@ -21,7 +21,9 @@ using torvelle::MsgType;
 
 namespace {
 
-constexpr int RunDuration = 1800, NextRunAfter = 3600;
+// The next run starts two hours after this one: beyond the hour of automatic
+// sign-up that the tests give, so a client stays signed up for one run.
+constexpr int RunDuration = 1800, NextRunAfter = 7200;
 constexpr int SignPool = 2600, JadePool = 3000;
 constexpr int Cigarette = 3, CigarettePrize = 5;
 // An item no goods catalogue lists.
