@@ -33,7 +33,7 @@ Tile claimTile(const wire::ClaimOut& r, int i) { return static_cast<Tile>(r.word
 } // namespace
 
 TableGame::TableGame(GameOptions options, Scheduler& scheduler, Sink toClient)
-    : options_(options), chat_(options.chat, options.seed), scheduler_(scheduler), sink_(std::move(toClient)),
+    : options_(options), chat_(options.chat, options.seed), robotProps_(options.seed), scheduler_(scheduler), sink_(std::move(toClient)),
       rng_(options.seed)
 {
     for (int s = 1; s < 3; ++s)
@@ -480,6 +480,9 @@ void TableGame::robotTurn(int seat)
 {
     if (auto said = chat_.robotTurn(chatSeat(seat), chatSeat(kClient)))
         send(*said);
+    if (options_.props)
+        if (auto used = robotProps_.turn(seatBit(seat), seats_[seat].account, seatBit(kClient)))
+            send(*used);
     const SeatState& s = seats_[seat];
     if (turnOffered_ & action::Win)
         return win(seat, true);
@@ -685,6 +688,9 @@ void TableGame::sendResults(const FinishedHand& hand)
         send(wire::EncodeSeatResult(seatResultMessage(seatBit(s), lastSettlement_.seats[s])));
     for (int s = 0; s < 3; ++s)
         send(wire::EncodeSettlement(settlementMessage(seatBit(s), lastSettlement_, s, QStringLiteral("新手"))));
+    for (const SideService& service : services_)
+        for (const Frame& out : service.afterSettlement({hand.winner == kClient, seats_[kClient].account}))
+            send(out);
     if (options_.props)
         send(handPrizes(hand.winner, hand.winner >= 0 ? seatBit(hand.winner) : 0));
     send(wire::EncodeTableStatus({.kind = wire::TableStatus::Waiting, .w1 = options_.seatChange ? 1 : 0,
