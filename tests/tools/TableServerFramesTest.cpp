@@ -229,3 +229,21 @@ TEST(TableServerFrames, TraceLineNamesTypeSeatWordsAndBody)
     const std::string line = describeFrame("send", wire::EncodeDraw({.seat = 2, .tiles = {0, 0, 0, 0x29}}));
     EXPECT_EQ(line, "send type=5 Draw seat=2 b4=0 w=0,0,0,41 tile=b9");
 }
+
+// The bag, gold and notice messages name what they carry.
+TEST(TableServerFrames, TraceLinesOfTheBagGoldAndNotices)
+{
+    struct Case {
+        Frame frame;
+        std::string line;
+    };
+    const Case cases[] = {
+        {wire::EncodeBagList({{{3, 20}, {9, 2}}}), "send type=85 Bag seat=0 b4=0 w=0,0,0,0 items=3:20,9:2"},
+        {wire::EncodeBagChange({{3, 19}}), "send type=86 BagChange seat=0 b4=0 w=0,0,0,0 item=3 count=19"},
+        {wire::EncodeMyGold({-300, QStringLiteral("x")}), "send type=91 Gold seat=0 b4=0 w=0,0,0,0 amount=-300"},
+        {wire::EncodeServerNotice({1, QStringLiteral("1000200")}),
+         "send type=95 ServerNotice seat=0 b4=0 w=0,0,0,0 subtype=1 text=1000200"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(describeFrame("send", c.frame), c.line);
+}

@@ -95,9 +95,34 @@ std::string clientBody(const Frame& f)
     return "";
 }
 
+// The bag, gold and notice messages the server sends.
+std::string itemBody(const Frame& f)
+{
+    switch (static_cast<MsgType>(f.type())) {
+    case MsgType::BagList: {
+        std::string items;
+        for (const auto& e : wire::DecodeBagList(f).entries)
+            items += (items.empty() ? "" : ",") + std::to_string(e.itemId) + ":" + std::to_string(e.count);
+        return "items=" + items;
+    }
+    case MsgType::BagChange: {
+        const auto e = wire::DecodeBagChange(f).item;
+        return "item=" + std::to_string(e.itemId) + " count=" + std::to_string(e.count);
+    }
+    case MsgType::MyGold: return "amount=" + std::to_string(std::int64_t(wire::DecodeMyGold(f).amount));
+    case MsgType::Notice: {
+        const auto n = wire::DecodeServerNotice(f);
+        return "subtype=" + std::to_string(n.subtype) + " text=" + text(n.text);
+    }
+    default: return "";
+    }
+}
+
 // What the server sends.
 std::string serverBody(const Frame& f)
 {
+    if (std::string items = itemBody(f); !items.empty())
+        return items;
     switch (static_cast<MsgType>(f.type())) {
     case MsgType::SeatName:
     case MsgType::Ready: return "name=" + text(wire::DecodeNameMessage(f).name);
@@ -171,7 +196,12 @@ const char* messageName(int type, bool fromClient)
     case MsgType::Reconnect: return "Reconnect";
     case MsgType::ReconnectReply: return "ReconnectReply";
     case MsgType::Snapshot: return "Snapshot";
-    case MsgType::MarqueeNotice: return "Notice";
+    case MsgType::MarqueeNotice: return fromClient ? "ItemOrder" : "Notice";
+    case MsgType::BagList: return "Bag";
+    case MsgType::BagChange: return "BagChange";
+    case MsgType::MyGold: return "Gold";
+    case MsgType::PrizeList: return "PrizeList";
+    case MsgType::Notice: return fromClient ? "NoticeRequest" : "ServerNotice";
     default: return "Other";
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/Process.h"
 #include "rewards/GoodsWindow.h"
 #include "wire/MessageType.h"
+#include "wire/ServerMessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,6 +62,8 @@ void RunControl::install()
     c_.tableEvents.matchFrame.listen([this](const MatchFrameReceived& e) {
         if (e.frame.type() == TypeByte(MsgType::MarqueeNotice))
             noticeQueued();
+        else if (e.frame.type() == TypeByte(MsgType::Notice) && wire::DecodeServerNotice(e.frame).subtype == 1)
+            prizePoolArrived();
     });
     c_.chat.sysLineAdded.listen([](const chat::SysLineAdded& e) {
         writeLine(QStringLiteral("torvelle-run: system line: ") + e.text);
@@ -80,6 +83,7 @@ void RunControl::install()
 void RunControl::handSettled()
 {
     ++hands_;
+    chestsSeen_ = false;
     QStringList seats;
     for (std::size_t i = 0; i < 3; ++i)
         seats << c_.table.Players[i].Name + QLatin1Char(' ') + signedAmount(c_.table.HandAmount[i]);
@@ -100,6 +104,12 @@ void RunControl::handSettled()
 // table.
 void RunControl::shotWhenScoreShows()
 {
+    if (c_.play.ChestPicking && !chestsSeen_) {
+        chestsSeen_ = true;
+        writeLine(QStringLiteral("torvelle-run: chests shown for hand %1: %2")
+                      .arg(hands_)
+                      .arg(c_.view.MainForm.LbProp.caption().simplified()));
+    }
     if (!c_.boards.Score.Visible)
         return;
     shotWatch_.stop();
@@ -210,6 +220,17 @@ void RunControl::noticeQueued()
         writeLine(QStringLiteral("torvelle-run: ticker notice: ") + queued.last().text);
 }
 
+// The prize pool as its labels show it once the notice is handled.
+void RunControl::prizePoolArrived()
+{
+    QString shown;
+    const auto& labels = c_.view.MainForm.Lb_prize;
+    for (int i = labels.lbound(); labels.count() > 0 && i <= labels.ubound(); ++i)
+        if (labels.exists(i) && labels(i).Visible)
+            shown += labels(i).caption();
+    writeLine(QStringLiteral("torvelle-run: prize pool shown: ") + shown);
+}
+
 void RunControl::writeLine(const QString& line)
 {
     const QByteArray bytes = line.toUtf8() + '\n';
@@ -239,11 +260,15 @@ void RunControl::writeShot(const QString& path)
     shot.save(path);
 }
 
-// Ends the program once the next-hand request has been queued and written.
+// Ends the program once the next-hand request has been queued and written
+// and the goods pictures' downloads have ended.
 void RunControl::checkExit()
 {
     const auto& conn = c_.conn;
     if (conn.SoftTimers[connection::ReadyCountdown].Flag || !conn.SendRing.empty() || !pendingLine_.isEmpty())
+        return;
+    const auto* goods = c_.shop.FrmGoods.peek();
+    if (goods && goods->Timer1.enabled())
         return;
     exitWatch_.stop();
     c_.platform.process.end();

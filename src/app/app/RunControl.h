@@ -20,6 +20,8 @@
 //                              after the first hand the goods window is
 //                              opened over the table and pictured
 //                              (shop-1.png), then closed;
+//                              the chests shown after a hand and the prize
+//                              pool each time it arrives are reported;
 //                              emoticons that start playing at a seat and
 //                              notices queued on the ticker are reported
 //                              there too; a watcher reports every deal,
@@ -27,7 +29,8 @@
 //                              concealed tiles and melds, and every seat
 //                              after a rebuild;
 //   TORVELLE_EXIT_AFTER_HANDS  after N settled hands, once the next-hand
-//                              request has gone out, the program ends.
+//                              request has gone out and the goods pictures'
+//                              downloads have ended, the program ends.
 // With neither set the program runs exactly as the hall started it.
 #include <QObject>
 #include <QString>
@@ -55,6 +58,7 @@ private:
     void tableRebuilt();
     void emoticonsPlaying();
     void noticeQueued();
+    void prizePoolArrived();
     void watchLine(const char* message, uint8_t seatBit);
     static void writeLine(const QString& line);
     void writeShot(const QString& path);
@@ -68,6 +72,7 @@ private:
     QString shotsDir_;
     int exitAfter_ = 0;
     int hands_ = 0;
+    bool chestsSeen_ = false;   // this hand's chests were reported
     QString pendingLine_;   // the summary waiting for the result window
     QTimer shotWatch_;
     int rebuilds_ = 0;
