@@ -143,6 +143,19 @@ TEST_F(ResultsTest, ThirdSettlementPlacesTheOrderAndSkipsTheChipAsk)
     EXPECT_FALSE(c.conn.TimerKeepAlive.enabled());
 }
 
+TEST_F(ResultsTest, AHeldOrderTheFullRingRefusesStaysHeld)
+{
+    c.rewards.BuyPending = True;
+    c.rewards.BuyCount = 5;
+    queued();
+    for (int i = 0; i < 511; ++i)
+        ASSERT_TRUE(c.conn.SendRing.appendFrame(MsgFrame{}));
+    settleHand();
+    EXPECT_EQ(c.rewards.BuyPending, True);
+    EXPECT_EQ(c.rewards.BuyCount, 5);
+    EXPECT_EQ(queued().size(), 511);
+}
+
 TEST_F(ResultsTest, ThirdSettlementWithPluginWaitsForItsScores)
 {
     fake::FakePropPlugin& prop = runProp();

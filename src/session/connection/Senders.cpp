@@ -17,11 +17,12 @@ bool QueueFrame(Session& client, const MsgFrame& frame)
     return client.conn.SendRing.appendFrame(frame);
 }
 
-void SendFrame(Session& client, MsgFrame frame)
+bool SendFrame(Session& client, MsgFrame frame)
 {
     frame.setToken(client.conn.SessionBytes);
-    QueueFrame(client, frame);
+    const bool queued = QueueFrame(client, frame);
     ArmJob(client.conn, SendJob);
+    return queued;
 }
 
 bool SendNextFrame(Session& client)

@@ -16,8 +16,9 @@ namespace torvelle::connection {
 void ResetNetBuffers(Session& client);
 
 // Stamps the token bytes into the frame (made by one of the encoders of
-// wire/ClientMessages.h) and queues it. Arms the send job.
-void SendFrame(Session& client, MsgFrame frame);
+// wire/ClientMessages.h) and queues it. Arms the send job. False when the
+// ring refused it (it would have run full).
+bool SendFrame(Session& client, MsgFrame frame);
 
 // Appends a finished frame to the send ring; refused (false, nothing
 // stored) when the ring could not take it without running full.

@@ -3,8 +3,10 @@
 #include "dispatch/Dispatcher.h"
 #include "dispatch/TableHelpers.h"
 #include "play/Claims.h"
+#include "props/ItemMessages.h"
 #include "props/PropBridge.h"
 #include "table/Table.h"
+#include "wire/ClientMessages.h"
 
 namespace torvelle::dispatch {
 
@@ -27,8 +29,8 @@ void startSettlement(Table& c)
     auto& m = c.view.MainForm;
     if (c.dispatch.G_MatchType >= 2)
         c.conn.TimerKeepAlive.setEnabled(true);
-    if (c.rewards.BuyPending) {
-        rewards::SendItemOrder(c, 2, 3, c.rewards.BuyCount);
+    // A held order the full send ring refuses stays held for the next hand.
+    if (c.rewards.BuyPending && rewards::SendItemOrder(c, wire::ItemOrderBuy, rewards::ItemCigarette, c.rewards.BuyCount)) {
         c.rewards.BuyPending = False;
         c.rewards.BuyCount = 0;
     }

@@ -11,7 +11,6 @@
 namespace torvelle::rewards {
 
 namespace {
-constexpr int ItemOrderType = 93;
 constexpr int ChestPictures = 14;   // ImgProp(1..14) beside the design's 0
 const QString PluginKey = QStringLiteral("zevevazoz");
 
@@ -153,15 +152,6 @@ void RecState(PropPlugin& p, int kind, bool flag, int seat)
 int AnsiByteLen(const QString& s)
 {
     return int(gbk::encode(s).size());
-}
-
-void SendItemOrder(Table& c, int kind, int item, int count)
-{
-    MsgFrame f;
-    f[frameoff::Type] = ItemOrderType;
-    FrameWriter(f, frameoff::Body).u8(static_cast<uint8_t>(kind)).le32(static_cast<uint32_t>(item))
-        .le32(static_cast<uint32_t>(count));
-    connection::SendFrame(c, f);
 }
 
 void RefreshChipText(Table& c, bool)

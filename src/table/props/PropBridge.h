@@ -30,8 +30,6 @@ void RecState(PropPlugin& p, int kind, bool flag, int seat);
 // GBK bytes of s: 2 per double-byte character, else 1.
 int AnsiByteLen(const QString& s);
 
-// The cigarette order (kind 2, item 3) sent at the settlement.
-void SendItemOrder(Table& c, int kind, int item, int count);
 // Re-reads the chip stake and re-sends it when it changed.
 void RefreshChipText(Table& c, bool force);
 } // namespace rewards

@@ -121,6 +121,29 @@ MsgFrame EncodeReconnect(MsgFrame login, const std::array<uint8_t, 2>& token, co
     return login;
 }
 
+MsgFrame EncodeItemOrder(const ItemOrderOut& m)
+{
+    MsgFrame f;
+    f[frameoff::Type] = TypeByte(MsgType::ItemOrder);
+    FrameWriter(f, frameoff::Body).u8(m.kind).le32(m.item).le32(m.count);
+    return f;
+}
+
+MsgFrame EncodePrizeListRequest(uint32_t key)
+{
+    MsgFrame f;
+    f[frameoff::Type] = TypeByte(MsgType::PrizeList);
+    FrameWriter(f, frameoff::Body).le32(key);
+    return f;
+}
+
+MsgFrame EncodeNoticeRequest()
+{
+    MsgFrame f;
+    f[frameoff::Type] = TypeByte(MsgType::Notice);
+    return f;
+}
+
 namespace {
 
 bool isType(const MsgFrame& f, MsgType type)
@@ -190,6 +213,30 @@ std::optional<LoginOut> DecodeLogin(const MsgFrame& f)
     m.token = f.token();
     m.reconnectId = f.reconnectId();
     return m;
+}
+
+std::optional<ItemOrderOut> DecodeItemOrder(const MsgFrame& f)
+{
+    if (!isType(f, MsgType::ItemOrder))
+        return std::nullopt;
+    FrameReader r(f, frameoff::Body);
+    ItemOrderOut m;
+    m.kind = r.u8();
+    m.item = r.le32();
+    m.count = r.le32();
+    return m;
+}
+
+std::optional<uint32_t> DecodePrizeListRequest(const MsgFrame& f)
+{
+    if (!isType(f, MsgType::PrizeList))
+        return std::nullopt;
+    return FrameReader(f, frameoff::Body).le32();
+}
+
+bool DecodeNoticeRequest(const MsgFrame& f)
+{
+    return isType(f, MsgType::Notice);
 }
 
 } // namespace torvelle::wire

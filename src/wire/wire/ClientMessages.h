@@ -73,6 +73,24 @@ std::optional<MsgFrame> EncodeLogin(const QString& userName, const QString& user
 // and the four bytes of the reconnect id; nothing else changes.
 MsgFrame EncodeReconnect(MsgFrame login, const std::array<uint8_t, 2>& token, const std::array<uint8_t, 4>& id);
 
+// The item order (type 93): kind 2 buys, kind 3 stakes; the item id and the
+// count as 32-bit little-endian values at 17 and 21.
+enum ItemOrderKind : uint8_t { ItemOrderBuy = 2, ItemOrderStake = 3 };
+struct ItemOrderOut {
+    uint8_t kind = 0;       // 16
+    uint32_t item = 0;      // 17..20
+    uint32_t count = 0;     // 21..24
+    friend bool operator==(const ItemOrderOut&, const ItemOrderOut&) = default;
+};
+MsgFrame EncodeItemOrder(const ItemOrderOut& m);
+
+// The prize-winner list request (type 94): the key at 16..19, little-endian
+// (0 asks for the whole list).
+MsgFrame EncodePrizeListRequest(uint32_t key);
+
+// The notice request (type 95): no body.
+MsgFrame EncodeNoticeRequest();
+
 // What the game server reads of these frames. A decoder gives nothing for a
 // frame whose type word is not its message's.
 
@@ -114,5 +132,10 @@ struct LoginOut {
     friend bool operator==(const LoginOut&, const LoginOut&) = default;
 };
 std::optional<LoginOut> DecodeLogin(const MsgFrame& f);
+
+// The item order, the prize-list request's key and the notice request.
+std::optional<ItemOrderOut> DecodeItemOrder(const MsgFrame& f);
+std::optional<uint32_t> DecodePrizeListRequest(const MsgFrame& f);
+bool DecodeNoticeRequest(const MsgFrame& f);
 
 } // namespace torvelle::wire

@@ -56,6 +56,7 @@ enum class MsgType : uint8_t {
     MyGold = 91,          // a change of the player's gold
     SeatGold = 92,        // a seat's gold
     MarqueeNotice = 93,   // a notice for the ticker; an item order (client)
+    ItemOrder = 93,       // the client's item order (the server's 93 is the ticker's)
     PrizeList = 94,       // prize-winner list, both ways
     Notice = 95,          // prize-pool and reward notices; a request (client)
     MatchLast = 99,

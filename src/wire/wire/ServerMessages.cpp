@@ -749,4 +749,119 @@ MsgFrame EncodeBagChange(const BagChange& m)
     return f;
 }
 
+namespace {
+
+constexpr int WinSubTypeAt = 16, WinNewsAt = 17, WinCountAt = 18, WinRecordsAt = 19;
+constexpr int WinNameAt = 4, WinNameLen = 16, WinTimeAt = 20, WinTextAt = 24, WinTextLen = 24;
+constexpr int WinShortAt = 48, WinLongAt = 50, WinItemCountAt = 54, WinItemsAt = 55;
+constexpr int WinItemSize = BagEntrySize, WinFixedSize = 56;   // an item is laid out as a bag entry
+
+int winnerSize(int items) { return WinFixedSize + WinItemSize * items; }
+
+// A text field of a winner record: a byte of 0x80 or more takes the next
+// byte with it, a zero byte ends the text, and no character runs past the
+// field. With `cut`, a double-byte character that starts in the field's last
+// three bytes, or a single-byte one in its last two, ends the text with "...".
+QString winnerText(const MsgFrame& f, int from, int size, bool cut)
+{
+    QByteArray raw;
+    for (int i = 0; i < size;) {
+        const uint8_t b = byteAt(f, from + i);
+        if (b == 0)
+            break;
+        const int len = b < 0x80 ? 1 : 2;
+        if (cut && i >= size - (len == 2 ? 3 : 2))
+            return gbk::decode(raw) + QStringLiteral("...");
+        if (i + len > size)
+            break;
+        for (int k = 0; k < len; ++k)
+            raw.append(static_cast<char>(byteAt(f, from + i + k)));
+        i += len;
+    }
+    return gbk::decode(raw);
+}
+
+int32_t le32At(const MsgFrame& f, int i) { return static_cast<int32_t>(FrameReader(f, at(i)).le32()); }
+
+int le16At(const MsgFrame& f, int i) { return byteAt(f, i) | (byteAt(f, i + 1) << 8); }
+
+void putLe16(MsgFrame& f, int i, int v)
+{
+    f[at(i)] = static_cast<uint8_t>(v & 0xFF);
+    f[at(i + 1)] = static_cast<uint8_t>((v >> 8) & 0xFF);
+}
+
+PrizeWinnerRecord readWinner(const MsgFrame& f, int from, int items)
+{
+    PrizeWinnerRecord r;
+    r.key = le32At(f, from);
+    r.name = winnerText(f, from + WinNameAt, WinNameLen, false);
+    r.time = le32At(f, from + WinTimeAt);
+    r.text = winnerText(f, from + WinTextAt, WinTextLen, true);
+    r.shortNumber = static_cast<int16_t>(le16At(f, from + WinShortAt));
+    r.longNumber = le32At(f, from + WinLongAt);
+    for (int i = 0; i < items; ++i) {
+        const BagEntry item = readBagEntry(f, from + WinItemsAt + WinItemSize * i);
+        r.itemIds.push_back(item.itemId);
+        r.itemCounts.push_back(item.count);
+    }
+    r.kind = byteAt(f, from + WinItemsAt + WinItemSize * items);
+    return r;
+}
+
+void writeWinner(MsgFrame& f, int from, const PrizeWinnerRecord& r)
+{
+    const int items = static_cast<int>(std::min(r.itemIds.size(), r.itemCounts.size()));
+    FrameWriter(f, at(from)).le32(static_cast<uint32_t>(r.key));
+    putText(f, from + WinNameAt, WinNameLen, r.name);
+    FrameWriter(f, at(from + WinTimeAt)).le32(static_cast<uint32_t>(r.time));
+    putText(f, from + WinTextAt, WinTextLen, r.text);
+    putLe16(f, from + WinShortAt, r.shortNumber);
+    FrameWriter(f, at(from + WinLongAt)).le32(static_cast<uint32_t>(r.longNumber));
+    f[at(from + WinItemCountAt)] = static_cast<uint8_t>(items);
+    for (int i = 0; i < items; ++i) {
+        writeBagEntry(f, from + WinItemsAt + WinItemSize * i, {r.itemIds[at(i)], r.itemCounts[at(i)]});
+    }
+    f[at(from + WinItemsAt + WinItemSize * items)] = r.kind;
+}
+
+} // namespace
+
+std::optional<PrizeWinners> DecodePrizeWinners(const MsgFrame& f)
+{
+    if (byteAt(f, WinSubTypeAt) != PrizeWinners::SubType)
+        return std::nullopt;
+    PrizeWinners m;
+    m.news = byteAt(f, WinNewsAt) == PrizeWinners::NewsMark;
+    int from = WinRecordsAt;
+    for (int i = 0; i < byteAt(f, WinCountAt); ++i) {
+        if (from + WinItemCountAt >= FrameSize)
+            break;
+        const int items = byteAt(f, from + WinItemCountAt);
+        if (from + winnerSize(items) > FrameSize)
+            break;
+        m.records.push_back(readWinner(f, from, items));
+        from += winnerSize(items);
+    }
+    return m;
+}
+
+MsgFrame EncodePrizeWinners(const PrizeWinners& m)
+{
+    MsgFrame f = frameOf(MsgType::PrizeList, 0);
+    f[at(WinSubTypeAt)] = PrizeWinners::SubType;
+    f[at(WinNewsAt)] = m.news ? PrizeWinners::NewsMark : 0;
+    int from = WinRecordsAt, count = 0;
+    for (const PrizeWinnerRecord& r : m.records) {
+        const int items = static_cast<int>(std::min(r.itemIds.size(), r.itemCounts.size()));
+        if (from + winnerSize(items) > FrameSize || count == 255)
+            break;
+        writeWinner(f, from, r);
+        from += winnerSize(items);
+        ++count;
+    }
+    f[at(WinCountAt)] = static_cast<uint8_t>(count);
+    return f;
+}
+
 } // namespace torvelle::wire

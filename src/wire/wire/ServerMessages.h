@@ -11,6 +11,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace torvelle::wire {
@@ -178,6 +179,35 @@ struct ServerNotice {
 };
 ServerNotice DecodeServerNotice(const MsgFrame& f);
 MsgFrame EncodeServerNotice(const ServerNotice& m);
+
+// Type 94, sub-type 4 (byte 16): prize winners. Byte 17 = 255 announces
+// news; byte 18 counts the records that follow from byte 19, each 56 + 6n
+// bytes (n its item count), all numbers little-endian. Only the records that
+// end by byte 271 are read.
+struct PrizeWinnerRecord {
+    int32_t key = 0;            // +0; 0 marks no record
+    QString name{};             // +4, 16 bytes
+    int32_t time = 0;           // +20, seconds since 1970 UTC
+    QString text{};             // +24, 24 bytes; a long text is cut with "..."
+    int16_t shortNumber = 0;    // +48
+    int32_t longNumber = 0;     // +50
+    // +54 the item count n, then n items of a 16-bit id and a 32-bit count
+    std::vector<int32_t> itemIds{};
+    std::vector<int32_t> itemCounts{};
+    uint8_t kind = 0;           // +55 + 6n; 255 an ordinary win
+    friend bool operator==(const PrizeWinnerRecord&, const PrizeWinnerRecord&) = default;
+};
+struct PrizeWinners {
+    static constexpr uint8_t SubType = 4;
+    static constexpr uint8_t NewsMark = 255;
+    bool news = false;
+    std::vector<PrizeWinnerRecord> records{};
+    friend bool operator==(const PrizeWinners&, const PrizeWinners&) = default;
+};
+// Nothing for another sub-type.
+std::optional<PrizeWinners> DecodePrizeWinners(const MsgFrame& f);
+// Writes the records that fit the frame (texts cut to whole characters).
+MsgFrame EncodePrizeWinners(const PrizeWinners& m);
 
 // Type 40: one seat of the table snapshot after a reconnection.
 struct SeatSnapshot {
