@@ -246,4 +246,13 @@ TEST(TableServerFrames, TraceLinesOfTheBagGoldAndNotices)
     };
     for (const Case& c : cases)
         EXPECT_EQ(describeFrame("send", c.frame), c.line);
+    wire::PrizeWinners list{.news = true, .records = {{.key = 7}, {.key = 5}}};
+    EXPECT_EQ(describeFrame("send", wire::EncodePrizeWinners(list)),
+              "send type=94 PrizeList seat=0 b4=0 w=0,0,0,0 news=1 keys=7,5");
+    // And what the client sends of them.
+    EXPECT_EQ(describeFrame("recv", wire::EncodeItemOrder({3, 3, 1})),
+              "recv type=93 ItemOrder seat=0 b4=0 w=0,0,0,0 kind=3 item=3 count=1");
+    EXPECT_EQ(describeFrame("recv", wire::EncodePrizeListRequest(100)),
+              "recv type=94 PrizeList seat=0 b4=0 w=0,0,0,0 key=100");
+    EXPECT_EQ(describeFrame("recv", wire::EncodeNoticeRequest()), "recv type=95 NoticeRequest seat=0 b4=0 w=0,0,0,0");
 }

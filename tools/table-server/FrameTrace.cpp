@@ -92,6 +92,10 @@ std::string clientBody(const Frame& f)
     }
     if (f.type() == TypeByte(MsgType::MatchSign))
         return "match=" + std::to_string(wire::DecodeRequestId(f));
+    if (auto o = wire::DecodeItemOrder(f))
+        return "kind=" + std::to_string(o->kind) + " item=" + std::to_string(o->item) + " count=" + std::to_string(o->count);
+    if (auto key = wire::DecodePrizeListRequest(f))
+        return "key=" + std::to_string(*key);
     return "";
 }
 
@@ -113,6 +117,13 @@ std::string itemBody(const Frame& f)
     case MsgType::Notice: {
         const auto n = wire::DecodeServerNotice(f);
         return "subtype=" + std::to_string(n.subtype) + " text=" + text(n.text);
+    }
+    case MsgType::PrizeList: {
+        const auto list = wire::DecodePrizeWinners(f);
+        std::string keys;
+        for (const auto& r : list ? list->records : std::vector<wire::PrizeWinnerRecord>{})
+            keys += (keys.empty() ? "" : ",") + std::to_string(r.key);
+        return list ? "news=" + std::to_string(list->news ? 1 : 0) + " keys=" + keys : "";
     }
     default: return "";
     }

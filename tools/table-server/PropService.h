@@ -1,8 +1,9 @@
 #pragma once
 // The table's props (--props): the user records let the client start its
 // prop plug-in; a prop the client uses (45) comes back as the table's
-// notice (44); the robots use props now and then (44); after each hand's
-// settlement the winner gets a chest with a prize (46).
+// notice (44); the robots use props now and then (44); at the end of each
+// hand, before its settlement frames, the winner gets a chest with a prize
+// (46).
 #include "Frames.h"
 
 #include <QString>

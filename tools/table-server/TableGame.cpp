@@ -686,13 +686,15 @@ void TableGame::sendResults(const FinishedHand& hand)
     lastSettlement_ = settle(hand);
     for (int s = 0; s < 3; ++s)
         send(wire::EncodeSeatResult(seatResultMessage(seatBit(s), lastSettlement_.seats[s])));
+    // The chests come before the settlement frames: the client looks for
+    // them as it handles the third one.
+    if (options_.props)
+        send(handPrizes(hand.winner, hand.winner >= 0 ? seatBit(hand.winner) : 0));
     for (int s = 0; s < 3; ++s)
         send(wire::EncodeSettlement(settlementMessage(seatBit(s), lastSettlement_, s, QStringLiteral("新手"))));
     for (const SideService& service : services_)
         for (const Frame& out : service.afterSettlement({hand.winner == kClient, seats_[kClient].account}))
             send(out);
-    if (options_.props)
-        send(handPrizes(hand.winner, hand.winner >= 0 ? seatBit(hand.winner) : 0));
     send(wire::EncodeTableStatus({.kind = wire::TableStatus::Waiting, .w1 = options_.seatChange ? 1 : 0,
                                   .reconnectId = idBytes(reconnectId_)}));
 }

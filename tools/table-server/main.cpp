@@ -1,6 +1,7 @@
 // table-server: a stand-in game server for one table on a loopback port.
 #include "AdServer.h"
 #include "Bag.h"
+#include "CigaretteService.h"
 #include "MatchService.h"
 #include "PropService.h"
 #include "TableServer.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv)
     parser.addOptions({port, seed, wall, delay, start, turn, trace, notice, emoticons, timeouts, dice, wealth, plan,
                        adPort, countdown, flipTile, seatChange, WatchersOption(), PropsOption()});
     addBagOption(parser);
+    parser.addOption(CigarettesOption());
     const MatchCommandLine matches;
     matches.addTo(parser);
     parser.process(app);
@@ -126,6 +128,7 @@ int main(int argc, char** argv)
     server.setTrace(parser.isSet(trace));
     if (!matches.install(parser, ads, server.game()))
         return 1;
+    installCigarettes(parser, server.game(), options.seed);
     for (const QString& file : parser.values(wall))
         if (!loadWall(file, server.game()))
             return 2;

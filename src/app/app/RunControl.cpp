@@ -84,24 +84,33 @@ void RunControl::handSettled()
 {
     ++hands_;
     chestsSeen_ = false;
-    QStringList seats;
-    for (std::size_t i = 0; i < 3; ++i)
-        seats << c_.table.Players[i].Name + QLatin1Char(' ') + signedAmount(c_.table.HandAmount[i]);
-    pendingLine_ = QStringLiteral("torvelle-run: hand %1 settled: %2; history %3 hands")
-                       .arg(hands_)
-                       .arg(seats.join(", "))
-                       .arg(historyHands(c_.platform.process));
-    // A minimised table shows no result window for this hand: nothing to wait for.
-    if (shotsDir_.isEmpty() || !c_.rewards.ScoreFormDue)
-        writeLine(std::exchange(pendingLine_, QString()));
-    else
+    // A minimised table shows no result window for this hand: nothing to
+    // wait for. With the prop plug-in the window comes after the chests.
+    linePending_ = !shotsDir_.isEmpty() && (c_.rewards.ScoreFormDue || c_.play.ScoreWait);
+    pendingLine_ = c_.rewards.ScoreFormDue ? handLine() : QString();
+    if (linePending_)
         shotWatch_.start();
+    else
+        writeLine(handLine());
     if (exitAfter_ > 0 && hands_ >= exitAfter_)
         exitWatch_.start();
 }
 
-// The hand's picture is taken once the result window has come up over the
-// table.
+// The hand's summary: the seats' amounts as the settlement has set them
+// (once the result window is due; the next hand clears them).
+QString RunControl::handLine() const
+{
+    QStringList seats;
+    for (std::size_t i = 0; i < 3; ++i)
+        seats << c_.table.Players[i].Name + QLatin1Char(' ') + signedAmount(c_.table.HandAmount[i]);
+    return QStringLiteral("torvelle-run: hand %1 settled: %2; history %3 hands")
+        .arg(hands_)
+        .arg(seats.join(", "))
+        .arg(historyHands(c_.platform.process));
+}
+
+// The chests are reported while they are shown; the hand's picture is
+// taken once the result window has come up over the table.
 void RunControl::shotWhenScoreShows()
 {
     if (c_.play.ChestPicking && !chestsSeen_) {
@@ -110,12 +119,15 @@ void RunControl::shotWhenScoreShows()
                       .arg(hands_)
                       .arg(c_.view.MainForm.LbProp.caption().simplified()));
     }
+    if (pendingLine_.isEmpty() && (c_.rewards.ScoreFormDue || c_.boards.Score.Visible))
+        pendingLine_ = handLine();
     if (!c_.boards.Score.Visible)
         return;
     shotWatch_.stop();
     const QString path = QDir(shotsDir_).filePath(QStringLiteral("hand-%1.png").arg(hands_));
     writeShot(path);
     writeLine(std::exchange(pendingLine_, QString()) + QStringLiteral("; screenshot ") + path);
+    linePending_ = false;
     if (hands_ == 1)
         shopShot();
 }
@@ -265,7 +277,7 @@ void RunControl::writeShot(const QString& path)
 void RunControl::checkExit()
 {
     const auto& conn = c_.conn;
-    if (conn.SoftTimers[connection::ReadyCountdown].Flag || !conn.SendRing.empty() || !pendingLine_.isEmpty())
+    if (conn.SoftTimers[connection::ReadyCountdown].Flag || !conn.SendRing.empty() || linePending_)
         return;
     const auto* goods = c_.shop.FrmGoods.peek();
     if (goods && goods->Timer1.enabled())

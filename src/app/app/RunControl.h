@@ -53,6 +53,7 @@ public:
 
 private:
     void handSettled();
+    QString handLine() const;
     void shotWhenScoreShows();
     void shopShot();
     void tableRebuilt();
@@ -73,7 +74,8 @@ private:
     int exitAfter_ = 0;
     int hands_ = 0;
     bool chestsSeen_ = false;   // this hand's chests were reported
-    QString pendingLine_;   // the summary waiting for the result window
+    bool linePending_ = false;   // the summary waits for the result window
+    QString pendingLine_;        // the summary once the settlement is shown
     QTimer shotWatch_;
     int rebuilds_ = 0;
     QTimer exitWatch_;
