@@ -63,7 +63,7 @@ export TORVELLE_AD_HOST="http://127.0.0.1:$ad_port"
 export TORVELLE_SITE_HOST="http://127.0.0.1:$ad_port"
 bag=$(write_goods "$run" "$root/$build/src/pictures" "$ad_port")
 server_args=(--port "$port" --seed "$seed" --trace --ad-port "$ad_port" --countdown --flip-tile --seat-change --props
-             --emoticons --notice "欢迎来到Vemba山庄，祝您好运！" --chat 4 --chat-ini "$root/$build/src/chat.ini"
+             --cigarettes --emoticons --notice "欢迎来到Vemba山庄，祝您好运！" --chat 4 --chat-ini "$root/$build/src/chat.ini"
              --bag "$bag" --goods-dir "$run/goods" --match)
 if ((headless)); then
   # The client plays by itself on time-outs: it must not hide the table.
