@@ -5,6 +5,7 @@
 // after the win (test-output/prizes.png).
 #include "connection/loopback_fixture.h"
 
+#include "CigaretteService.h"
 #include "TableServer.h"
 #include "app/ClientWiring.h"
 #include "e2e/fixed_walls.h"
@@ -31,8 +32,8 @@ protected:
     // Never unloaded: the client may hold an instance until the end.
     QLibrary plugin{QStringLiteral(TORVELLE_PROP_DLL)};
 
-    // The player deals itself seven pairs; the table has props and the
-    // player a bag of 20 cigarettes.
+    // The player deals itself seven pairs; the table has props and
+    // cigarettes, the player a bag of 20.
     int startTable()
     {
         tableserver::GameOptions options{.seed = 7, .robotDelayMs = 0, .startDelayMs = 0, .props = true};
@@ -42,6 +43,7 @@ protected:
         if (!wall)
             return 0;
         table->game().queueWall(*wall);
+        tableserver::addCigarettes(table->game(), 7);
         for (int port = 25311; port < 32000; port += 97)
             if (table->listen(static_cast<quint16>(port)))
                 return port;
@@ -91,6 +93,41 @@ TEST_F(PrizeScreenshot, ThePlayersChestsAfterTheWinningHand)
     // The chest picked flies off; the result window follows.
     rewards::ImgProp_Click(client, 2);
     EXPECT_TRUE(tickUntil([&] { return bool(client.boards.Score.Visible); }));
+}
+
+// The prize pool as its labels show it.
+QString shownPool(const view::MainForm& f)
+{
+    QString shown;
+    for (int i = f.Lb_prize.lbound(); f.Lb_prize.count() > 0 && i <= f.Lb_prize.ubound(); ++i)
+        if (f.Lb_prize.exists(i) && f.Lb_prize(i).Visible)
+            shown += f.Lb_prize(i).caption();
+    return shown;
+}
+
+// Disabled until the bag's handler stakes a cigarette, the pool's labels
+// roll, the prize list is drawn and the amount banner shows.
+TEST_F(PrizeScreenshot, DISABLED_ThePoolRolledTheWinnersAndTheAmountAfterTheWin)
+{
+    winTheFirstHand();
+    auto& f = client.view.MainForm;
+    ASSERT_TRUE(tickUntil([&] { return shownPool(f) == QStringLiteral("1000000"); })) << "no pool";
+    ASSERT_TRUE(tickUntil([&] { return bool(client.play.ChestPicking); })) << "no chests";
+    rewards::ImgProp_Click(client, 0);
+    // The stake of one cigarette grew the pool, which rolls to its new value;
+    // the draw's amount (1000 or more) shows in its banner.
+    ASSERT_TRUE(tickUntil([&] {
+        return shownPool(f) == QStringLiteral("1000100") && !client.rewards.PrizeLabelOn && f.APNG_prize.Visible;
+    })) << "pool " << shownPool(f).toStdString();
+    EXPECT_EQ(client.view.MainForm.Lb_mysmoke.caption(), QStringLiteral("19"));
+    // The winners: the player's draw first.
+    ASSERT_TRUE(f.bt_prizesort.onClick);
+    f.bt_prizesort.onClick();
+    ASSERT_TRUE(tickUntil([&] { return f.Pic_prizesort.Visible; }));
+    int ticks = 0;
+    tickUntil([&] { return ++ticks > 10; });   // the server's answer is drawn
+    ASSERT_TRUE(f.APNG_prize.Visible);
+    save(QStringLiteral("prizes.png"));
 }
 
 } // namespace

@@ -135,8 +135,12 @@ QCommandLineOption CigarettesOption()
 
 void installCigarettes(const QCommandLineParser& parser, TableGame& game, std::uint64_t seed)
 {
-    if (!parser.isSet(CigarettesOption()))
-        return;
+    if (parser.isSet(CigarettesOption()))
+        addCigarettes(game, seed);
+}
+
+void addCigarettes(TableGame& game, std::uint64_t seed)
+{
     auto service = std::make_shared<CigaretteService>(game.bag(), UserRecord{}.gold, seed);
     game.addService({[] { return std::vector<Frame>{}; },
                      [service](const Frame& f) { return service->answer(f); },

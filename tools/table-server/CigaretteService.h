@@ -57,7 +57,9 @@ private:
     std::vector<torvelle::wire::PrizeWinnerRecord> winners_;   // oldest first
 };
 
-// --cigarettes: adds the option; installs the service at the table when set.
+// The service at the table, on the table's bag.
+void addCigarettes(TableGame& game, std::uint64_t seed);
+// --cigarettes: the option; installs the service at the table when set.
 QCommandLineOption CigarettesOption();
 void installCigarettes(const QCommandLineParser& parser, TableGame& game, std::uint64_t seed);
 
