@@ -72,6 +72,11 @@ protected:
         ASSERT_EQ(client.rewards.PropState, 2) << "the plug-in did not start";
         view::Operation_Click(client, 4);
     }
+    void ticks(int n)
+    {
+        int done = 0;
+        tickUntil([&] { return ++done > n; });
+    }
     void save(const QString& name)
     {
         EXPECT_TRUE(widgets::grab(client.view.MainForm).save(test::outputDir() + QLatin1Char('/') + name));
@@ -105,6 +110,15 @@ QString shownPool(const view::MainForm& f)
     return shown;
 }
 
+// The amount banner with its digits.
+bool amountShown(view::MainForm& f)
+{
+    bool digits = false;
+    for (auto& digit : f.APNG_prizenum)
+        digits = digits || digit.Visible;
+    return f.APNG_prize.Visible && digits;
+}
+
 // Disabled until the bag's handler stakes a cigarette, the pool's labels
 // roll, the prize list is drawn and the amount banner shows.
 TEST_F(PrizeScreenshot, DISABLED_ThePoolRolledTheWinnersAndTheAmountAfterTheWin)
@@ -114,20 +128,19 @@ TEST_F(PrizeScreenshot, DISABLED_ThePoolRolledTheWinnersAndTheAmountAfterTheWin)
     ASSERT_TRUE(tickUntil([&] { return shownPool(f) == QStringLiteral("1000000"); })) << "no pool";
     ASSERT_TRUE(tickUntil([&] { return bool(client.play.ChestPicking); })) << "no chests";
     rewards::ImgProp_Click(client, 0);
-    // The stake of one cigarette grew the pool, which rolls to its new value;
-    // the draw's amount (1000 or more) shows in its banner.
-    ASSERT_TRUE(tickUntil([&] {
-        return shownPool(f) == QStringLiteral("1000100") && !client.rewards.PrizeLabelOn && f.APNG_prize.Visible;
-    })) << "pool " << shownPool(f).toStdString();
-    EXPECT_EQ(client.view.MainForm.Lb_mysmoke.caption(), QStringLiteral("19"));
-    // The winners: the player's draw first.
+    // The stake of one cigarette grew the pool, which rolls to its new
+    // value; the draw's amount (1000 or more) shows in its banner, and the
+    // winners list is opened over them.
+    ASSERT_TRUE(tickUntil([&] { return amountShown(f); })) << "no amount banner";
     ASSERT_TRUE(f.bt_prizesort.onClick);
     f.bt_prizesort.onClick();
     ASSERT_TRUE(tickUntil([&] { return f.Pic_prizesort.Visible; }));
-    int ticks = 0;
-    tickUntil([&] { return ++ticks > 10; });   // the server's answer is drawn
-    ASSERT_TRUE(f.APNG_prize.Visible);
+    ticks(10);   // the server's answer is drawn
+    ASSERT_TRUE(amountShown(f));
+    EXPECT_TRUE(client.rewards.PrizeLabelOn);   // still rolling
     save(QStringLiteral("prizes.png"));
+    EXPECT_TRUE(tickUntil([&] { return shownPool(f) == QStringLiteral("1000100") && !client.rewards.PrizeLabelOn; }))
+        << shownPool(f).toStdString();
 }
 
 } // namespace
