@@ -73,7 +73,7 @@ export TORVELLE_AD_HOST="http://127.0.0.1:$ad_port"
 export TORVELLE_SITE_HOST="http://127.0.0.1:$ad_port"
 bag=$(write_goods "$run" "$root/$build/src/pictures" "$ad_port")
 server_args=(--port "$port" --seed "$seed" --trace --ad-port "$ad_port" --countdown --flip-tile --props
-             --emoticons --notice "欢迎来到Vemba山庄，祝您好运！" --chat 4 --chat-ini "$root/$build/src/chat.ini"
+             --cigarettes --emoticons --notice "欢迎来到Vemba山庄，祝您好运！" --chat 4 --chat-ini "$root/$build/src/chat.ini"
              --bag "$bag" --goods-dir "$run/goods")
 # The stand-in server announces a seat change without seating anybody anew:
 # the tournament's second hand is played without it.

@@ -41,21 +41,24 @@ XML
 # write_goods DIR PICTURES AD_PORT: the shop of a run: a catalogue of 14
 # items whose pictures come from the stand-in web server (DIR/goods, served
 # as /g/): items 3 and 4 have theirs in the hall already, item 15's is
-# missing on the server (a 404), item 16 names none. The pictures are
-# generated ones (PICTURES). Prints the bag for --bag.
+# missing on the server (a 404), item 16 names none. The pictures are the
+# generator's goods pictures (PICTURES/goods/1.gif .. 12.gif, six kinds of
+# goods in two colourings). Prints the bag for --bag.
 write_goods() {
-  local dir=$1 pictures=$2 ad_port=$3 items='' bag='' id sid name
+  local dir=$1 pictures=$2 ad_port=$3 items='' bag='' id sid name unit price
+  local names=(香烟 充值卡 鲜花 礼盒 翡翠 茶叶 雪茄 话费卡 紫花 大礼包 水晶 咖啡 奖券 金币袋)
   mkdir -p "$dir/goods" "$dir/hall/res"
   for id in $(seq 3 16); do
     sid="g$id"
     ((id == 16)) && sid=''
-    name="道具$id"
-    ((id == 3)) && name="香烟"
-    items+="<i$((id - 2)) id=\"$id\" na=\"$name\" des=\"第${id}号道具\" un=\"个\" sid1=\"$sid\" qlt=\"1\""
-    items+=" exchange=\"$((id % 2))\" price1=\"10\"/>"
+    name=${names[id - 3]}
+    unit=个 price=10
+    ((id == 3)) && unit=根 price=100   # the stand-in server's price of a cigarette
+    items+="<i$((id - 2)) id=\"$id\" na=\"$name\" des=\"第${id}号道具\" un=\"$unit\" sid1=\"$sid\" qlt=\"1\""
+    items+=" exchange=\"$((id % 2))\" price1=\"$price\"/>"
     bag+="$id:$((id == 3 ? 20 : id)),"
-    ((id < 15)) && cp "$pictures/$((1877 + id)).png" "$dir/goods/$sid.gif"
-    ((id <= 4)) && cp "$pictures/$((1877 + id)).png" "$dir/hall/res/$sid.gif"
+    ((id < 15)) && cp "$pictures/goods/$((id - 2)).gif" "$dir/goods/$sid.gif"
+    ((id <= 4)) && cp "$pictures/goods/$((id - 2)).gif" "$dir/hall/res/$sid.gif"
   done
   cat > "$dir/hall/site1/iteminfo.xml" <<XML
 <root><download res="http://127.0.0.1:$ad_port/g/"/><item n="14">$items</item></root>
@@ -94,6 +97,7 @@ start_table_server() {
 # client_line PORT ROBOT TITLE HALLDIR: the hall's command line for the
 # client: user$credential$host$port$room$mode$proxy host$port$user$password$
 # robot$hall title$robot caption$props$prop argument$site$hall directory$
+# (props on: the client starts its prop plug-in where the table has props).
 client_line() {
-  printf '%s' "player\$pw\$127.0.0.1\$$1\$演示桌\$0\$\$0\$\$\$$2\$$3\$Torvelle\$0\$0\$1\$$4\$"
+  printf '%s' "player\$pw\$127.0.0.1\$$1\$演示桌\$0\$\$0\$\$\$$2\$$3\$Torvelle\$1\$0\$1\$$4\$"
 }

@@ -3,6 +3,7 @@
 // the player clicks through the window model's hit testing to pong, to
 // choose a concealed kong and to win.
 #include "e2e_fixture.h"
+#include "fixed_walls.h"
 
 #include "app/ClientWiring.h"
 #include "app/StartUp.h"
@@ -32,29 +33,6 @@ public:
 private:
     QString line_, home_;
 };
-
-// The ordered wall (four of each kind in turn) with the given tiles swapped.
-// Unswapped, the client holds 条1, 条4, 条7 four times and 筒1 twice (tiles
-// 36, 39), the robot after it 条2, 条5, 条8 four times and 筒1 (37), the other
-// robot 条3, 条6, 条9 four times and 筒1 (38); kongs draw from tile 83 down.
-QString wallText(const QList<std::pair<int, int>>& swaps)
-{
-    QList<int> kinds;
-    for (int suit : {0x20, 0x80})
-        for (int r = 1; r <= 9; ++r)
-            kinds << (suit | r);
-    kinds << 0x15 << 0x16 << 0x17;
-    QList<int> wall;
-    for (int k : kinds)
-        for (int i = 0; i < 4; ++i)
-            wall << k;
-    for (auto [a, b] : swaps)
-        wall.swapItemsAt(a, b);
-    QStringList codes;
-    for (int t : wall)
-        codes << QString::number(t, 16);
-    return codes.join(' ');
-}
 
 class ClaimPlay : public TableRun {
 protected:
@@ -87,7 +65,7 @@ protected:
     {
         QFile wall(dir.filePath("wall.txt"));
         ASSERT_TRUE(wall.open(QIODevice::WriteOnly));
-        wall.write(wallText(swaps).toLatin1());
+        wall.write(walls::orderedWall(swaps).toLatin1());
         wall.close();
         serverPort = freePort();
         ASSERT_NE(serverPort, 0);

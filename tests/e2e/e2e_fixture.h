@@ -141,6 +141,7 @@ protected:
     quint16 adPort = 0;      // where the stand-in server serves its pages (0: none)
     std::unique_ptr<Relay> relay;
     QString shots;
+    bool propsOn = false;    // the command line lets the client start its prop plug-in
 
     void SetUp() override
     {
@@ -154,7 +155,11 @@ protected:
         // The client's own program folder (its history file lands there),
         // with the generated pictures of the build.
         QDir().mkpath(home());
-        QFile::link(QFileInfo(QStringLiteral(TORVELLE_CLIENT_EXE)).absolutePath() + "/pictures", home() + "/pictures");
+        const QString exeDir = QFileInfo(QStringLiteral(TORVELLE_CLIENT_EXE)).absolutePath();
+        QFile::link(exeDir + "/pictures", home() + "/pictures");
+        // The shipped prop plug-in, used when the command line allows it.
+        QDir().mkpath(home() + "/plugin/tools");
+        QFile::link(exeDir + "/plugin/tools/PropDll.so", home() + "/plugin/tools/PropDll.so");
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         shots = QDir(test::outputDir()).filePath(QStringLiteral("e2e-%1").arg(info->name()));
         QDir(shots).removeRecursively();
@@ -248,8 +253,8 @@ protected:
     {
         const QString title = QStringLiteral("E2E hall %1").arg(serverPort);
         const QStringList fields = {"alice", "pw", "127.0.0.1", QString::number(clientPort), "E2E",
-                                    "0", "", "0", "", "", "1", title, "E2E robot", "0", "0", "1",
-                                    dir.filePath("hall")};
+                                    "0", "", "0", "", "", "1", title, "E2E robot", propsOn ? "1" : "0", "0",
+                                    "1", dir.filePath("hall")};
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("TMPDIR", dir.filePath("tmp"));
         env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -267,6 +272,20 @@ protected:
         hall.start(TORVELLE_HALL_EXE, {"--title", title, "--client", TORVELLE_CLIENT_EXE,
                                        fields.join('$') + '$'});
         ASSERT_TRUE(hall.waitForStarted(10000));
+    }
+
+    // The play command's shop (scripts/table-run.sh): the catalogue in the
+    // hall, the served pictures in goods/, two of them in the hall already.
+    // Its bag for --bag.
+    QString writePlayGoods()
+    {
+        QProcess bash;
+        bash.setWorkingDirectory(QStringLiteral(TORVELLE_SOURCE_DIR));
+        bash.start("bash", {"-c", "source scripts/table-run.sh && write_goods \"$0\" \"$1\" \"$2\"", dir.path(),
+                            QStringLiteral(TORVELLE_PICTURES_DIR), QString::number(adPort)});
+        EXPECT_TRUE(bash.waitForFinished(30000));
+        EXPECT_EQ(bash.exitCode(), 0) << bash.readAllStandardError().toStdString();
+        return QString::fromUtf8(bash.readAllStandardOutput());
     }
 
     bool waitForClientEnd()

@@ -4,6 +4,12 @@
 // draw; kongs draw from the back. The client in robot mode passes every claim
 // and throws the tile it drew, so each hand below plays out the same way.
 
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
 namespace torvelle::e2e::walls {
 
 // The client deals. The robot after it holds 条2 four times, 条5 and 条8
@@ -33,5 +39,28 @@ inline constexpr char kDrawn[] =
     "84 86 86 86 86 87 87 87 88 88 88 88";
 inline constexpr char kDrawnDiscards[][48] = {"1=22,22,23,24,26,26,27,28,82,83,83,84,86,87,88",
                                               "2=22,23,23,24,26,27,27,28,82,83,84,86,86,87,88"};
+
+// The ordered wall (four of each kind in turn) with the given tiles swapped.
+// Unswapped, the client holds 条1, 条4, 条7 four times and 筒1 twice (tiles
+// 36, 39), the robot after it 条2, 条5, 条8 four times and 筒1 (37), the other
+// robot 条3, 条6, 条9 four times and 筒1 (38); kongs draw from tile 83 down.
+inline QString orderedWall(const QList<std::pair<int, int>>& swaps)
+{
+    QList<int> kinds;
+    for (int suit : {0x20, 0x80})
+        for (int r = 1; r <= 9; ++r)
+            kinds << (suit | r);
+    kinds << 0x15 << 0x16 << 0x17;
+    QList<int> wall;
+    for (int k : kinds)
+        for (int i = 0; i < 4; ++i)
+            wall << k;
+    for (auto [a, b] : swaps)
+        wall.swapItemsAt(a, b);
+    QStringList codes;
+    for (int t : wall)
+        codes << QString::number(t, 16);
+    return codes.join(' ');
+}
 
 } // namespace torvelle::e2e::walls

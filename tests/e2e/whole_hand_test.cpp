@@ -135,5 +135,101 @@ TEST_F(TableRun, RobotClientPlaysAWholeHandAndAsksForTheNext)
     EXPECT_TRUE(boxes().isEmpty()) << qPrintable(boxes().join('\n'));
 }
 
+// The play command's shop around a whole hand: the bag after the login, the
+// goods pictures fetched into the hall's picture folder as the web server holds them (none for the one it
+// does not have, and no other file), the bag's change after the hand and
+// the goods window pictured over the table.
+TEST_F(TableRun, ShopBagAndGoodsPicturesAroundAWholeHand)
+{
+    adPort = freePort();
+    const QString bag = writePlayGoods();
+    ASSERT_TRUE(bag.startsWith("3:20,4:4,")) << qPrintable(bag);
+    startServer(7, {"--ad-port", QString::number(adPort), "--bag", bag, "--goods-dir", dir.filePath("goods"),
+                    "--wall", wallFile("kong-win", walls::kKongWinLater),
+                    "--robot-discards", walls::kKongWinLaterDiscards[0],
+                    "--robot-discards", walls::kKongWinLaterDiscards[1]});
+    startClient();
+    ASSERT_TRUE(waitForClientEnd()) << "the client did not finish the hand in time";
+    EXPECT_EQ(hall.exitCode(), 0);
+
+    // The whole bag once, after the login (the notice request that answers
+    // it is checked with the cigarettes below).
+    EXPECT_GT(traceIndex("^send type=85 "), traceIndex("^send type=18 LoginReply "));
+    EXPECT_EQ(traceLines("^send type=85 ").size(), 1);
+    // After the hand the first item grows by one.
+    EXPECT_GT(traceIndex("^send type=86 .*item=3 count=21$", traceIndex("^send type=17 Settle ")), 0);
+
+    // Items 3..14 have their pictures, byte for byte as served; item 15's
+    // was answered 404 and left nothing; no other page failed.
+    QStringList expected;
+    for (int id = 3; id <= 14; ++id)
+        expected << QStringLiteral("g%1.gif").arg(id);
+    expected.sort();
+    const QDir res(dir.filePath("hall/res"));
+    EXPECT_EQ(res.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), expected);
+    for (const QString& name : expected) {
+        QFile got(res.filePath(name)), served(dir.filePath("goods/" + name));
+        ASSERT_TRUE(got.open(QIODevice::ReadOnly) && served.open(QIODevice::ReadOnly)) << qPrintable(name);
+        EXPECT_EQ(got.readAll(), served.readAll()) << qPrintable(name);
+    }
+    EXPECT_EQ(traceLines(R"(^ad-server: GET /g/g15\.gif 404$)").size(), 1);
+    EXPECT_EQ(traceLines("^ad-server: .* 404$").size(), 1);
+    EXPECT_EQ(traceLines(R"(^ad-server: GET /g/g\d+\.gif 200$)").size(), 10);
+
+    // The goods window over the table after the hand.
+    const QImage shop(shots + "/shop-1.png");
+    ASSERT_FALSE(shop.isNull());
+    EXPECT_NE(shop, QImage(shots + "/hand-1.png"));
+    EXPECT_TRUE(clientOutput().contains("torvelle-run: shop screenshot "));
+    EXPECT_TRUE(boxes().isEmpty()) << qPrintable(boxes().join('\n'));
+}
+
+// A hand at a table with props and cigarettes, the client running the
+// shipped plug-in: after the bag the client stakes one cigarette and asks
+// for the notices, the prize pool shows on the table, the winner's chest
+// comes before the result window, and the stake leaves the bag right after
+// the settlement.
+TEST_F(TableRun, CigarettesPropsAndChestsAroundAWholeHand)
+{
+    propsOn = true;
+    startServer(7, {"--props", "--cigarettes", "--bag", "3:20",
+                    "--wall", wallFile("kong-win", walls::kKongWinLater),
+                    "--robot-discards", walls::kKongWinLaterDiscards[0],
+                    "--robot-discards", walls::kKongWinLaterDiscards[1]});
+    startClient();
+    ASSERT_TRUE(waitForClientEnd()) << "the client did not finish the hand in time";
+    EXPECT_EQ(hall.exitCode(), 0);
+
+    // The bag, then the stake of one cigarette, then the notice request,
+    // answered with the pool, which the table shows.
+    const int bagList = traceIndex("^send type=85 Bag .*items=3:20$");
+    ASSERT_GE(bagList, 0);
+    const int stake = traceIndex("^recv type=93 ItemOrder .*kind=3 item=3 count=1$", bagList);
+    ASSERT_GT(stake, bagList);
+    const int request = traceIndex("^recv type=95 NoticeRequest ", stake);
+    ASSERT_GT(request, stake);
+    EXPECT_GT(traceIndex("^send type=95 ServerNotice .*subtype=1 text=1000000$", request), request);
+    EXPECT_TRUE(clientOutput().contains("torvelle-run: prize pool shown: 1000000"));
+
+    // The robot's win brings its chest, announced before the settlement
+    // frames and shown before the result window.
+    const int firstSettle = traceIndex("^send type=17 Settle ");
+    ASSERT_GT(firstSettle, 0);
+    EXPECT_EQ(traceIndex("^send type=46 "), firstSettle - 1);
+    int lastSettle = firstSettle;
+    for (int i = 1; i < 3; ++i)
+        lastSettle = traceIndex("^send type=17 Settle ", lastSettle + 1);
+    const QString out = clientOutput();
+    const qsizetype chests = out.indexOf("torvelle-run: chests shown for hand 1: ");
+    EXPECT_GE(chests, 0);
+    EXPECT_GT(out.indexOf("torvelle-run: hand 1 settled"), chests);
+
+    // The stake leaves the bag right after the settlement frames; the hand's
+    // growth of the first item follows.
+    EXPECT_EQ(traceIndex("^send type=86 BagChange .*item=3 count=19$", lastSettle), lastSettle + 1);
+    EXPECT_GT(traceIndex("^send type=86 BagChange .*item=3 count=20$", lastSettle), lastSettle + 1);
+    EXPECT_TRUE(boxes().isEmpty()) << qPrintable(boxes().join('\n'));
+}
+
 } // namespace
 } // namespace torvelle::e2e

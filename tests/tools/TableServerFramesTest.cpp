@@ -229,3 +229,30 @@ TEST(TableServerFrames, TraceLineNamesTypeSeatWordsAndBody)
     const std::string line = describeFrame("send", wire::EncodeDraw({.seat = 2, .tiles = {0, 0, 0, 0x29}}));
     EXPECT_EQ(line, "send type=5 Draw seat=2 b4=0 w=0,0,0,41 tile=b9");
 }
+
+// The bag, gold and notice messages name what they carry.
+TEST(TableServerFrames, TraceLinesOfTheBagGoldAndNotices)
+{
+    struct Case {
+        Frame frame;
+        std::string line;
+    };
+    const Case cases[] = {
+        {wire::EncodeBagList({{{3, 20}, {9, 2}}}), "send type=85 Bag seat=0 b4=0 w=0,0,0,0 items=3:20,9:2"},
+        {wire::EncodeBagChange({{3, 19}}), "send type=86 BagChange seat=0 b4=0 w=0,0,0,0 item=3 count=19"},
+        {wire::EncodeMyGold({-300, QStringLiteral("x")}), "send type=91 Gold seat=0 b4=0 w=0,0,0,0 amount=-300 text=x"},
+        {wire::EncodeServerNotice({1, QStringLiteral("1000200")}),
+         "send type=95 ServerNotice seat=0 b4=0 w=0,0,0,0 subtype=1 text=1000200"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(describeFrame("send", c.frame), c.line);
+    wire::PrizeWinners list{.news = true, .records = {{.key = 7}, {.key = 5}}};
+    EXPECT_EQ(describeFrame("send", wire::EncodePrizeWinners(list)),
+              "send type=94 PrizeList seat=0 b4=0 w=0,0,0,0 news=1 keys=7,5");
+    // And what the client sends of them.
+    EXPECT_EQ(describeFrame("recv", wire::EncodeItemOrder({3, 3, 1})),
+              "recv type=93 ItemOrder seat=0 b4=0 w=0,0,0,0 kind=3 item=3 count=1");
+    EXPECT_EQ(describeFrame("recv", wire::EncodePrizeListRequest(100)),
+              "recv type=94 PrizeList seat=0 b4=0 w=0,0,0,0 key=100");
+    EXPECT_EQ(describeFrame("recv", wire::EncodeNoticeRequest()), "recv type=95 NoticeRequest seat=0 b4=0 w=0,0,0,0");
+}

@@ -53,7 +53,12 @@ Tiles snapshotConcealed(const Frame& f)
 struct Table : ::testing::Test {
     ManualScheduler scheduler;
     std::vector<Frame> sent;
-    TableGame game{GameOptions{7, 0, 0, 8, 10}, scheduler, [this](const Frame& f) { sent.push_back(f); }};
+    TableGame game;
+
+    explicit Table(GameOptions options = GameOptions{7, 0, 0, 8, 10})
+        : game{options, scheduler, [this](const Frame& f) { sent.push_back(f); }}
+    {
+    }
 
     Frame clientFrame(MsgType type, std::array<int, 4> w, int option = -1) const
     {
@@ -509,6 +514,50 @@ TEST(TableServerLoopback, LoginOnANewLinkCutsTheOldOneAndKeepsTheFramesAfterIt)
     EXPECT_EQ(server.game().rejectedFrames(), 3);
     EXPECT_TRUE(server.game().clientConnected());
     EXPECT_GE(second.bytesAvailable(), 10 * kFrameSize);  // the reply and the seating
+}
+
+// A table with props, and a side service that records the hands it is told of.
+struct PropsTable : Table {
+    PropsTable() : Table(GameOptions{.seed = 7, .robotDelayMs = 0, .startDelayMs = 0, .props = true}) {}
+};
+
+TEST_F(PropsTable, RobotsUsePropsAtTimesAndServicesFollowTheSettlement)
+{
+    std::vector<HandOutcome> told;
+    std::vector<std::size_t> toldAt;   // the frames sent before each
+    Frame marker{};
+    marker[3] = 99;
+    game.addService({.afterLogin = [] { return std::vector<Frame>{}; },
+                     .answer = [](const Frame&) { return std::nullopt; },
+                     .handEnded = [&](const HandOutcome& hand) {
+                         told.push_back(hand);
+                         toldAt.push_back(sent.size());
+                         return std::vector<Frame>{marker};
+                     }});
+    game.onClientFrame(loginFrame("alice"));
+    for (int hand = 1; hand <= 3; ++hand) {
+        playHand();
+        ASSERT_EQ(game.phase(), Phase::HandOver) << hand;
+        ASSERT_EQ(told.size(), std::size_t(hand));
+        EXPECT_EQ(told.back().clientWon, game.lastSettlement().seats[0].won);
+        EXPECT_EQ(told.back().clientAccount, QStringLiteral("alice"));
+        // Right after the hand's third settlement frame.
+        EXPECT_TRUE(isType(sent[toldAt.back() - 1], MsgType::Settlement));
+        EXPECT_EQ(sent[toldAt.back()][3], 99);
+        EXPECT_EQ(count(MsgType::Settlement), 3 * hand);
+        scheduler.runAll();
+        game.onClientFrame(clientFrame(MsgType::TableStatus, {0, 0, 0, 1}));
+        scheduler.runOne();
+    }
+    int robotNotices = 0;
+    for (const Frame& f : sent)
+        if (f.type() == 44) {
+            ++robotNotices;
+            EXPECT_TRUE(f[17] == 2 || f[17] == 4);   // from a robot
+            EXPECT_EQ(f[18], 1);                     // to the player
+        }
+    EXPECT_GT(robotNotices, 0);
+    EXPECT_EQ(game.rejectedFrames(), 0);
 }
 
 // A table with the options of the player card, doublings, time-out limit.

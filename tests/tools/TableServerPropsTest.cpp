@@ -70,6 +70,27 @@ TEST_F(Props, APropUsedComesBackAsTheTablesNotice)
     EXPECT_TRUE(n.text.startsWith(QStringLiteral("alice")));
 }
 
+// Robots give the player flowers now and then, from their own random
+// numbers: the deal does not change when props are on.
+TEST(RobotProps, SomeTurnsBringAFlowerFromTheRobot)
+{
+    RobotProps props(3);
+    int used = 0;
+    for (int turn = 0; turn < 600; ++turn) {
+        const auto notice = props.turn(2, QStringLiteral("bob"), 1);
+        if (!notice)
+            continue;
+        ++used;
+        ASSERT_EQ(notice->type(), torvelle::wire::prop::NoticeType);
+        const auto n = torvelle::wire::prop::DecodePropNotice(*notice);
+        EXPECT_EQ(n.user, 2);
+        EXPECT_EQ(n.target, 1);
+        EXPECT_TRUE(n.text.startsWith(QStringLiteral("bob")));
+    }
+    EXPECT_GT(used, 40);
+    EXPECT_LT(used, 200);
+}
+
 TEST(PropPrizes, TheWinnerGetsAChestADrawnHandNone)
 {
     const auto won = torvelle::wire::prop::DecodeHandPrizes(handPrizes(1, 4));

@@ -2,12 +2,15 @@
 // animations the program's own reader plays, the sprite sheets are PNGs
 // with alpha of their grids' sizes, and the folder serves both by id.
 #include "AnimatedPictures.h"
+#include "GoodsPictures.h"
 #include "controls/GifImage.h"
 #include "controls/GifParser.h"
 #include "platform/FilePictureStore.h"
+#include "support/TestOutput.h"
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <set>
@@ -66,6 +69,38 @@ TEST(AnimatedPictures, SheetsArePngsWithAlphaOfTheirGrids)
                 opaque += qAlpha(digits.pixel(x, y)) > 128;
         EXPECT_GT(opaque, 50) << k;
     }
+}
+
+// The goods pictures a shop serves: still 48 x 48 GIFs that both readers
+// take, each its own, see-through around the goods.
+TEST(AnimatedPictures, GoodsPicturesAreDistinctStillGifs)
+{
+    std::set<QByteArray> seen;
+    QImage sheet(picgen::GoodsPictureCount * 52 * 2, 52 * 2, QImage::Format_RGB32);
+    sheet.fill(QColor(30, 110, 80));
+    QPainter paint(&sheet);
+    for (int n = 1; n <= picgen::GoodsPictureCount; ++n) {
+        const QByteArray file = picgen::goodsGif(n);
+        ASSERT_TRUE(file.startsWith("GIF89a")) << n;
+        EXPECT_TRUE(seen.insert(file).second) << n;
+        controls::GifImage img;
+        EXPECT_EQ(controls::ParseGIF(file, img), 1) << n;
+        EXPECT_EQ(img.Info.Width, 48);
+        EXPECT_EQ(img.Info.Height, 48);
+        const QImage qt = QImage::fromData(file, "GIF");
+        ASSERT_EQ(qt.size(), QSize(48, 48)) << n;
+        EXPECT_EQ(qAlpha(qt.pixel(0, 0)), 0) << n;
+        int opaque = 0;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x)
+                opaque += qAlpha(qt.pixel(x, y)) == 255;
+        EXPECT_GT(opaque, 48 * 48 / 4) << n;
+        paint.drawImage(QRect((n - 1) * 104 + 4, 4, 96, 96), qt);
+    }
+    paint.end();
+    EXPECT_TRUE(sheet.save(test::outputDir() + QStringLiteral("/goods-pictures.png")));
+    EXPECT_TRUE(picgen::goodsGif(0).isEmpty());
+    EXPECT_TRUE(picgen::goodsGif(picgen::GoodsPictureCount + 1).isEmpty());
 }
 
 TEST(AnimatedPictures, TheFolderServesAGifOrAPngByItsId)

@@ -1,4 +1,5 @@
 #include "AnimatedPictures.h"
+#include "GifWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,9 +15,11 @@ namespace {
 
 constexpr int Side = 85;
 constexpr int Frames = 6;
-constexpr int CodeSize = 4;   // 16 colours
-
-using Palette = std::array<uint32_t, 16>;   // 0xRRGGBB
+using gif::CodeSize;
+using gif::Palette;
+using gif::lzwBlocks;
+using gif::putPalette;
+using gif::putWord;
 
 // Entry 0 is the see-through background.
 Palette facePalette(int k, bool warm)
@@ -55,62 +58,6 @@ std::vector<uint8_t> faceFrame(int k, int f)
             px[size_t(y) * Side + size_t(x)] = v;
         }
     return px;
-}
-
-// LZW data of the indices with a clear code every few codes, so that the
-// codes keep one width; in sub-blocks of at most 255 bytes.
-QByteArray lzwBlocks(const std::vector<uint8_t>& px)
-{
-    const int clear = 1 << CodeSize, end = clear + 1, width = CodeSize + 1;
-    QByteArray data;
-    uint32_t acc = 0;
-    int bits = 0;
-    auto put = [&](int code) {
-        acc |= uint32_t(code) << bits;
-        bits += width;
-        while (bits >= 8) {
-            data.append(char(acc & 0xFF));
-            acc >>= 8;
-            bits -= 8;
-        }
-    };
-    int sinceClear = 0;
-    put(clear);
-    for (uint8_t v : px) {
-        if (sinceClear == (1 << width) - clear - 4) {
-            put(clear);
-            sinceClear = 0;
-        }
-        put(v);
-        ++sinceClear;
-    }
-    put(end);
-    if (bits > 0)
-        data.append(char(acc & 0xFF));
-    QByteArray out;
-    out.append(char(CodeSize));
-    for (qsizetype at = 0; at < data.size(); at += 255) {
-        const QByteArray part = data.mid(at, 255);
-        out.append(char(part.size()));
-        out.append(part);
-    }
-    out.append('\0');
-    return out;
-}
-
-void putWord(QByteArray& b, int v)
-{
-    b.append(char(v & 0xFF));
-    b.append(char((v >> 8) & 0xFF));
-}
-
-void putPalette(QByteArray& b, const Palette& p)
-{
-    for (uint32_t c : p) {
-        b.append(char(c >> 16));
-        b.append(char(c >> 8));
-        b.append(char(c));
-    }
 }
 
 } // namespace

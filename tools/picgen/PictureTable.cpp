@@ -1,6 +1,7 @@
 #include "PictureTable.h"
 
 #include "AnimatedPictures.h"
+#include "GoodsPictures.h"
 #include "PictureDrawing.h"
 #include "WindowPictures.h"
 
@@ -173,12 +174,12 @@ int writePictures(const QString& folder)
             return -1;
         ++written;
     }
-    if (!writeAnimatedPictures(folder))
+    if (!writeAnimatedPictures(folder) || !writeGoodsPictures(folder))
         return -1;
     const int windows = writeWindowPictures(dir);
     if (windows < 0)
         return -1;
-    return written + (LastEmoticon - FirstEmoticon + 1) + (LastSheet - FirstSheet + 1) + windows;
+    return written + (LastEmoticon - FirstEmoticon + 1) + (LastSheet - FirstSheet + 1) + GoodsPictureCount + windows;
 }
 
 } // namespace picgen

@@ -54,10 +54,8 @@ void PropDll::InitShowNext(bool newHand)
         scoreReady_ = false;
 }
 
-void PropDll::InitShowEnd()
-{
-    score_ = {};
-}
+// The hand's prizes (46) come before its settlement ends: they are kept.
+void PropDll::InitShowEnd() {}
 
 int PropDll::GetScoreInfo(PropScoreInfo& info)
 {

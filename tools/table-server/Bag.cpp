@@ -6,6 +6,7 @@
 
 #include <QCommandLineParser>
 #include <QStringList>
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 
@@ -63,6 +64,26 @@ std::optional<Frame> Bag::afterHand()
     if (first.count < INT_MAX)
         ++first.count;
     return torvelle::wire::EncodeBagChange({{first.id, first.count}});
+}
+
+int Bag::count(int id) const
+{
+    for (const Item& i : items)
+        if (i.id == id)
+            return i.count;
+    return 0;
+}
+
+Frame Bag::set(int id, int count)
+{
+    const auto held = std::find_if(items.begin(), items.end(), [id](const Item& i) { return i.id == id; });
+    if (held == items.end() && count > 0)
+        items.push_back({id, count});
+    else if (held != items.end() && count > 0)
+        held->count = count;
+    else if (held != items.end())
+        items.erase(held);
+    return torvelle::wire::EncodeBagChange({{id, count}});
 }
 
 void addBagOption(QCommandLineParser& parser)

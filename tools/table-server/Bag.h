@@ -25,6 +25,12 @@ struct Bag {
 
     std::optional<Frame> afterLogin() const;
     std::optional<Frame> afterHand();
+
+    // How many of the item the bag holds (0: none).
+    int count(int id) const;
+    // Sets the item's count (0 takes it out; a new item is added at the
+    // end): its change for the client (type 86).
+    Frame set(int id, int count);
 };
 
 class AdServer;

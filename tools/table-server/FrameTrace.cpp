@@ -94,12 +94,51 @@ std::string clientBody(const Frame& f)
     }
     if (f.type() == TypeByte(MsgType::MatchSign))
         return "match=" + std::to_string(wire::DecodeRequestId(f));
+    if (auto o = wire::DecodeItemOrder(f))
+        return "kind=" + std::to_string(o->kind) + " item=" + std::to_string(o->item) + " count=" + std::to_string(o->count);
+    if (auto key = wire::DecodePrizeListRequest(f))
+        return "key=" + std::to_string(*key);
     return tournamentClientBody(f);
+}
+
+// The bag, gold and notice messages the server sends.
+std::string itemBody(const Frame& f)
+{
+    switch (static_cast<MsgType>(f.type())) {
+    case MsgType::BagList: {
+        std::string items;
+        for (const auto& e : wire::DecodeBagList(f).entries)
+            items += (items.empty() ? "" : ",") + std::to_string(e.itemId) + ":" + std::to_string(e.count);
+        return "items=" + items;
+    }
+    case MsgType::BagChange: {
+        const auto e = wire::DecodeBagChange(f).item;
+        return "item=" + std::to_string(e.itemId) + " count=" + std::to_string(e.count);
+    }
+    case MsgType::MyGold: {
+        const auto g = wire::DecodeMyGold(f);
+        return "amount=" + std::to_string(std::int64_t(g.amount)) + " text=" + text(g.text);
+    }
+    case MsgType::Notice: {
+        const auto n = wire::DecodeServerNotice(f);
+        return "subtype=" + std::to_string(n.subtype) + " text=" + text(n.text);
+    }
+    case MsgType::PrizeList: {
+        const auto list = wire::DecodePrizeWinners(f);
+        std::string keys;
+        for (const auto& r : list ? list->records : std::vector<wire::PrizeWinnerRecord>{})
+            keys += (keys.empty() ? "" : ",") + std::to_string(r.key);
+        return list ? "news=" + std::to_string(list->news ? 1 : 0) + " keys=" + keys : "";
+    }
+    default: return "";
+    }
 }
 
 // What the server sends.
 std::string serverBody(const Frame& f)
 {
+    if (std::string items = itemBody(f); !items.empty())
+        return items;
     switch (static_cast<MsgType>(f.type())) {
     case MsgType::SeatName:
     case MsgType::Ready: return "name=" + text(wire::DecodeNameMessage(f).name);
@@ -173,7 +212,12 @@ const char* messageName(int type, bool fromClient)
     case MsgType::Reconnect: return "Reconnect";
     case MsgType::ReconnectReply: return "ReconnectReply";
     case MsgType::Snapshot: return "Snapshot";
-    case MsgType::MarqueeNotice: return "Notice";
+    case MsgType::MarqueeNotice: return fromClient ? "ItemOrder" : "Notice";
+    case MsgType::BagList: return "Bag";
+    case MsgType::BagChange: return "BagChange";
+    case MsgType::MyGold: return "Gold";
+    case MsgType::PrizeList: return "PrizeList";
+    case MsgType::Notice: return fromClient ? "NoticeRequest" : "ServerNotice";
     default: return "Other";
     }
 }

@@ -33,7 +33,7 @@ Tile claimTile(const wire::ClaimOut& r, int i) { return static_cast<Tile>(r.word
 } // namespace
 
 TableGame::TableGame(GameOptions options, Scheduler& scheduler, Sink toClient)
-    : options_(options), chat_(options.chat, options.seed), scheduler_(scheduler), sink_(std::move(toClient)),
+    : options_(options), chat_(options.chat, options.seed), robotProps_(options.seed), scheduler_(scheduler), sink_(std::move(toClient)),
       rng_(options.seed)
 {
     for (int s = 1; s < 3; ++s)
@@ -487,6 +487,9 @@ void TableGame::robotTurn(int seat)
 {
     if (auto said = chat_.robotTurn(chatSeat(seat), chatSeat(kClient)))
         send(*said);
+    if (options_.props)
+        if (auto used = robotProps_.turn(seatBit(seat), seats_[seat].account, seatBit(kClient)))
+            send(*used);
     const SeatState& s = seats_[seat];
     if (turnOffered_ & action::Win)
         return win(seat, true);
@@ -664,7 +667,6 @@ void TableGame::endHand(int winner, int discarder)
         hand.lastTile = selfDrawn && wall_.empty();
     }
     sendResults(hand);
-    sendFromServices(&SideService::handEnded);
     if (auto change = options_.bag.afterHand())
         send(*change);
     if (winner >= 0 && options_.flipTile)
@@ -691,10 +693,15 @@ void TableGame::sendResults(const FinishedHand& hand)
     lastSettlement_ = settle(hand);
     for (int s = 0; s < 3; ++s)
         send(wire::EncodeSeatResult(seatResultMessage(seatBit(s), lastSettlement_.seats[s])));
-    for (int s = 0; s < 3; ++s)
-        send(wire::EncodeSettlement(settlementMessage(seatBit(s), lastSettlement_, s, QStringLiteral("新手"))));
+    // The chests come before the settlement frames: the client looks for
+    // them as it handles the third one.
     if (options_.props)
         send(handPrizes(hand.winner, hand.winner >= 0 ? seatBit(hand.winner) : 0));
+    for (int s = 0; s < 3; ++s)
+        send(wire::EncodeSettlement(settlementMessage(seatBit(s), lastSettlement_, s, QStringLiteral("新手"))));
+    for (const SideService& service : services_)
+        for (const Frame& out : service.handEnded({hand.winner == kClient, seats_[kClient].account}))
+            send(out);
     send(wire::EncodeTableStatus({.kind = wire::TableStatus::Waiting, .w1 = options_.seatChange ? 1 : 0,
                                   .reconnectId = idBytes(reconnectId_)}));
 }

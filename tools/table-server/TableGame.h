@@ -9,6 +9,7 @@
 #include "Bag.h"
 #include "ClaimOffers.h"
 #include "Frames.h"
+#include "PropService.h"
 #include "Scheduler.h"
 #include "TableChat.h"
 #include "Wall.h"
@@ -45,16 +46,24 @@ struct GameOptions {
     bool props = false;       // props and chests (PropService.h)
 };
 
-// A service beside play (the matches): its frames after each login, and
-// its answers to the client frames it serves (nothing: not its frame); its
-// frames at each hand's start (before the deal), after each hand's results
-// and when the client asks for the next hand.
+// How a hand ended, for the services that settle their own business with it.
+struct HandOutcome {
+    bool clientWon = false;
+    QString clientAccount;
+};
+
+// A service beside play (the matches, the cigarettes): its frames after
+// each login, its answers to the client frames it serves (nothing: not its
+// frame), its frames at each hand's start (before the deal), right after a
+// hand's settlement frames and when the client asks for the next hand.
 struct SideService {
     using Frames = std::function<std::vector<Frame>()>;
     Frames afterLogin;
     std::function<std::optional<std::vector<Frame>>(const Frame&)> answer;
     Frames handStarted = [] { return std::vector<Frame>{}; };
-    Frames handEnded = [] { return std::vector<Frame>{}; };
+    std::function<std::vector<Frame>(const HandOutcome&)> handEnded = [](const HandOutcome&) {
+        return std::vector<Frame>{};
+    };
     Frames clientContinued = [] { return std::vector<Frame>{}; };
 };
 
@@ -85,6 +94,8 @@ public:
     // The next discards of robot seat (1 or 2), each thrown when held, until used up.
     void planRobotDiscards(int seat, Tiles tiles) { robotPlan_.set(seat, std::move(tiles)); }
     void addService(SideService s) { services_.push_back(std::move(s)); }
+    // The player's bag, which services may change (they send its 86s).
+    Bag& bag() { return options_.bag; }
 
     void onClientFrame(const Frame& f);
     void onClientDisconnected() { connected_ = false; }
@@ -167,6 +178,7 @@ private:
     DiscardPlan robotPlan_;
     GameOptions options_;
     TableChat chat_;
+    RobotProps robotProps_;
     Scheduler& scheduler_;
     Sink sink_;
     std::mt19937_64 rng_;

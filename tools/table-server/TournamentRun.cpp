@@ -225,7 +225,7 @@ bool TournamentCommandLine::install(const QCommandLineParser& parser, const Matc
     game.addService({.afterLogin = [run] { return run->afterLogin(); },
                      .answer = [run](const Frame& f) { return run->answer(f); },
                      .handStarted = [run] { return run->handStarted(); },
-                     .handEnded = [run] { return run->handEnded(); },
+                     .handEnded = [run](const HandOutcome&) { return run->handEnded(); },
                      .clientContinued = [run] { return run->clientContinued(); }});
     return true;
 }

@@ -33,14 +33,6 @@ std::string sliceBody(const wire::RankSlice& s)
          + names + "]";
 }
 
-std::string bagBody(const wire::BagList& b)
-{
-    std::string items;
-    for (const wire::BagEntry& e : b.entries)
-        items += (items.empty() ? "" : ",") + num(e.itemId) + ":" + num(e.count);
-    return "items=[" + items + "]";
-}
-
 std::string runBody(const Frame& f)
 {
     switch (static_cast<MsgType>(f.type())) {
@@ -82,35 +74,21 @@ std::string countBody(const Frame& f)
     }
 }
 
-std::string goodsBody(const Frame& f)
+// A seat's gold; the player's own bag, gold and notices are traced with the
+// other item messages.
+std::string seatGoldBody(const Frame& f)
 {
-    switch (static_cast<MsgType>(f.type())) {
-    case MsgType::MyGold: {
-        const wire::MyGold g = wire::DecodeMyGold(f);
-        return "amount=" + num(std::int64_t(g.amount)) + " text=" + utf8(g.text);
-    }
-    case MsgType::SeatGold: {
-        const wire::SeatGoldChange g = wire::DecodeSeatGoldChange(f);
-        return "account=" + utf8(g.account) + " amount=" + num(std::int64_t(g.amount));
-    }
-    case MsgType::BagList: return bagBody(wire::DecodeBagList(f));
-    case MsgType::BagChange: {
-        const wire::BagChange c = wire::DecodeBagChange(f);
-        return "item=" + num(c.item.itemId) + " count=" + num(c.item.count);
-    }
-    case MsgType::Notice: {
-        const wire::ServerNotice n = wire::DecodeServerNotice(f);
-        return "subtype=" + num(n.subtype) + " text=" + utf8(n.text);
-    }
-    default: return "";
-    }
+    if (static_cast<MsgType>(f.type()) != MsgType::SeatGold)
+        return "";
+    const wire::SeatGoldChange g = wire::DecodeSeatGoldChange(f);
+    return "account=" + utf8(g.account) + " amount=" + num(std::int64_t(g.amount));
 }
 
 } // namespace
 
 std::string tournamentServerBody(const Frame& f)
 {
-    for (auto body : {runBody, countBody, goodsBody}) {
+    for (auto body : {runBody, countBody, seatGoldBody}) {
         std::string s = body(f);
         if (!s.empty())
             return s;

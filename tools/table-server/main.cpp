@@ -1,6 +1,7 @@
 // table-server: a stand-in game server for one table on a loopback port.
 #include "AdServer.h"
 #include "Bag.h"
+#include "CigaretteService.h"
 #include "MatchService.h"
 #include "PropService.h"
 #include "TableServer.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv)
     parser.addOptions({port, seed, wall, delay, start, turn, trace, notice, emoticons, timeouts, dice, wealth, plan,
                        adPort, countdown, flipTile, seatChange, WatchersOption(), PropsOption()});
     addBagOption(parser);
+    parser.addOption(CigarettesOption());
     const MatchCommandLine matches;
     matches.addTo(parser);
     const TournamentCommandLine tournament;
@@ -129,6 +131,7 @@ int main(int argc, char** argv)
     server.setTrace(parser.isSet(trace));
     if (!tournament.install(parser, matches, ads, server.game(), options.bag.items))
         return 1;
+    installCigarettes(parser, server.game(), options.seed);
     for (const QString& file : parser.values(wall))
         if (!loadWall(file, server.game()))
             return 2;

@@ -9,6 +9,7 @@
 #include "platform/Process.h"
 #include "rewards/GoodsWindow.h"
 #include "wire/MessageType.h"
+#include "wire/ServerMessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,6 +66,8 @@ void RunControl::install()
     c_.tableEvents.matchFrame.listen([this](const MatchFrameReceived& e) {
         if (e.frame.type() == TypeByte(MsgType::MarqueeNotice))
             noticeQueued();
+        else if (e.frame.type() == TypeByte(MsgType::Notice) && wire::DecodeServerNotice(e.frame).subtype == 1)
+            prizePoolArrived();
     });
     c_.chat.sysLineAdded.listen([](const chat::SysLineAdded& e) {
         writeLine(QStringLiteral("torvelle-run: system line: ") + e.text);
@@ -88,32 +91,51 @@ void RunControl::install()
 void RunControl::handSettled()
 {
     ++hands_;
-    QStringList seats;
-    for (std::size_t i = 0; i < 3; ++i)
-        seats << c_.table.Players[i].Name + QLatin1Char(' ') + signedAmount(c_.table.HandAmount[i]);
-    pendingLine_ = QStringLiteral("torvelle-run: hand %1 settled: %2; history %3 hands")
-                       .arg(hands_)
-                       .arg(seats.join(", "))
-                       .arg(historyHands(c_.platform.process));
-    // A minimised table shows no result window for this hand: nothing to wait for.
-    if (shotsDir_.isEmpty() || !c_.rewards.ScoreFormDue)
-        writeLine(std::exchange(pendingLine_, QString()));
-    else
+    chestsSeen_ = false;
+    // A minimised table shows no result window for this hand: nothing to
+    // wait for. With the prop plug-in the window comes after the chests.
+    linePending_ = !shotsDir_.isEmpty() && (c_.rewards.ScoreFormDue || c_.play.ScoreWait);
+    pendingLine_ = c_.rewards.ScoreFormDue ? handLine() : QString();
+    if (linePending_)
         shotWatch_.start();
+    else
+        writeLine(handLine());
     if (exitAfter_ > 0 && hands_ >= exitAfter_)
         exitWatch_.start();
 }
 
-// The hand's picture is taken once the result window has come up over the
-// table.
+// The hand's summary: the seats' amounts as the settlement has set them
+// (once the result window is due; the next hand clears them).
+QString RunControl::handLine() const
+{
+    QStringList seats;
+    for (std::size_t i = 0; i < 3; ++i)
+        seats << c_.table.Players[i].Name + QLatin1Char(' ') + signedAmount(c_.table.HandAmount[i]);
+    return QStringLiteral("torvelle-run: hand %1 settled: %2; history %3 hands")
+        .arg(hands_)
+        .arg(seats.join(", "))
+        .arg(historyHands(c_.platform.process));
+}
+
+// The chests are reported while they are shown; the hand's picture is
+// taken once the result window has come up over the table.
 void RunControl::shotWhenScoreShows()
 {
+    if (c_.play.ChestPicking && !chestsSeen_) {
+        chestsSeen_ = true;
+        writeLine(QStringLiteral("torvelle-run: chests shown for hand %1: %2")
+                      .arg(hands_)
+                      .arg(c_.view.MainForm.LbProp.caption().simplified()));
+    }
+    if (pendingLine_.isEmpty() && (c_.rewards.ScoreFormDue || c_.boards.Score.Visible))
+        pendingLine_ = handLine();
     if (!c_.boards.Score.Visible)
         return;
     shotWatch_.stop();
     const QString path = QDir(shotsDir_).filePath(QStringLiteral("hand-%1.png").arg(hands_));
     writeShot(path);
     writeLine(std::exchange(pendingLine_, QString()) + QStringLiteral("; screenshot ") + path);
+    linePending_ = false;
     if (hands_ == 1)
         shopShot();
 }
@@ -218,6 +240,17 @@ void RunControl::noticeQueued()
         writeLine(QStringLiteral("torvelle-run: ticker notice: ") + queued.last().text);
 }
 
+// The prize pool as its labels show it once the notice is handled.
+void RunControl::prizePoolArrived()
+{
+    QString shown;
+    const auto& labels = c_.view.MainForm.Lb_prize;
+    for (int i = labels.lbound(); labels.count() > 0 && i <= labels.ubound(); ++i)
+        if (labels.exists(i) && labels(i).Visible)
+            shown += labels(i).caption();
+    writeLine(QStringLiteral("torvelle-run: prize pool shown: ") + shown);
+}
+
 void RunControl::writeLine(const QString& line)
 {
     const QByteArray bytes = line.toUtf8() + '\n';
@@ -251,12 +284,16 @@ void RunControl::writeShot(const QString& path, bool boards)
     shot.save(path);
 }
 
-// Ends the program once the next-hand request has been queued and written.
+// Ends the program once the next-hand request has been queued and written
+// and the goods pictures' downloads have ended.
 void RunControl::checkExit()
 {
     const auto& conn = c_.conn;
-    if (conn.SoftTimers[connection::ReadyCountdown].Flag || !conn.SendRing.empty() || !pendingLine_.isEmpty()
+    if (conn.SoftTimers[connection::ReadyCountdown].Flag || !conn.SendRing.empty() || linePending_
         || (tournament_ && tournament_->pending()))
+        return;
+    const auto* goods = c_.shop.FrmGoods.peek();
+    if (goods && goods->Timer1.enabled())
         return;
     exitWatch_.stop();
     c_.platform.process.end();

@@ -22,6 +22,8 @@
 //                              after the first hand the goods window is
 //                              opened over the table and pictured
 //                              (shop-1.png), then closed;
+//                              the chests shown after a hand and the prize
+//                              pool each time it arrives are reported;
 //                              emoticons that start playing at a seat and
 //                              notices queued on the ticker are reported
 //                              there too; a watcher reports every deal,
@@ -29,7 +31,8 @@
 //                              concealed tiles and melds, and every seat
 //                              after a rebuild;
 //   TORVELLE_EXIT_AFTER_HANDS  after N settled hands, once the next-hand
-//                              request has gone out, the program ends.
+//                              request has gone out and the goods pictures'
+//                              downloads have ended, the program ends.
 // With neither set the program runs exactly as the hall started it.
 #include <QObject>
 #include <QString>
@@ -57,11 +60,13 @@ public:
 
 private:
     void handSettled();
+    QString handLine() const;
     void shotWhenScoreShows();
     void shopShot();
     void tableRebuilt();
     void emoticonsPlaying();
     void noticeQueued();
+    void prizePoolArrived();
     void watchLine(const char* message, uint8_t seatBit);
     static void writeLine(const QString& line);
     // The table window, with the result boards and the goods window drawn
@@ -77,7 +82,9 @@ private:
     QString shotsDir_;
     int exitAfter_ = 0;
     int hands_ = 0;
-    QString pendingLine_;   // the summary waiting for the result window
+    bool chestsSeen_ = false;   // this hand's chests were reported
+    bool linePending_ = false;   // the summary waits for the result window
+    QString pendingLine_;        // the summary once the settlement is shown
     QTimer shotWatch_;
     int rebuilds_ = 0;
     QTimer exitWatch_;
