@@ -57,6 +57,12 @@ void DrawOnCanvas(GifImage& img, const GifFrame& f)
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const uint8_t* src = img.Strip.row(y - f.Top) + f.StripX + (area.left() - f.Left);
         auto* dst = reinterpret_cast<QRgb*>(canvas.scanLine(y)) + area.left();
+        if (y - f.Top < f.RowsFrom || y - f.Top >= f.RowsTo) {
+            // A row the frame's data did not reach: index 0 throughout.
+            if (colours[0])
+                std::fill(dst, dst + area.width(), colours[0]);
+            continue;
+        }
         for (int x = 0; x < area.width(); ++x) {
             const QRgb c = colours[src[x]];
             if (c)
