@@ -43,6 +43,7 @@ struct GameOptions {
     ChatOptions chat{};       // the robots' chat
     Bag bag{};                // the player's bag (85 after the login, 86 per hand)
     bool props = false;       // props and chests (PropService.h)
+    int wallReserve = 0;      // tiles left in the wall when a hand ends drawn
 };
 
 // A service beside play (the matches): its frames after each login, and
