@@ -38,10 +38,10 @@ QByteArray FrameBlock(int left, int top, int w, int h, int disposal, bool transp
     img.Frames.push_back(GifFrame{.Width = w, .Height = h});
     img.PaletteTable.push_back(Colours());
     std::mt19937 rng(seed);
-    img.Strip = FrameStrip{w, h, {}};
+    img.Strip = FrameStrip{w, h, StripBytes(size_t(w) * size_t(h))};
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            img.Strip.Pixels.push_back(uint8_t((x / 7 + y / 5 + (rng() % 4 == 0 ? rng() % 3 : 0)) % 64));
+            img.Strip.row(y)[x] = uint8_t((x / 7 + y / 5 + (rng() % 4 == 0 ? rng() % 3 : 0)) % 64);
     const QByteArray file = EncodeGIF(img, 1);
     QByteArray block("\x21\xF9\x04", 3);
     block += char(disposal << 2 | (transparent ? 1 : 0));

@@ -18,7 +18,7 @@ GifImage OneFrame(int w, int h, std::vector<uint8_t> pixels)
     row[1] = 0xFFFFFF;
     row[PaletteCountEntry] = 2;
     img.PaletteTable.push_back(row);
-    img.Strip = FrameStrip{w, h, std::move(pixels)};
+    img.Strip = FrameStrip{w, h, StripBytes(pixels.begin(), pixels.end())};
     return img;
 }
 
@@ -26,10 +26,10 @@ std::vector<uint8_t> DecodedBack(const QByteArray& file)
 {
     GifImage img;
     EXPECT_EQ(ParseGIF(file, img), 1);
-    const GifFrame& f = img.Frames.front();
+    GifFrame& f = img.Frames.front();
     CreateStrip(img.Strip, f.Width, f.Height);
     DecodeFrame(file, img.Spans.front(), f, img.Strip);
-    return img.Strip.Pixels;
+    return {img.Strip.Pixels.begin(), img.Strip.Pixels.end()};
 }
 
 // Clear codes in the image data of a file written by the encoder (code size

@@ -61,9 +61,11 @@ std::vector<std::pair<int, QString>> tracedKongs(const QStringList& settleLines)
 
 TEST_F(TableRun, TwoHandsLeaveTheirSheetsInTheHistoryFile)
 {
-    // A hand won with a kong, then a drawn hand.
+    // A hand won with a kong, then a drawn hand, which ends with 30 tiles
+    // still in the wall: its length is not what this test checks.
     startServer(11, {"--wall", wallFile("kong-win", walls::kKongWinAtOnce), "--wall", wallFile("drawn", walls::kDrawn),
-                     "--robot-discards", walls::kDrawnDiscards[0], "--robot-discards", walls::kDrawnDiscards[1]});
+                     "--robot-discards", walls::kDrawnDiscards[0], "--robot-discards", walls::kDrawnDiscards[1],
+                     "--wall-reserve", "30"});
     startClient(2);
     ASSERT_TRUE(waitForClientEnd()) << "the client did not finish two hands in time";
     EXPECT_EQ(hall.exitCode(), 0);

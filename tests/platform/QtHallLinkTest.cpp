@@ -5,12 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtEndian>
+
+#include <algorithm>
 #include <QThread>
 #include <future>
 #include <memory>
@@ -110,11 +111,17 @@ TEST(QtHallLink, AnswerThatNeverComesGivesZeroAfterTheTimeout)
     ThreadedHall hall(title, {}, {});
     QtHallLink link;
     link.setAnswerTimeoutMs(150);
-    QElapsedTimer t;
-    t.start();
+    // The link's own time passes only while it waits for bytes, so the test
+    // does not hang on the machine's speed.
+    int64_t now = 5000;
+    link.monotonicMs = [&] { return now; };
+    link.waitForBytes = [&](QLocalSocket& socket, int ms) {
+        EXPECT_EQ(socket.state(), QLocalSocket::ConnectedState);
+        EXPECT_GT(ms, 0);
+        now += std::min(ms, 40);
+    };
     EXPECT_EQ(link.sendMessage(title, 0x112, 0xF020, 0), 0);
-    EXPECT_GE(t.elapsed(), 140);
-    EXPECT_LT(t.elapsed(), 1500);
+    EXPECT_EQ(now, 5000 + 150) << "it gives up once the 150 ms have passed, not before or after";
 }
 
 TEST(QtHallLink, SentMessageFromTheHallIsAnsweredWithTheHandlersResult)

@@ -62,6 +62,19 @@ TEST(TableServerWall, FrontAndBackDrawsMeetAndThenStop)
     EXPECT_EQ(w.drawBack(), 0);
 }
 
+TEST(TableServerWall, AReserveEndsTheWallWithThatManyTilesLeft)
+{
+    Wall w(fullTileSet());
+    w.setReserve(30);
+    int draws = 0;
+    for (; !w.empty(); ++draws)
+        w.drawFront();
+    EXPECT_EQ(draws, 84 - 30);
+    EXPECT_EQ(w.drawFront(), 0);
+    EXPECT_EQ(w.drawBack(), 0);
+    EXPECT_EQ(w.remaining(), 30);
+}
+
 TEST(TableServerWall, ParsesAFixedWallAndRefusesAnIncompleteOne)
 {
     std::string text;

@@ -379,6 +379,7 @@ void TableGame::startHand()
     wall_ = walls_.empty() ? Wall::shuffled(rng_) : walls_.front();
     if (walls_.size() > 1)
         walls_.pop_front();
+    wall_.setReserve(options_.wallReserve);
     for (SeatState& s : seats_) {
         s.concealed.clear();
         s.melds.clear();

@@ -44,6 +44,7 @@ struct GameOptions {
     ChatOptions chat{};       // the robots' chat
     Bag bag{};                // the player's bag (85 after the login, 86 per hand)
     bool props = false;       // props and chests (PropService.h)
+    int wallReserve = 0;      // tiles left in the wall when a hand ends drawn
 };
 
 // How a hand ended, for the services that settle their own business with it.

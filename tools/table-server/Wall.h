@@ -23,7 +23,10 @@ public:
     static std::optional<Wall> parse(const std::string& text, std::string* error = nullptr);
 
     int remaining() const { return static_cast<int>(tiles_.size()) - front_ - back_; }
-    bool empty() const { return remaining() <= 0; }
+    // The wall counts as empty, and the hand ends drawn, with this many
+    // tiles still in it (0: when every tile is drawn).
+    void setReserve(int tiles) { reserve_ = tiles; }
+    bool empty() const { return remaining() <= reserve_; }
     int frontTaken() const { return front_; }
     int backTaken() const { return back_; }
     const Tiles& tiles() const { return tiles_; }
@@ -35,6 +38,7 @@ private:
     Tiles tiles_;
     int front_ = 0;
     int back_ = 0;
+    int reserve_ = 0;
 };
 
 // Whether the tiles are exactly the 84 tiles of the set.

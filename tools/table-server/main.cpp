@@ -86,6 +86,8 @@ int main(int argc, char** argv)
     QCommandLineOption countdown("countdown", "Send the 3-2-1 (type 13) 4.5 s before each hand.");
     QCommandLineOption flipTile("flip-tile", "Turn up a wall tile with a multiplier after each win.");
     QCommandLineOption seatChange("seat-change", "Announce a seat change with each end of a hand.");
+    QCommandLineOption reserve("wall-reserve", "Tiles left in the wall when a hand ends drawn (default 0).", "n", "0");
+    parser.addOption(reserve);
     const ChatCommandLine chat(parser);
     parser.addOptions({port, seed, wall, delay, start, turn, trace, notice, emoticons, timeouts, dice, wealth, plan,
                        adPort, countdown, flipTile, seatChange, WatchersOption(), PropsOption()});
@@ -102,6 +104,7 @@ int main(int argc, char** argv)
     options.robotDelayMs = parser.value(delay).toInt();
     options.startDelayMs = parser.value(start).toInt();
     options.turnSeconds = qBound(3, parser.value(turn).toInt(), 15);
+    options.wallReserve = qBound(0, parser.value(reserve).toInt(), 40);
     options.announce.notice = parser.value(notice);
     options.announce.emoticons = parser.isSet(emoticons);
     options.timeoutLimit = qBound(0, parser.value(timeouts).toInt(), 255);

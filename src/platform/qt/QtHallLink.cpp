@@ -12,7 +12,11 @@ constexpr int RecordSize = 16;
 constexpr int ConnectWaitMs = 500;
 } // namespace
 
-QtHallLink::QtHallLink() = default;
+QtHallLink::QtHallLink()
+    : monotonicMs([] { return QDeadlineTimer::current().deadline(); }),
+      waitForBytes([](QLocalSocket& socket, int ms) { socket.waitForReadyRead(ms); })
+{
+}
 
 QtHallLink::~QtHallLink()
 {
@@ -107,7 +111,7 @@ int32_t QtHallLink::sendMessage(const QString& title, uint32_t msg, uint32_t wPa
         return 0;
     write(*conn, HallMessage{msg, wParam, lParam, HallMessage::Sent});
     ++waiting_;
-    QDeadlineTimer deadline(answerTimeoutMs_);
+    const int64_t deadline = monotonicMs() + answerTimeoutMs_;
     bool answered = false;
     int32_t result = 0;
     for (;;) {
@@ -120,10 +124,10 @@ int32_t QtHallLink::sendMessage(const QString& title, uint32_t msg, uint32_t wPa
                 queued_.push_back(Arrived{title, m});
             }
         }
-        if (answered || deadline.hasExpired()
-            || conn->socket->state() != QLocalSocket::ConnectedState)
+        const int64_t left = deadline - monotonicMs();
+        if (answered || left <= 0 || conn->socket->state() != QLocalSocket::ConnectedState)
             break;
-        conn->socket->waitForReadyRead(int(deadline.remainingTime()));
+        waitForBytes(*conn->socket, int(left));
     }
     --waiting_;
     // What arrived meanwhile, here or on another connection, is handled once

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -30,6 +31,11 @@ public:
 
     // How long sendMessage waits for the answer (2000 ms unless set).
     void setAnswerTimeoutMs(int ms) { answerTimeoutMs_ = ms; }
+    // The time that answer timeout is measured in (a clock that never
+    // jumps, in ms) and the wait of at most ms for more bytes of the
+    // answer: the system's unless a test gives its own.
+    std::function<int64_t()> monotonicMs;
+    std::function<void(QLocalSocket& socket, int ms)> waitForBytes;
 
     static QByteArray encode(const HallMessage& message);
     static HallMessage decode(const char* sixteenBytes);

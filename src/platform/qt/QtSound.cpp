@@ -4,6 +4,7 @@
 #include "platform/WaveFile.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMediaDevices>
@@ -37,7 +38,19 @@ std::unique_ptr<QSoundEffect> start(const QString& path, int loops, double gain)
 } // namespace
 
 QtSound::QtSound() = default;
-QtSound::~QtSound() = default;
+
+// An effect hands its audio stream to the event loop to delete. The player
+// goes at the end of the program, when no loop runs any more: the streams
+// are deleted here, while the audio library's connection still stands, and
+// not left open to its shutdown.
+QtSound::~QtSound()
+{
+    main_.reset();
+    for (auto& voice : voices_)
+        voice.reset();
+    if (QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 double QtSound::GainOf(int hundredthsDb)
 {

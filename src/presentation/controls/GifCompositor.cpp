@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace torvelle::controls {
@@ -35,6 +37,8 @@ QRgb Blank(const GifCanvas& canvas) { return canvas.HasMask ? 0u : 0xFF000000u; 
 
 void FillRect(QImage& image, const QRect& r, QRgb colour)
 {
+    if (r.isEmpty())
+        return;
     const QRect area = r.intersected(image.rect());
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -49,9 +53,16 @@ void DrawOnCanvas(GifImage& img, const GifFrame& f)
     const ColourTable colours = FrameColours(img, f);
     QImage& canvas = img.Canvas.Image;
     const QRect area = FrameRect(f).intersected(canvas.rect());
+    img.Canvas.Drawn |= area;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const uint8_t* src = img.Strip.row(y - f.Top) + f.StripX + (area.left() - f.Left);
         auto* dst = reinterpret_cast<QRgb*>(canvas.scanLine(y)) + area.left();
+        if (y - f.Top < f.RowsFrom || y - f.Top >= f.RowsTo) {
+            // A row the frame's data did not reach: index 0 throughout.
+            if (colours[0])
+                std::fill(dst, dst + area.width(), colours[0]);
+            continue;
+        }
         for (int x = 0; x < area.width(); ++x) {
             const QRgb c = colours[src[x]];
             if (c)
@@ -65,8 +76,10 @@ void DrawOnCanvas(GifImage& img, const GifFrame& f)
 QImage ComposeBefore(GifImage& img, int n)
 {
     GifCanvas& canvas = img.Canvas;
-    if (n == 1)
-        canvas.Image.fill(Blank(canvas));
+    if (n == 1) {
+        FillRect(canvas.Image, canvas.Drawn, Blank(canvas));
+        canvas.Drawn = QRect();
+    }
     const GifFrame& f = img.Frames[size_t(n - 1)];
     return f.Disposal == 3 ? canvas.Image.copy(FrameRect(f)) : QImage();
 }
@@ -113,6 +126,22 @@ void DrawStraight(QPainter& p, const QRect& bounds, const GifImage& img, const G
     p.drawImage(d, frame);
 }
 
+// A canvas whose memory comes zeroed from the system (a blank masked
+// canvas): the pages no frame is drawn on are never written. Null when it
+// cannot be had.
+QImage ZeroedImage(int width, int height)
+{
+    const size_t bytes = size_t(width) * size_t(height) * 4;
+    void* pixels = std::calloc(bytes, 1);
+    if (!pixels)
+        return {};
+    QImage image(static_cast<uchar*>(pixels), width, height, qsizetype(width) * 4,
+                 QImage::Format_ARGB32_Premultiplied, [](void* p) { std::free(p); }, pixels);
+    if (image.isNull())
+        std::free(pixels);   // a picture that was not made does not free it
+    return image;
+}
+
 } // namespace
 
 CanvasKind CanvasNeeded(const GifImage& img)
@@ -140,9 +169,9 @@ void CreateCanvas(GifImage& img, CanvasKind kind)
     const int64_t pixels = int64_t(img.Info.Width) * img.Info.Height;
     if (kind == CanvasKind::None || pixels < 1 || pixels > MaxBitmapPixels)
         return;
-    img.Canvas.Image = QImage(img.Info.Width, img.Info.Height, QImage::Format_ARGB32_Premultiplied);
     img.Canvas.HasMask = kind == CanvasKind::Masked;
-    if (!img.Canvas.isNull())
+    img.Canvas.Image = ZeroedImage(img.Info.Width, img.Info.Height);
+    if (!img.Canvas.isNull() && !img.Canvas.HasMask)
         img.Canvas.Image.fill(Blank(img.Canvas));
 }
 
@@ -169,8 +198,20 @@ bool RenderFrame(GifImage& img, int n, QImage& target)
 
 void FlipCanvas(GifCanvas& canvas, int flip)
 {
-    if (!canvas.isNull() && flip)
-        canvas.Image.mirror(flip & 1, flip & 2);
+    if (canvas.isNull() || !flip || canvas.Drawn.isEmpty())
+        return;
+    // The blank rest of the canvas stays as it is: only what was drawn
+    // moves, to its mirrored place.
+    const QRect from = canvas.Drawn;
+    const QImage part = canvas.Image.copy(from).mirrored(flip & 1, flip & 2);
+    const QRect whole = canvas.Image.rect();
+    const QRect to((flip & 1) ? whole.width() - from.right() - 1 : from.left(),
+                   (flip & 2) ? whole.height() - from.bottom() - 1 : from.top(), from.width(), from.height());
+    FillRect(canvas.Image, from, Blank(canvas));
+    for (int y = 0; y < part.height(); ++y)
+        std::memcpy(canvas.Image.scanLine(to.top() + y) + size_t(to.left()) * 4, part.constScanLine(y),
+                    size_t(part.width()) * 4);
+    canvas.Drawn = to;
 }
 
 void CalcStretch(int stretch, int& w, int& h, CanvasInfo& info)

@@ -157,7 +157,7 @@ bool CreateStrip(FrameStrip& strip, int64_t width, int64_t height)
         return false;
     strip.Width = int(width);
     strip.Height = int(height);
-    strip.Pixels.assign(size_t(width * height), 0);
+    strip.Pixels = StripBytes(size_t(width * height));
     return true;
 }
 
@@ -186,8 +186,9 @@ int64_t DecodeLzw(const uint8_t* data, int64_t size, uint8_t* out, int64_t count
     return pos;
 }
 
-void DecodeFrame(const QByteArray& bytes, const FrameSpan& span, const GifFrame& frame, FrameStrip& strip)
+void DecodeFrame(const QByteArray& bytes, const FrameSpan& span, GifFrame& frame, FrameStrip& strip)
 {
+    frame.RowsFrom = frame.RowsTo = 0;
     const int w = frame.Width;
     const int h = frame.Height;
     if (w < 1 || h < 1 || frame.StripX + w > strip.Width || h > strip.Height)
@@ -209,9 +210,18 @@ void DecodeFrame(const QByteArray& bytes, const FrameSpan& span, const GifFrame&
     const int64_t decoded = DecodeLzw(base + p, end - p, indices.get(), room);
     const std::vector<int> rows = RowOrder(h, packed & 0x40);
     const int64_t rowsReached = (decoded + w - 1) / w;
+    int lowest = h;
+    int highest = -1;
     for (int64_t k = 0; k < rowsReached; ++k) {
         const int64_t n = std::min<int64_t>(w, decoded - k * w);
-        std::memcpy(strip.row(rows[size_t(k)]) + frame.StripX, indices.get() + k * w, size_t(n));
+        const int y = rows[size_t(k)];
+        std::memcpy(strip.row(y) + frame.StripX, indices.get() + k * w, size_t(n));
+        lowest = std::min(lowest, y);
+        highest = std::max(highest, y);
+    }
+    if (highest >= 0) {
+        frame.RowsFrom = lowest;
+        frame.RowsTo = highest + 1;
     }
 }
 
@@ -224,15 +234,28 @@ void FlipFrames(GifImage& img, int first, int last, int flip)
         const int h = std::min(f.Height, strip.Height);
         if (w < 1 || h < 1)
             continue;
+        // Rows the data never reached are all 0 and stay so.
+        const int from = std::clamp(f.RowsFrom, 0, h);
+        const int to = std::clamp(f.RowsTo, from, h);
         if (flip & 1) {
             f.Left = img.Info.Width - (f.Left + f.Width);
-            for (int y = 0; y < h; ++y)
+            for (int y = from; y < to; ++y)
                 std::reverse(strip.row(y) + f.StripX, strip.row(y) + f.StripX + w);
         }
         if (flip & 2) {
             f.Top = img.Info.Height - (f.Top + f.Height);
-            for (int y = 0; y < h / 2; ++y)
+            // Row y trades places with row h - 1 - y: only the pairs where
+            // one of the two holds data, each once.
+            const auto swapRows = [&](int y) {
                 std::swap_ranges(strip.row(y) + f.StripX, strip.row(y) + f.StripX + w, strip.row(h - 1 - y) + f.StripX);
+            };
+            for (int y = from; y < std::min(to, h / 2); ++y)
+                swapRows(y);
+            for (int y = h - to; y < std::min(h - from, h / 2); ++y)
+                if (y < from || y >= to)
+                    swapRows(y);
+            f.RowsFrom = h - to;
+            f.RowsTo = h - from;
         }
     }
 }
@@ -242,7 +265,7 @@ QImage DecodeGifPicture(const QByteArray& bytes)
     GifImage img;
     if (ParseGIF(bytes, img) == 0)
         return {};
-    const GifFrame& f = img.Frames.front();
+    GifFrame& f = img.Frames.front();
     if (!CreateStrip(img.Strip, f.Width, f.Height))
         return {};
     DecodeFrame(bytes, img.Spans.front(), f, img.Strip);

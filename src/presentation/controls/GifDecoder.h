@@ -21,8 +21,9 @@ bool CreateStrip(FrameStrip& strip, int64_t width, int64_t height);
 int64_t DecodeLzw(const uint8_t* data, int64_t size, uint8_t* out, int64_t count);
 
 // Decodes one frame, whose image lies at span in bytes, into the strip at
-// frame.StripX, rows in display order. Pixels the data does not reach stay 0.
-void DecodeFrame(const QByteArray& bytes, const FrameSpan& span, const GifFrame& frame, FrameStrip& strip);
+// frame.StripX, rows in display order. Pixels the data does not reach stay 0;
+// the rows it reached are recorded in the frame (RowsFrom, RowsTo).
+void DecodeFrame(const QByteArray& bytes, const FrameSpan& span, GifFrame& frame, FrameStrip& strip);
 
 // Flips the frames first..last (indexes into Frames) in the strip, each in
 // its own area: left-right when flip has bit 1, upside down with bit 2; the
