@@ -92,8 +92,9 @@ TEST_F(ChatWindowsTest, AltThenCInTheHistoryHidesItAndANewDeskToo)
         for (int key : k.keys)
             talk.Text1.onKeyDown(key, 0);
         EXPECT_EQ(!talk.Visible, k.hidden);
-        if (k.hidden)
+        if (k.hidden) {
             EXPECT_EQ(c.view.AltCState, (std::array<int16_t, 2>{0, 0}));
+        }
         c.view.AltCState = {0, 0};
     }
     view::ShowTalkOverTable(c);

@@ -70,7 +70,7 @@ protected:
         serverPort = freePort();
         ASSERT_NE(serverPort, 0);
         server.setStandardErrorFile(dir.filePath("server.log"));
-        server.start(TORVELLE_SERVER_EXE,
+        server.start(test::serverExe(),
                      {"--port", QString::number(serverPort), "--trace", "--wall", dir.filePath("wall.txt"),
                       "--robot-discards", "1=81", "--robot-delay-ms", "20", "--start-delay-ms", "100",
                       "--turn-seconds", "15"});
@@ -91,13 +91,13 @@ protected:
         hall.setProcessEnvironment(env);
         hall.setProcessChannelMode(QProcess::MergedChannels);
         hall.setStandardOutputFile(dir.filePath("client.log"));
-        hall.start(TORVELLE_HALL_EXE, {"--title", QStringLiteral("Vemba山庄")});
+        hall.start(test::hallExe(), {"--title", QStringLiteral("Vemba山庄")});
         ASSERT_TRUE(hall.waitForStarted(10000));
         ASSERT_TRUE(waitUntil([&] { return clientOutput().contains("listening"); }, 10000));
         const QStringList fields = {"alice", "pw", "127.0.0.1", QString::number(serverPort), "E2E", "0", "", "0",
                                     "", "", "0", "", "E2E", "0", "0", "1", dir.filePath("hall")};
         process = std::make_unique<TestProcess>(fields.join('$') + '$', dir.path());
-        pictures = std::make_unique<FilePictureStore>(QStringLiteral(TORVELLE_PICTURES_DIR));
+        pictures = std::make_unique<FilePictureStore>(test::picturesDir());
         Platform& b = qt.platform();
         platform = std::make_unique<Platform>(Platform{b.clock, b.timers, b.loop, b.random, b.socket, boxes,
                                                        *process, b.screen, b.sound, *pictures, b.browser, b.http,

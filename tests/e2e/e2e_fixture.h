@@ -4,6 +4,7 @@
 // Optionally the client reaches the server through a relay that the test
 // can cut, as a network that drops the link would.
 #include "support/TestOutput.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -155,7 +156,7 @@ protected:
         // The client's own program folder (its history file lands there),
         // with the generated pictures of the build.
         QDir().mkpath(home());
-        const QString exeDir = QFileInfo(QStringLiteral(TORVELLE_CLIENT_EXE)).absolutePath();
+        const QString exeDir = QFileInfo(test::clientExe()).absolutePath();
         QFile::link(exeDir + "/pictures", home() + "/pictures");
         // The shipped prop plug-in, used when the command line allows it.
         QDir().mkpath(home() + "/plugin/tools");
@@ -223,7 +224,7 @@ protected:
                                   // The robot client plays every turn on time-out: it must not
                                   // hide the table as a player who stepped away would.
                                   "--timeout-limit", "0"};
-        server.start(TORVELLE_SERVER_EXE, args + extra);
+        server.start(test::serverExe(), args + extra);
         ASSERT_TRUE(server.waitForStarted(10000));
         ASSERT_TRUE(waitUntil([&] { return trace().contains("listening"); }, 10000)) << qPrintable(trace());
         clientPort = serverPort;
@@ -269,7 +270,7 @@ protected:
         hall.setProcessChannelMode(QProcess::MergedChannels);
         hall.setStandardOutputFile(dir.filePath("client.log"));
         hall.setStandardInputFile(QProcess::nullDevice());
-        hall.start(TORVELLE_HALL_EXE, {"--title", title, "--client", TORVELLE_CLIENT_EXE,
+        hall.start(test::hallExe(), {"--title", title, "--client", test::clientExe(),
                                        fields.join('$') + '$'});
         ASSERT_TRUE(hall.waitForStarted(10000));
     }
@@ -280,9 +281,9 @@ protected:
     QString writePlayGoods()
     {
         QProcess bash;
-        bash.setWorkingDirectory(QStringLiteral(TORVELLE_SOURCE_DIR));
+        bash.setWorkingDirectory(test::sourceDir());
         bash.start("bash", {"-c", "source scripts/table-run.sh && write_goods \"$0\" \"$1\" \"$2\"", dir.path(),
-                            QStringLiteral(TORVELLE_PICTURES_DIR), QString::number(adPort)});
+                            test::picturesDir(), QString::number(adPort)});
         EXPECT_TRUE(bash.waitForFinished(30000));
         EXPECT_EQ(bash.exitCode(), 0) << bash.readAllStandardError().toStdString();
         return QString::fromUtf8(bash.readAllStandardOutput());

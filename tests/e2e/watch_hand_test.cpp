@@ -83,7 +83,7 @@ protected:
         QDir().mkpath(root + "/tmp");
         QDir().mkpath(root + "/home");
         QFile::copy(dir.filePath("hall/site1/iteminfo.xml"), root + "/hall/site1/iteminfo.xml");
-        QFile::link(QFileInfo(QStringLiteral(TORVELLE_CLIENT_EXE)).absolutePath() + "/pictures", root + "/home/pictures");
+        QFile::link(QFileInfo(test::clientExe()).absolutePath() + "/pictures", root + "/home/pictures");
         const QString title = QStringLiteral("E2E watcher %1 %2").arg(name).arg(serverPort);
         const QStringList fields = {account, "pw", "127.0.0.1", QString::number(port), "E2E",
                                     "0", "", "0", "", "", "1", title, "E2E robot", "0", "0", "1", root + "/hall"};
@@ -99,7 +99,7 @@ protected:
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.setStandardOutputFile(root + "/client.log");
         p.setStandardInputFile(QProcess::nullDevice());
-        p.start(TORVELLE_HALL_EXE, {"--title", title, "--client", TORVELLE_CLIENT_EXE, fields.join('$') + "$1000"});
+        p.start(test::hallExe(), {"--title", title, "--client", test::clientExe(), fields.join('$') + "$1000"});
         ASSERT_TRUE(p.waitForStarted(10000));
     }
 

@@ -59,8 +59,9 @@ TEST_F(RankMessages, TheFinalPlaceNamesThePrize)
         EXPECT_EQ(lines().mid(before), k.said);
         EXPECT_EQ(f.LblSortInfo(0).caption(), k.label);
         EXPECT_FALSE(f.ImgRefresh.Visible);
-        if (f.LblInfoLMatch.exists(4))
+        if (f.LblInfoLMatch.exists(4)) {
             EXPECT_EQ(f.LblInfoLMatch(4).caption(), "无");
+        }
     }
 }
 

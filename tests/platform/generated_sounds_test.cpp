@@ -1,6 +1,7 @@
 // The clips the build generated beside the client: every file the table
 // names exists and passes the player's check, loud enough and short enough.
 #include "platform/WaveFile.h"
+#include "support/TestPaths.h"
 
 #include "Effects.h"
 #include "Voices.h"
@@ -16,7 +17,7 @@
 namespace torvelle {
 namespace {
 
-const QDir Common(QStringLiteral(TORVELLE_SOUNDS_DIR));
+const QDir Common(test::soundsDir());
 
 struct Measured {
     double seconds = 0;

@@ -3,6 +3,7 @@
 // by the probe, the client unharmed and able to try again.
 #include "fake/FakeProcess.h"
 #include "qt/QtPropPluginHost.h"
+#include "support/TestPaths.h"
 #include "wire/PropFrames.h"
 
 #include <QFile>
@@ -14,7 +15,7 @@ namespace {
 class PropPluginHostTest : public ::testing::Test {
 protected:
     fake::FakeProcess process;
-    QtPropPluginHost host{process, QStringLiteral(TORVELLE_PROP_PROBE)};
+    QtPropPluginHost host{process, test::propProbe()};
 
     void install(const QString& library)
     {
@@ -34,7 +35,7 @@ TEST_F(PropPluginHostTest, NothingInstalledIsNotInstalled)
 TEST_F(PropPluginHostTest, BrokenLibrariesAreRefusedEveryTime)
 {
     host.setProbeLimitMs(500);
-    const QString dir = QStringLiteral(TORVELLE_BAD_PLUGINS);
+    const QString dir = test::badPluginsDir();
     const QStringList libraries = {"libBadPluginWrongVersion.so", "libBadPluginNoEntry.so",
                                    "libBadPluginCrashOnLoad.so", "libBadPluginMissingSymbol.so",
                                    "libBadPluginHangOnCreate.so"};
@@ -51,7 +52,7 @@ TEST_F(PropPluginHostTest, BrokenLibrariesAreRefusedEveryTime)
 
 TEST_F(PropPluginHostTest, TheShippedPluginStartsAndAnswers)
 {
-    install(QStringLiteral(TORVELLE_PROP_DLL));
+    install(test::propDll());
     std::unique_ptr<PropPlugin> p = host.create();
     ASSERT_NE(p, nullptr);
     QString token;

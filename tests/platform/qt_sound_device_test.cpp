@@ -2,6 +2,7 @@
 // the looping tune keeps playing, the next clip ends it, a broken clip is
 // silent and the one after it plays. Skipped where there is no device.
 #include "qt/QtSound.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,7 @@
 namespace torvelle {
 namespace {
 
-const QDir Music(QStringLiteral(TORVELLE_SOUNDS_DIR "/music"));
+const QDir Music(test::soundsDir() + "/music");
 
 class QtSoundDeviceTest : public ::testing::Test {
 protected:

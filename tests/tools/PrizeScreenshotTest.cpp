@@ -13,6 +13,7 @@
 #include "platform/PropPlugin.h"
 #include "rewards/PropScene.h"
 #include "support/TestOutput.h"
+#include "support/TestPaths.h"
 #include "view/table_fixture.h"
 #include "widgets/FormView.h"
 
@@ -30,7 +31,7 @@ protected:
     tableserver::QtScheduler scheduler;
     std::unique_ptr<tableserver::TableServer> table;
     // Never unloaded: the client may hold an instance until the end.
-    QLibrary plugin{QStringLiteral(TORVELLE_PROP_DLL)};
+    QLibrary plugin{test::propDll()};
 
     // The player deals itself seven pairs; the table has props and
     // cigarettes, the player a bag of 20.

@@ -174,7 +174,7 @@ TEST_F(ChatTable, RobotsSpeakOnTheirTurnsAsTheSeedSays)
     playSome(*this);
     EXPECT_TRUE(chats().empty());
     sent.clear();
-    open({.everyTurns = 1});
+    open({.everyTurns = 1, .phrases1 = {}, .phrases2 = {}});
     playSome(*this);
     ASSERT_FALSE(chats().empty());
     for (const Frame& f : chats())

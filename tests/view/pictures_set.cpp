@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestOutput.h"
+#include "support/TestPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,11 +22,7 @@
 namespace torvelle::view {
 namespace {
 
-#ifdef TORVELLE_PICTURES_DIR
-const QString kPicturesDir = QStringLiteral(TORVELLE_PICTURES_DIR);
-#else
-const QString kPicturesDir;
-#endif
+const QString kPicturesDir = test::picturesDir();
 
 class PictureSet : public ::testing::Test {
 protected:

@@ -24,7 +24,7 @@ struct Windows : ::testing::Test {
     Windows()
     {
         // The window backgrounds beside the program, as the build writes them.
-        const QDir from(QStringLiteral(TORVELLE_PICTURES_DIR));
+        const QDir from(test::picturesDir());
         const QDir to(t.w.process().appPath() + "/pictures");
         QDir().mkpath(to.path());
         for (const char* name : {"vosset.png", "rule.png"})

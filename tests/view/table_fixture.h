@@ -4,6 +4,7 @@
 #include "props/TablePanels.h"
 #include "client/Client.h"
 #include "view/TableControls.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +14,8 @@ namespace torvelle::test {
 // Copies the generated pictures into the test world's picture store.
 inline void loadGeneratedPictures(fake::FakePictureStore& store)
 {
-#ifdef TORVELLE_PICTURES_DIR
-    const QDir dir(QStringLiteral(TORVELLE_PICTURES_DIR));
+#ifdef TORVELLE_TEST_PICTURES
+    const QDir dir(picturesDir());
     for (const QString& file : dir.entryList({QStringLiteral("*.png"), QStringLiteral("*.gif")})) {
         bool numbered = false;
         const int id = QFileInfo(file).baseName().toInt(&numbered);

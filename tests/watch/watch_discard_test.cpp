@@ -53,8 +53,9 @@ TEST_F(WatchDiscard, RiversRunEightTilesToARowThenStartTheNext)
         EXPECT_EQ(Rect(img(first + 1)), k.eighth);
         EXPECT_EQ(Rect(img(first)), k.ninth);
         EXPECT_EQ(seat(k.r).sum, 0);
-        if (k.r == 0)
+        if (k.r == 0) {
             EXPECT_TRUE(atBack(first));
+        }
     }
     EXPECT_TRUE(sleeps().empty());
 }
@@ -73,8 +74,9 @@ TEST_F(WatchDiscard, EnlargementFollowsTheSnapshot)
         give(k.r, 1, 70);
         w.sound().clear();
         const auto shots = shotsAtPauses(70, [&] { receive({.type = 2, .seat = k.bit, .w = {0, 0, 0, 0x83}}); });
-        if (k.r == 0 && !shots.empty())
+        if (k.r == 0 && !shots.empty()) {
             EXPECT_TRUE(atBack(70));
+        }
         EXPECT_EQ(shots, k.shots);
         EXPECT_EQ(voiceClips().size(), 1);
     }
