@@ -3,6 +3,7 @@
 // stand-in hall and the real client it starts, headless and in robot mode.
 // Optionally the client reaches the server through a relay that the test
 // can cut, as a network that drops the link would.
+#include "fixed_walls.h"
 #include "support/TestOutput.h"
 #include "support/TestPaths.h"
 
@@ -292,6 +293,21 @@ protected:
     bool waitForClientEnd()
     {
         return waitUntil([&] { return hall.state() == QProcess::NotRunning; }, kHandTimeoutMs);
+    }
+
+    // The server on seed 7 with the given options and the wall where a robot
+    // wins after a kong, every seat playing first; the client plays the
+    // hand. True once the client has ended (with exit code 0 expected).
+    bool playKongWinHand(QStringList options)
+    {
+        options << "--wall" << wallFile("kong-win", walls::kKongWinLater) << "--robot-discards"
+                << walls::kKongWinLaterDiscards[0] << "--robot-discards" << walls::kKongWinLaterDiscards[1];
+        startServer(7, options);
+        startClient();
+        if (!waitForClientEnd())
+            return false;
+        EXPECT_EQ(hall.exitCode(), 0);
+        return true;
     }
 
     QString readFile(const QString& name) const

@@ -2,7 +2,6 @@
 // what a player would see is checked from the server's trace and from what
 // the client reports.
 #include "e2e_fixture.h"
-#include "fixed_walls.h"
 
 #include <QImage>
 #include <map>
@@ -45,15 +44,10 @@ std::map<QString, int> clientAmounts(const QString& output)
 TEST_F(TableRun, RobotClientPlaysAWholeHandAndAsksForTheNext)
 {
     adPort = freePort();
-    startServer(7, {"--notice", QStringLiteral("Welcome 比赛即将开始"), "--emoticons", "--ad-port",
-                    QString::number(adPort), "--countdown", "--flip-tile", "--seat-change",
-                    // A robot wins the hand after a kong; every seat plays first.
-                    "--wall", wallFile("kong-win", walls::kKongWinLater),
-                    "--robot-discards", walls::kKongWinLaterDiscards[0],
-                    "--robot-discards", walls::kKongWinLaterDiscards[1]});
-    startClient();
-    ASSERT_TRUE(waitForClientEnd()) << "the client did not finish the hand in time";
-    EXPECT_EQ(hall.exitCode(), 0);
+    // A robot wins the hand after a kong; every seat plays first.
+    ASSERT_TRUE(playKongWinHand({"--notice", QStringLiteral("Welcome 比赛即将开始"), "--emoticons", "--ad-port",
+                                 QString::number(adPort), "--countdown", "--flip-tile", "--seat-change"}))
+        << "the client did not finish the hand in time";
 
     // The table's pages: the login reply's and a banner, both served.
     EXPECT_EQ(traceLines("^ad-server: GET /ad/table 200$").size(), 1);
@@ -144,13 +138,9 @@ TEST_F(TableRun, ShopBagAndGoodsPicturesAroundAWholeHand)
     adPort = freePort();
     const QString bag = writePlayGoods();
     ASSERT_TRUE(bag.startsWith("3:20,4:4,")) << qPrintable(bag);
-    startServer(7, {"--ad-port", QString::number(adPort), "--bag", bag, "--goods-dir", dir.filePath("goods"),
-                    "--wall", wallFile("kong-win", walls::kKongWinLater),
-                    "--robot-discards", walls::kKongWinLaterDiscards[0],
-                    "--robot-discards", walls::kKongWinLaterDiscards[1]});
-    startClient();
-    ASSERT_TRUE(waitForClientEnd()) << "the client did not finish the hand in time";
-    EXPECT_EQ(hall.exitCode(), 0);
+    ASSERT_TRUE(playKongWinHand(
+        {"--ad-port", QString::number(adPort), "--bag", bag, "--goods-dir", dir.filePath("goods")}))
+        << "the client did not finish the hand in time";
 
     // The whole bag once, after the login (the notice request that answers
     // it is checked with the cigarettes below).
@@ -192,13 +182,8 @@ TEST_F(TableRun, ShopBagAndGoodsPicturesAroundAWholeHand)
 TEST_F(TableRun, CigarettesPropsAndChestsAroundAWholeHand)
 {
     propsOn = true;
-    startServer(7, {"--props", "--cigarettes", "--bag", "3:20",
-                    "--wall", wallFile("kong-win", walls::kKongWinLater),
-                    "--robot-discards", walls::kKongWinLaterDiscards[0],
-                    "--robot-discards", walls::kKongWinLaterDiscards[1]});
-    startClient();
-    ASSERT_TRUE(waitForClientEnd()) << "the client did not finish the hand in time";
-    EXPECT_EQ(hall.exitCode(), 0);
+    ASSERT_TRUE(playKongWinHand({"--props", "--cigarettes", "--bag", "3:20"}))
+        << "the client did not finish the hand in time";
 
     // The bag, then the stake of one cigarette, then the notice request,
     // answered with the pool, which the table shows.

@@ -2,11 +2,10 @@
 // stake box's rules, the room's limit, the stake button with the saved
 // stake, and the help panel. Fixture: seated, the cigarette (item 3,
 // 香烟, 根) priced 100, no stake file, no room table, 550 gold.
-#include "play/play_fixture.h"
+#include "cigarette_fixture.h"
 
 #include "props/ChipStake.h"
 #include "props/StakeStripInput.h"
-#include "wire/ClientMessages.h"
 #include "wire/IniFile.h"
 
 #include <QFile>
@@ -14,31 +13,17 @@
 namespace torvelle::testing {
 namespace {
 
-class StakeTest : public PlayTest {
+class StakeTest : public CigaretteTest {
 protected:
     StakeTest()
     {
-        auto& goods = c.rewards.Goods;
-        goods.AllGoods.resize(2);
-        goods.AllGoods[1].id = 3;
-        goods.AllGoods[1].na = QStringLiteral("香烟");
-        goods.AllGoods[1].un = QStringLiteral("根");
-        goods.AllGoods[1].price = 100;
-        goods.AllGoodsNum = 1;
-        c.dispatch.Users[0].Gold = 550;
+        auto& cigarette = c.rewards.Goods.AllGoods[1];
+        cigarette.na = QStringLiteral("香烟");
+        cigarette.un = QStringLiteral("根");
         f.Pic_buy.Visible = f.Pic_chipinfo.Visible = false;
         queued();
     }
     void own(int32_t n) { c.rewards.MyBag = {{}, {3, n, 1}}; }
-    // The stake orders (kind 3) and purchases (kind 2) sent, in order.
-    std::vector<wire::ItemOrderOut> orders()
-    {
-        std::vector<wire::ItemOrderOut> out;
-        for (const MsgFrame& fr : queued())
-            if (const auto o = wire::DecodeItemOrder(fr))
-                out.push_back(*o);
-        return out;
-    }
     QString ini(const QString& key)
     {
         IniFile file;
@@ -47,10 +32,7 @@ protected:
     }
     void as(const QString& name) { c.table.Players[0].Name = name; }
     ui::TextBox& stake() { return f.Txt_chip; }
-    static int pic(const ui::Image& i) { return i.picture().resourceId; }
 };
-
-using Orders = std::vector<wire::ItemOrderOut>;
 
 TEST_F(StakeTest, TheBagListShowsTheCigarettesThenSendsTheStakeAndAsksForNotices)
 {

@@ -2,7 +2,7 @@
 // the purchase now or held to the hand's end, the hover pictures of the
 // strip and the panel, and the layout. Fixture: seated, the cigarette
 // priced 100, 550 gold unless a case says otherwise.
-#include "play/play_fixture.h"
+#include "cigarette_fixture.h"
 
 #include "chat/ChatWindows.h"
 #include "dispatch/TableHelpers.h"
@@ -10,21 +10,14 @@
 #include "props/StakeStripInput.h"
 #include "rewards/OrderPurchase.h"
 #include "ui/Input.h"
-#include "wire/ClientMessages.h"
 
 namespace torvelle::testing {
 namespace {
 
-class OrderPanel : public PlayTest {
+class OrderPanel : public CigaretteTest {
 protected:
     OrderPanel()
     {
-        auto& goods = c.rewards.Goods;
-        goods.AllGoods.resize(2);
-        goods.AllGoods[1].id = 3;
-        goods.AllGoods[1].price = 100;
-        goods.AllGoodsNum = 1;
-        gold(550);
         rewards::WireOrderPurchase(c);
         f.Pic_buy.Visible = false;
         f.Img_buy_bt.onClick();   // opens the panel with quantity 1
@@ -33,23 +26,12 @@ protected:
     void gold(double g) { c.dispatch.Users[0].Gold = g; }
     ui::TextBox& qty() { return f.Txt_buy_num; }
     void buy() { f.Img_buy_buy_bt.onClick(); }
-    static int pic(const ui::Image& i) { return i.picture().resourceId; }
-    std::vector<wire::ItemOrderOut> orders()
-    {
-        std::vector<wire::ItemOrderOut> out;
-        for (const MsgFrame& fr : queued())
-            if (const auto o = wire::DecodeItemOrder(fr))
-                out.push_back(*o);
-        return out;
-    }
     QString lastSystemLine()
     {
         const auto& h = c.chat.Talk->Text1;
         return h.ListCount() ? h.List(h.ListCount() - 1) : QString();
     }
 };
-
-using Orders = std::vector<wire::ItemOrderOut>;
 
 TEST_F(OrderPanel, TheLimitIsTheGoldAboveTheMinimumOverThePrice)
 {

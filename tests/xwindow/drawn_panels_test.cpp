@@ -1,9 +1,11 @@
 // Texts drawn on the table's panels, on the X server: the prize winners
 // list and a ranking page show their rows in their colours where the model
-// printed them.
+// printed them; the match list and a finished run over its row show their
+// backgrounds under their texts.
 #include "match/MatchLayout.h"
 #include "match/RankingPanel.h"
 #include "rewards/PrizeList.h"
+#include "view/ControlPictures.h"
 #include "xwindow/RealTable.h"
 
 namespace torvelle::testing {
@@ -69,6 +71,42 @@ TEST_F(DrawnPanels, ThePrizeListAndARankingPageShowTheirTexts)
     EXPECT_GT(pixelsNear(f.Pic_sortDetail, QRectF(20, 68, 280, 28), c.match.SortHeadColor), 20) << "header";
     EXPECT_GT(pixelsNear(f.Pic_sortDetail, QRectF(20, 96, 280, 28), c.match.SortColors[0]), 20) << "place 1";
     EXPECT_GT(pixelsNear(f.Pic_sortDetail, QRectF(20, 180, 280, 28), c.match.SortColors[3]), 20) << "place 4";
+}
+
+TEST_F(DrawnPanels, TheMatchListAndAFinishedRunShowTheirBackgroundsUnderTheirTexts)
+{
+    auto& f = c.view.MainForm;
+    match::InitMatchUI(c);
+    ASSERT_EQ(f.Pic_matchDetail.Picture->image.size(), QSize(620, 400));
+    ASSERT_EQ(f.LMatchShow.Picture->image.size(), QSize(324, 166));
+    f.Pic_matchDetail.Move(202, 184, 620, 400);
+    f.Pic_matchDetail.Visible = true;
+    f.Pic_matchDetail.ZOrder(0);
+    f.LblShowName.setCaption(QStringLiteral("Torvelle每日赛"));
+    f.LMatchShow.Move(f.ImgMatch.at(1).Left, f.ImgMatch.at(1).Top);
+    const char* lines[] = {"Torvelle每日赛", "12:00:00", "已结束", "第3名", "2000金币", "李四", "5000金币"};
+    for (int i = 0; i <= 6; ++i) {
+        f.LblInfoLMatch.at(i).setCaption(QString::fromUtf8(lines[i]));
+        f.LblInfoLMatch.at(i).Visible = true;
+    }
+    f.LMatchShow.Visible = true;
+    ASSERT_NE(shown(f), nullptr) << "the screen shows the list with a finished run";
+    EXPECT_TRUE(shot.save(test::outputDir() + QStringLiteral("/match-list.png")));
+    // Where no text or control lies, the screen shows each panel's picture.
+    const auto backgroundShows = [&](const ui::PictureBox& panel, QPoint at) {
+        const QColor want = panel.Picture->image.pixelColor(at);
+        const QColor got = shot.pixelColor((ui::pixelOrigin(panel) + at).toPoint());
+        return std::abs(got.red() - want.red()) < 8 && std::abs(got.green() - want.green()) < 8
+               && std::abs(got.blue() - want.blue()) < 8;
+    };
+    for (QPoint at : {QPoint(300, 30), QPoint(360, 300), QPoint(100, 390), QPoint(610, 200)})
+        EXPECT_TRUE(backgroundShows(f.Pic_matchDetail, at)) << "list " << at.x() << "," << at.y();
+    for (QPoint at : {QPoint(40, 100), QPoint(300, 140), QPoint(5, 30)})
+        EXPECT_TRUE(backgroundShows(f.LMatchShow, at)) << "finished run " << at.x() << "," << at.y();
+    EXPECT_GT(pixelsNear(f.Pic_matchDetail, QRectF(370, 18, 210, 30), f.LblShowName.ForeColor), 20)
+        << "the run's name";
+    const QRectF place(f.LMatchShow.Left + 96, f.LMatchShow.Top + 60, 200, 24);
+    EXPECT_GT(pixelsNear(f.Pic_matchDetail, place, f.LblInfoLMatch.at(3).ForeColor), 20) << "the player's place";
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // The match panels' pictures: the strip and ranking buttons, the list's
 // title, rows, pagers and close buttons, the sign-up button and its stamps,
-// the refresh button, the strip toggle, and the match room's cloth.
+// the refresh button, the strip toggle, the match room's cloth, and the
+// backgrounds of the list, ranking and finished-run panels.
 #include "PictureDrawing.h"
 #include "PictureTable.h"
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRadialGradient>
 
 namespace picgen {
@@ -43,6 +45,14 @@ QImage drawMatchCloth(const PictureSpec& s)
     return img;
 }
 
+// The match panels' board: navy, darker below, in a gold rim.
+void navyBoard(QPainter& p, QSize size)
+{
+    fillShaded(p, size, QColor(16, 40, 86), QColor(6, 18, 44));
+    p.setPen(QPen(QColor(210, 170, 60), 3));
+    p.drawRoundedRect(QRectF(QPoint(0, 0), size).adjusted(1.5, 1.5, -1.5, -1.5), 8, 8);
+}
+
 // The ranking panel: a navy board with a gold rim; on the left the framed
 // ranking (its header band at 68, ten rows of 28 below), on the right the
 // titles of the player's place, score and distance to the leader.
@@ -50,13 +60,7 @@ QImage drawRankingPanel(const PictureSpec& s)
 {
     QImage img(s.size, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, s.size.height());
-    g.setColorAt(0, QColor(16, 40, 86));
-    g.setColorAt(1, QColor(6, 18, 44));
-    p.fillRect(img.rect(), g);
-    p.setPen(QPen(QColor(210, 170, 60), 3));
-    p.drawRoundedRect(QRectF(img.rect()).adjusted(1.5, 1.5, -1.5, -1.5), 8, 8);
+    navyBoard(p, s.size);
     p.setFont(font(20));
     p.setPen(QColor(255, 215, 90));
     p.drawText(QRectF(20, 10, 300, 36), Qt::AlignLeft | Qt::AlignVCenter, s.caption);
@@ -74,12 +78,78 @@ QImage drawRankingPanel(const PictureSpec& s)
     return img;
 }
 
+// The list panel: the ranking panel's navy board; its title band holds the
+// list's title button, the server's time and the close button; on the left
+// the frame of the five rows with the pager below, on the right the frame
+// of the selected run's details over the count-down and sign-up button.
+QImage drawListPanel(const PictureSpec& s)
+{
+    QImage img(s.size, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    navyBoard(p, s.size);
+    p.fillRect(QRectF(3, 3, s.size.width() - 6, 40), QColor(255, 255, 255, 20));
+    p.setPen(QPen(QColor(210, 170, 60, 170), 1));
+    p.drawLine(QPointF(10, 44), QPointF(s.size.width() - 10, 44));
+    p.setPen(QPen(QColor(210, 170, 60, 170), 1));
+    p.setBrush(QColor(0, 0, 0, 70));
+    p.drawRoundedRect(QRectF(8, 49, 338, 346), 6, 6);
+    p.drawRoundedRect(QRectF(350, 49, 262, 272), 6, 6);
+    p.setBrush(QColor(255, 255, 255, 16));
+    p.drawRoundedRect(QRectF(350, 324, 262, 33), 6, 6);
+    return img;
+}
+
+// A gold cup on its foot, filling the rectangle.
+void cup(QPainter& p, const QRectF& r)
+{
+    const QColor gold(235, 190, 70), dark(150, 105, 25);
+    p.setPen(QPen(dark, 1.5));
+    p.setBrush(Qt::NoBrush);
+    const double w = r.width(), h = r.height();
+    p.drawArc(QRectF(r.left(), r.top() + h * 0.1, w * 0.3, h * 0.3), 90 * 16, 180 * 16);
+    p.drawArc(QRectF(r.right() - w * 0.3, r.top() + h * 0.1, w * 0.3, h * 0.3), -90 * 16, 180 * 16);
+    QLinearGradient g(r.topLeft(), r.topRight());
+    g.setColorAt(0, gold.lighter(130));
+    g.setColorAt(1, gold.darker(130));
+    p.setBrush(g);
+    QPainterPath bowl;
+    bowl.moveTo(r.left() + w * 0.15, r.top());
+    bowl.lineTo(r.right() - w * 0.15, r.top());
+    bowl.cubicTo(r.right() - w * 0.15, r.top() + h * 0.5, r.left() + w * 0.6, r.top() + h * 0.6,
+                 r.left() + w * 0.5, r.top() + h * 0.6);
+    bowl.cubicTo(r.left() + w * 0.4, r.top() + h * 0.6, r.left() + w * 0.15, r.top() + h * 0.5,
+                 r.left() + w * 0.15, r.top());
+    p.drawPath(bowl);
+    p.drawRect(QRectF(r.left() + w * 0.44, r.top() + h * 0.6, w * 0.12, h * 0.22));
+    p.drawRoundedRect(QRectF(r.left() + w * 0.25, r.top() + h * 0.82, w * 0.5, h * 0.16), 2, 2);
+}
+
+// The finished run laid over its row: a dark card with a gold rim, the
+// row's band at the top for the run's name, time and state, and a cup
+// beside the player's place, score, the champion and the prize.
+QImage drawFinishedRun(const PictureSpec& s)
+{
+    QImage img(s.size, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    fillShaded(p, s.size, QColor(28, 30, 52), QColor(10, 12, 28));
+    p.fillRect(QRectF(3, 3, s.size.width() - 6, 48), QColor(120, 80, 30, 110));
+    p.setPen(QPen(QColor(210, 170, 60, 170), 1));
+    p.drawLine(QPointF(8, 52), QPointF(s.size.width() - 8, 52));
+    p.setPen(QPen(QColor(210, 170, 60), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(img.rect()).adjusted(1, 1, -1, -1), 6, 6);
+    cup(p, QRectF(26, 72, 50, 70));
+    return img;
+}
+
 } // namespace
 
 void addMatchBackgrounds(std::vector<PictureSpec>& t)
 {
     t.push_back({0, QStringLiteral("sort-detail"), Kind::Background, {620, 400}, QString::fromUtf8("比赛排名"), 0,
                  drawRankingPanel});
+    t.push_back({0, QStringLiteral("match-detail"), Kind::Background, {620, 400}, {}, 0, drawListPanel});
+    t.push_back({0, QStringLiteral("match-show"), Kind::Background, {324, 166}, {}, 0, drawFinishedRun});
 }
 
 void addMatchPictures(std::vector<PictureSpec>& t)

@@ -1,6 +1,7 @@
 #include "PictureDrawing.h"
 
 #include <QFont>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
@@ -23,6 +24,15 @@ QFont font(int pixelSize, bool bold)
     f.setPixelSize(std::max(pixelSize, 6));
     f.setBold(bold);
     return f;
+}
+
+void fillShaded(QPainter& p, QSize size, const QColor& top, const QColor& bottom)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, size.height());
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.fillRect(QRect(QPoint(0, 0), size), g);
 }
 
 namespace {
@@ -125,16 +135,21 @@ QImage drawButton(const PictureSpec& s)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(img.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const bool pressed = s.arg == 3;
     QLinearGradient g(r.topLeft(), r.bottomLeft());
-    const QColor base = s.arg == 2 ? QColor(150, 150, 150) : s.arg == 1 ? QColor(255, 170, 40) : QColor(210, 110, 20);
-    g.setColorAt(0, base.lighter(140));
-    g.setColorAt(1, base.darker(120));
+    const QColor base = s.arg == 2 ? QColor(150, 150, 150)
+                        : s.arg == 1 ? QColor(255, 170, 40)
+                        : pressed    ? QColor(170, 85, 10)
+                                     : QColor(210, 110, 20);
+    // A pressed face is lit from below and its caption sunk by a pixel.
+    g.setColorAt(pressed ? 1 : 0, base.lighter(140));
+    g.setColorAt(pressed ? 0 : 1, base.darker(120));
     p.setBrush(g);
     p.setPen(QPen(base.darker(170), 1));
     const qreal radius = std::min(r.width(), r.height()) * 0.25;
     p.drawRoundedRect(r, radius, radius);
     const int px = int(std::min(s.size.height() * 0.55, s.size.width() * 0.9 / std::max<int>(1, s.caption.size())));
-    text(p, r, s.caption, s.arg == 2 ? QColor(225, 225, 225) : Qt::white, px);
+    text(p, pressed ? r.translated(1, 1) : r, s.caption, s.arg == 2 ? QColor(225, 225, 225) : Qt::white, px);
     return img;
 }
 

@@ -5,12 +5,17 @@
 #include <QFont>
 #include <QImage>
 
+class QPainter;
+
 namespace picgen {
 
 // A transparent picture of that size.
 QImage blank(QSize size);
 // The pictures' font at a pixel size (6 at the least).
 QFont font(int pixelSize, bool bold = true);
+// Fills the painter's picture of that size with a colour darkening from top
+// to bottom, antialiasing what is drawn after.
+void fillShaded(QPainter& p, QSize size, const QColor& top, const QColor& bottom);
 
 QImage drawPicture(const PictureSpec& spec);
 

@@ -10,7 +10,7 @@ namespace picgen {
 
 enum class Kind {
     Tile,        // arg: tile-picture entry 0..179
-    Button,      // caption; arg: 0 normal, 1 pointer over, 2 disabled
+    Button,      // caption; arg: 0 normal, 1 pointer over, 2 disabled, 3 pressed
     Avatar,      // arg: face number
     Die,         // arg: pips 1..6
     TumblingDie, // arg: frame 0..9
@@ -41,7 +41,8 @@ void addChatDesignPictures(std::vector<PictureSpec>& t);
 
 // The match panels' pictures and the match room's cloth (MatchPictures.cpp).
 void addMatchPictures(std::vector<PictureSpec>& t);
-// The ranking panel's background (a design picture).
+// The backgrounds of the list, ranking and finished-run panels (design
+// pictures).
 void addMatchBackgrounds(std::vector<PictureSpec>& t);
 
 // The prize winners list's button (numbered) and panel (design picture).

@@ -1,6 +1,7 @@
 // The stake strip's and the cigarette order panel's pictures: the help,
 // plus, minus, stake and buy buttons of the strip, the order panel's
 // buttons and its two recharge buttons (normal, pointer over, clicked),
+// the buy and stake buttons' greyed and pressed faces too,
 // and the faces of the strip, the order panel and the help panel.
 #include "PictureDrawing.h"
 #include "PictureTable.h"
@@ -127,10 +128,13 @@ void addStakePictures(std::vector<PictureSpec>& t)
         button(t, 780 + i, {95, 63}, "网银充值", i);
         button(t, 783 + i, {95, 63}, "在线充值", i);
     }
-    pair(t, 1644, {24, 26}, "购");
+    // The buy and stake buttons each have normal, pointer-over, greyed and
+    // pressed faces on consecutive ids.
+    for (int i = 0; i < 4; ++i)
+        button(t, 1644 + i, {24, 26}, "购", i);
     pair(t, 1648, {31, 31}, "+");
     pair(t, 1650, {31, 31}, "-");
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         button(t, 1652 + i, {47, 25}, "下注", i);
     pair(t, 1656, {80, 36}, "购买");
 }

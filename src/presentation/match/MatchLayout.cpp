@@ -138,6 +138,7 @@ void buildDetail(Client& c)
     f.LblShowLeftTime.Move(352, 326, 265, 29);
     f.ImgSign.Move(496, 360);
     f.ImgShowSign.Move(464, 16);
+    f.Pic_matchDetail.Picture = view::DesignPicture(c.platform.pictures, QStringLiteral("match-detail"));
 }
 
 void buildPagersAndRanking(Client& c)
@@ -179,6 +180,7 @@ void buildOverlay(Client& c)
     auto& f = c.view.MainForm;
     f.LMatchShow.Width = 324;
     f.LMatchShow.Height = 166;
+    f.LMatchShow.Picture = view::DesignPicture(c.platform.pictures, QStringLiteral("match-show"));
     for (int i = 1; i <= 6; ++i)
         f.LblInfoLMatch.Load(i);
     const ui::Label* sources[] = {&f.LblMathName.at(0), &f.LblMathStart.at(0), &f.LblMathLeft.at(0)};
