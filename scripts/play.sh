@@ -75,12 +75,12 @@ bag=$(write_goods "$run" "$root/$build/src/pictures" "$ad_port")
 server_args=(--port "$port" --seed "$seed" --trace --ad-port "$ad_port" --countdown --flip-tile --props
              --cigarettes --emoticons --notice "欢迎来到Vemba山庄，祝您好运！" --chat 4 --chat-ini "$root/$build/src/chat.ini"
              --bag "$bag" --goods-dir "$run/goods")
-# The stand-in server announces a seat change without seating anybody anew:
-# the tournament's second hand is played without it.
+# No --seat-change: the stand-in server announces a seat change without
+# seating anybody anew, so the table would stop after the first hand.
 if ((tournament)); then
   server_args+=(--tournament --tournament-hands 1)
 else
-  server_args+=(--seat-change --match)
+  server_args+=(--match)
 fi
 if ((headless)); then
   # The client plays by itself on time-outs: it must not hide the table.
