@@ -4,7 +4,6 @@
 #include "PictureDrawing.h"
 #include "PictureTable.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -48,18 +47,10 @@ QImage drawMatchCloth(const PictureSpec& s)
 // titles of the player's place, score and distance to the leader.
 QImage drawRankingPanel(const PictureSpec& s)
 {
-    QImage img(s.size, QImage::Format_ARGB32_Premultiplied);
+    QImage img = board(s.size, QColor(16, 40, 86), QColor(6, 18, 44), QColor(210, 170, 60), 8);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, s.size.height());
-    g.setColorAt(0, QColor(16, 40, 86));
-    g.setColorAt(1, QColor(6, 18, 44));
-    p.fillRect(img.rect(), g);
-    p.setPen(QPen(QColor(210, 170, 60), 3));
-    p.drawRoundedRect(QRectF(img.rect()).adjusted(1.5, 1.5, -1.5, -1.5), 8, 8);
-    p.setFont(font(20));
-    p.setPen(QColor(255, 215, 90));
-    p.drawText(QRectF(20, 10, 300, 36), Qt::AlignLeft | Qt::AlignVCenter, s.caption);
+    label(p, QRectF(20, 10, 300, 36), s.caption, 20, QColor(255, 215, 90), Qt::AlignLeft | Qt::AlignVCenter);
     p.setPen(QPen(QColor(210, 170, 60, 170), 1));
     p.setBrush(QColor(0, 0, 0, 70));
     p.drawRoundedRect(QRectF(15, 62, 320, 318), 6, 6);

@@ -1,6 +1,7 @@
 #include "PictureDrawing.h"
 
 #include <QFont>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
@@ -15,6 +16,31 @@ QImage blank(QSize size)
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     return img;
+}
+
+QImage board(QSize size, const QColor& top, const QColor& bottom, const QColor& rim, qreal rimRadius)
+{
+    QImage img = blank(size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, size.height());
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.fillRect(img.rect(), g);
+    p.setPen(QPen(rim, 3));
+    const QRectF edge = QRectF(img.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    if (rimRadius > 0)
+        p.drawRoundedRect(edge, rimRadius, rimRadius);
+    else
+        p.drawRect(edge);
+    return img;
+}
+
+void label(QPainter& p, const QRectF& r, const QString& text, int px, const QColor& colour, int flags)
+{
+    p.setFont(font(px));
+    p.setPen(colour);
+    p.drawText(r, flags, text);
 }
 
 QFont font(int pixelSize, bool bold)
