@@ -104,6 +104,25 @@ TEST_F(SheetTest, ABadLoadKeepsTheSheetAndANewGridReducesTheIndex)
     EXPECT_EQ(shownCell(), 1u);
 }
 
+// A banner paused before it was shown, or sized after its sheet was
+// loaded, shows its cell as soon as it comes up, before any step.
+TEST_F(SheetTest, AControlComingUpOrResizedShowsItsCellAtOnce)
+{
+    a.Visible = false;
+    a.Move(0, 0, 10, 10);
+    a.LoadAnimation(802, 0, 0, 1, 3);
+    a.Start(2, 200);
+    a.Pause();
+    a.Move(0, 0, 700, 200);
+    a.Visible = true;
+    EXPECT_EQ(a.lastSource(), QRect(0, 230, 603, 115));
+    EXPECT_EQ(a.buffer().pixel(600, 110) & 0xFF, 2u);
+    a.Visible = false;
+    a.Move(0, 0, 650, 150);
+    a.Visible = true;
+    EXPECT_EQ(a.buffer().pixel(600, 110) & 0xFF, 2u);
+}
+
 // ---- the ticker
 
 class TickerTest : public ::testing::Test {

@@ -1,8 +1,8 @@
 // Props and prizes at a table of the stand-in server on loopback, the
 // client in this process with the shipped prop plug-in: the player wins on
 // the deal and picks among the chests (test-output/chests.png); the prize
-// pool rolled to its new value, the winners list and the amount banner
-// after the win (test-output/prizes.png).
+// pool rolled to its new value, the winners list and the amount banner in
+// front of it after the win (test-output/prizes.png).
 #include "connection/loopback_fixture.h"
 
 #include "CigaretteService.h"
@@ -20,6 +20,7 @@
 #include <QLibrary>
 
 #include <memory>
+#include <vector>
 
 using namespace torvelle;
 using namespace torvelle::testing;
@@ -120,6 +121,33 @@ bool amountShown(view::MainForm& f)
     return f.APNG_prize.Visible && digits;
 }
 
+// How many pixels of the window's picture the controls paint: the picture
+// against one taken with them hidden.
+int pixelsPaintedBy(view::MainForm& f, const std::vector<ui::Control*>& controls, const QImage& shot)
+{
+    for (ui::Control* k : controls)
+        k->Visible = false;
+    const QImage without = widgets::grab(f);
+    for (ui::Control* k : controls)
+        k->Visible = true;
+    if (without.size() != shot.size())
+        return 0;
+    int painted = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            painted += shot.pixel(x, y) != without.pixel(x, y);
+    return painted;
+}
+
+std::vector<ui::Control*> shownDigits(view::MainForm& f)
+{
+    std::vector<ui::Control*> shown;
+    for (auto& digit : f.APNG_prizenum)
+        if (digit.Visible)
+            shown.push_back(&digit);
+    return shown;
+}
+
 TEST_F(PrizeScreenshot, ThePoolRolledTheWinnersAndTheAmountAfterTheWin)
 {
     winTheFirstHand();
@@ -127,17 +155,27 @@ TEST_F(PrizeScreenshot, ThePoolRolledTheWinnersAndTheAmountAfterTheWin)
     ASSERT_TRUE(tickUntil([&] { return shownPool(f) == QStringLiteral("1000000"); })) << "no pool";
     ASSERT_TRUE(tickUntil([&] { return bool(client.play.ChestPicking); })) << "no chests";
     rewards::ImgProp_Click(client, 0);
-    // The stake of one cigarette grew the pool, which rolls to its new
-    // value; the draw's amount (1000 or more) shows in its banner, and the
-    // winners list is opened over them.
-    ASSERT_TRUE(tickUntil([&] { return amountShown(f); })) << "no amount banner";
+    // The winners list is opened while the chest flies off and shows the
+    // server's answer. The stake of one cigarette grew the pool, which
+    // rolls to its new value; the draw's amount (1000 or more) comes up in
+    // its banner in front of the list.
     ASSERT_TRUE(f.bt_prizesort.onClick);
     f.bt_prizesort.onClick();
-    ASSERT_TRUE(tickUntil([&] { return f.Pic_prizesort.Visible; }));
-    ticks(10);   // the server's answer is drawn
+    ASSERT_TRUE(f.Pic_prizesort.Visible);
+    ASSERT_TRUE(tickUntil([&] { return client.rewards.PrizeList.PrizeWinners[1].WinKey != 0; })) << "no winners";
+    ASSERT_TRUE(tickUntil([&] { return amountShown(f); })) << "no amount banner";
+    ticks(10);   // its digits spin
     ASSERT_TRUE(amountShown(f));
+    ASSERT_TRUE(f.Pic_prizesort.Visible);
     EXPECT_TRUE(client.rewards.PrizeLabelOn);   // still rolling
-    save(QStringLiteral("prizes.png"));
+    const QImage shot = widgets::grab(f);
+    EXPECT_TRUE(shot.save(test::outputDir() + QStringLiteral("/prizes.png")));
+    // The banner's frame and its digits are in the picture, not under the list.
+    const QSize frame = f.APNG_prize.lastSource().size();
+    EXPECT_GT(pixelsPaintedBy(f, {&f.APNG_prize}, shot), frame.width() * frame.height() / 2);
+    const auto digits = shownDigits(f);
+    EXPECT_GE(digits.size(), 4u);
+    EXPECT_GT(pixelsPaintedBy(f, digits, shot), 100 * int(digits.size()));
     EXPECT_TRUE(tickUntil([&] { return shownPool(f) == QStringLiteral("1000100") && !client.rewards.PrizeLabelOn; }))
         << shownPool(f).toStdString();
 }

@@ -29,6 +29,13 @@ Colours colouring(int variant, const Colours& first, const Colours& second)
     return variant == 0 ? first : second;
 }
 
+// What follows is drawn in the main colour inside a dark outline.
+void outlined(QPainter& p, const Colours& c)
+{
+    p.setPen(QPen(c.dark, 2));
+    p.setBrush(c.main);
+}
+
 // A pack of cigarettes, three of them showing at the top.
 void cigarettes(QPainter& p, int variant)
 {
@@ -41,8 +48,7 @@ void cigarettes(QPainter& p, int variant)
         p.setBrush(QColor(0xF0A020));
         p.drawRect(QRectF(14 + 7 * i, 14 + 2 * (i % 2), 6, 6));
     }
-    p.setPen(QPen(c.dark, 2));
-    p.setBrush(c.main);
+    outlined(p, c);
     p.drawRoundedRect(QRectF(10, 16, 28, 28), 3, 3);
     p.setBrush(c.light);
     p.setPen(Qt::NoPen);
@@ -54,8 +60,7 @@ void card(QPainter& p, int variant)
 {
     const Colours c = colouring(variant, {QColor(0x3060D0), QColor(0x202020), QColor(0x90C0F0)},
                                 {QColor(0x30A050), QColor(0x106030), QColor(0xF8E040)});
-    p.setPen(QPen(c.dark, 2));
-    p.setBrush(c.main);
+    outlined(p, c);
     p.drawRoundedRect(QRectF(4, 11, 40, 27), 4, 4);
     p.setBrush(QColor(0xF8E040));
     p.setPen(QPen(QColor(0x8B5A2B), 1));
@@ -90,8 +95,7 @@ void giftBox(QPainter& p, int variant)
 {
     const Colours c = colouring(variant, {QColor(0xD02020), QColor(0x801010), QColor(0xF8E040)},
                                 {QColor(0x30A050), QColor(0x106030), QColor(0xD02020)});
-    p.setPen(QPen(c.dark, 2));
-    p.setBrush(c.main);
+    outlined(p, c);
     p.drawRect(QRectF(8, 20, 32, 24));
     p.drawRect(QRectF(5, 13, 38, 8));
     p.setPen(Qt::NoPen);
@@ -109,8 +113,7 @@ void jade(QPainter& p, int variant)
     const Colours c = colouring(variant, {QColor(0x30A050), QColor(0x106030), QColor(0xC0C0C0)},
                                 {QColor(0x90C0F0), QColor(0x3060D0), QColor(0xFFFFFF)});
     const QPolygonF stone({{12, 8}, {36, 8}, {45, 20}, {24, 44}, {3, 20}});
-    p.setPen(QPen(c.dark, 2));
-    p.setBrush(c.main);
+    outlined(p, c);
     p.drawPolygon(stone);
     p.setPen(QPen(c.dark, 1));
     p.drawLine(QPointF(3, 20), QPointF(45, 20));
@@ -138,8 +141,7 @@ void teaCup(QPainter& p, int variant)
     p.drawPath(steam);
     p.setPen(QPen(c.dark, 3));
     p.drawEllipse(QRectF(34, 22, 10, 12));
-    p.setPen(QPen(c.dark, 2));
-    p.setBrush(c.main);
+    outlined(p, c);
     QPainterPath cup;
     cup.moveTo(8, 18);
     cup.lineTo(40, 18);

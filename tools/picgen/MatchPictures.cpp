@@ -5,7 +5,6 @@
 #include "PictureDrawing.h"
 #include "PictureTable.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -46,11 +45,9 @@ QImage drawMatchCloth(const PictureSpec& s)
 }
 
 // The match panels' board: navy, darker below, in a gold rim.
-void navyBoard(QPainter& p, QSize size)
+QImage navyBoard(QSize size)
 {
-    fillShaded(p, size, QColor(16, 40, 86), QColor(6, 18, 44));
-    p.setPen(QPen(QColor(210, 170, 60), 3));
-    p.drawRoundedRect(QRectF(QPoint(0, 0), size).adjusted(1.5, 1.5, -1.5, -1.5), 8, 8);
+    return board(size, QColor(16, 40, 86), QColor(6, 18, 44), QColor(210, 170, 60), 8);
 }
 
 // The ranking panel: a navy board with a gold rim; on the left the framed
@@ -58,12 +55,10 @@ void navyBoard(QPainter& p, QSize size)
 // titles of the player's place, score and distance to the leader.
 QImage drawRankingPanel(const PictureSpec& s)
 {
-    QImage img(s.size, QImage::Format_ARGB32_Premultiplied);
+    QImage img = navyBoard(s.size);
     QPainter p(&img);
-    navyBoard(p, s.size);
-    p.setFont(font(20));
-    p.setPen(QColor(255, 215, 90));
-    p.drawText(QRectF(20, 10, 300, 36), Qt::AlignLeft | Qt::AlignVCenter, s.caption);
+    p.setRenderHint(QPainter::Antialiasing);
+    label(p, QRectF(20, 10, 300, 36), s.caption, 20, QColor(255, 215, 90), Qt::AlignLeft | Qt::AlignVCenter);
     p.setPen(QPen(QColor(210, 170, 60, 170), 1));
     p.setBrush(QColor(0, 0, 0, 70));
     p.drawRoundedRect(QRectF(15, 62, 320, 318), 6, 6);
@@ -84,9 +79,9 @@ QImage drawRankingPanel(const PictureSpec& s)
 // of the selected run's details over the count-down and sign-up button.
 QImage drawListPanel(const PictureSpec& s)
 {
-    QImage img(s.size, QImage::Format_ARGB32_Premultiplied);
+    QImage img = navyBoard(s.size);
     QPainter p(&img);
-    navyBoard(p, s.size);
+    p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(QRectF(3, 3, s.size.width() - 6, 40), QColor(255, 255, 255, 20));
     p.setPen(QPen(QColor(210, 170, 60, 170), 1));
     p.drawLine(QPointF(10, 44), QPointF(s.size.width() - 10, 44));

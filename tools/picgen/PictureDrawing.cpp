@@ -18,6 +18,27 @@ QImage blank(QSize size)
     return img;
 }
 
+QImage board(QSize size, const QColor& top, const QColor& bottom, const QColor& rim, qreal rimRadius)
+{
+    QImage img = blank(size);
+    QPainter p(&img);
+    fillShaded(p, size, top, bottom);
+    p.setPen(QPen(rim, 3));
+    const QRectF edge = QRectF(img.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    if (rimRadius > 0)
+        p.drawRoundedRect(edge, rimRadius, rimRadius);
+    else
+        p.drawRect(edge);
+    return img;
+}
+
+void label(QPainter& p, const QRectF& r, const QString& text, int px, const QColor& colour, int flags)
+{
+    p.setFont(font(px));
+    p.setPen(colour);
+    p.drawText(r, flags, text);
+}
+
 QFont font(int pixelSize, bool bold)
 {
     QFont f(QStringLiteral("WenQuanYi Micro Hei"));

@@ -4,7 +4,6 @@
 #include "PictureDrawing.h"
 #include "PictureTable.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 
 namespace picgen {
@@ -13,18 +12,10 @@ namespace {
 
 QImage drawPrizeSortPanel(const PictureSpec& s)
 {
-    QImage img(s.size, QImage::Format_ARGB32_Premultiplied);
+    QImage img = board(s.size, QColor(70, 20, 20), QColor(30, 8, 10), QColor(220, 180, 80));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, s.size.height());
-    g.setColorAt(0, QColor(70, 20, 20));
-    g.setColorAt(1, QColor(30, 8, 10));
-    p.fillRect(img.rect(), g);
-    p.setPen(QPen(QColor(220, 180, 80), 3));
-    p.drawRect(QRectF(img.rect()).adjusted(1.5, 1.5, -1.5, -1.5));
-    p.setFont(font(22));
-    p.setPen(QColor(255, 215, 90));
-    p.drawText(QRectF(0, 8, s.size.width(), 36), Qt::AlignCenter, s.caption);
+    label(p, QRectF(0, 8, s.size.width(), 36), s.caption, 22, QColor(255, 215, 90));
     // The column heads, centred on the columns the rows are drawn on.
     static const char* heads[] = {"时间", "奖项", "获奖玩家", "奖金", "奖品", "番数"};
     static const int centres[] = {60, 180, 310, 415, 555, 675};

@@ -6,7 +6,6 @@
 #include "PictureTable.h"
 
 #include <QFont>
-#include <QLinearGradient>
 #include <QPainter>
 
 namespace picgen {
@@ -16,18 +15,10 @@ namespace {
 // A window face in jade green with a gold rim and its title at the top.
 QImage jadeWindow(const PictureSpec& s, int titlePx)
 {
-    QImage img = blank(s.size);
+    QImage img = board(s.size, QColor(30, 110, 80), QColor(10, 60, 45), QColor(220, 180, 80));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, s.size.height());
-    g.setColorAt(0, QColor(30, 110, 80));
-    g.setColorAt(1, QColor(10, 60, 45));
-    p.fillRect(img.rect(), g);
-    p.setPen(QPen(QColor(220, 180, 80), 3));
-    p.drawRect(QRectF(img.rect()).adjusted(1.5, 1.5, -1.5, -1.5));
-    p.setFont(font(titlePx));
-    p.setPen(QColor(255, 230, 150));
-    p.drawText(QRectF(0, 6, s.size.width(), titlePx + 14), Qt::AlignCenter, s.caption);
+    label(p, QRectF(0, 6, s.size.width(), titlePx + 14), s.caption, titlePx, QColor(255, 230, 150));
     return img;
 }
 

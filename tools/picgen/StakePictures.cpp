@@ -9,6 +9,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <functional>
+
 namespace picgen {
 
 namespace {
@@ -28,22 +30,22 @@ void pair(std::vector<PictureSpec>& t, int first, QSize size, const char* captio
     button(t, first + 1, size, caption, 1);
 }
 
-// A dark brown face with a gold rim.
-void brownFace(QPainter& p, const QRectF& r)
+// A dark brown face with a gold rim, as large as the picture, and what
+// `draw` paints over it.
+QImage onBrownFace(QSize size, const std::function<void(QPainter&)>& draw)
 {
+    QImage img = blank(size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(img.rect());
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, QColor(120, 78, 45));
     g.setColorAt(1, QColor(70, 42, 22));
     p.setBrush(g);
     p.setPen(QPen(Gold, 2));
     p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 8, 8);
-}
-
-void label(QPainter& p, const QRectF& r, const QString& text, int px, const QColor& colour, int flags = Qt::AlignCenter)
-{
-    p.setFont(font(px));
-    p.setPen(colour);
-    p.drawText(r, flags, text);
+    draw(p);
+    return img;
 }
 
 // A cigarette lying across, its ember at the right end.
@@ -63,58 +65,49 @@ void cigarette(QPainter& p, const QRectF& r)
 // stake's controls, 香烟 with the count's box and its unit.
 QImage drawStakeStrip(const PictureSpec& s)
 {
-    QImage img = blank(s.size);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    brownFace(p, QRectF(img.rect()));
-    p.setBrush(QColor(20, 14, 8));
-    p.setPen(QPen(QColor(150, 110, 60), 1));
-    for (const QRectF& box : {QRectF(22, 4, 130, 26), QRectF(225, 4, 140, 26), QRectF(398, 4, 78, 26)})
-        p.drawRoundedRect(box, 4, 4);
-    label(p, QRectF(2, 0, 20, 34), QStringLiteral("奖\n池"), 9, Gold);
-    label(p, QRectF(190, 0, 34, 34), QStringLiteral("投注"), 12, Gold);
-    label(p, QRectF(366, 0, 32, 34), QStringLiteral("香烟"), 12, Gold);
-    label(p, QRectF(477, 0, 16, 34), QStringLiteral("支"), 12, Gold);
-    return img;
+    return onBrownFace(s.size, [](QPainter& p) {
+        p.setBrush(QColor(20, 14, 8));
+        p.setPen(QPen(QColor(150, 110, 60), 1));
+        for (const QRectF& box : {QRectF(22, 4, 130, 26), QRectF(225, 4, 140, 26), QRectF(398, 4, 78, 26)})
+            p.drawRoundedRect(box, 4, 4);
+        label(p, QRectF(2, 0, 20, 34), QStringLiteral("奖\n池"), 9, Gold);
+        label(p, QRectF(190, 0, 34, 34), QStringLiteral("投注"), 12, Gold);
+        label(p, QRectF(366, 0, 32, 34), QStringLiteral("香烟"), 12, Gold);
+        label(p, QRectF(477, 0, 16, 34), QStringLiteral("支"), 12, Gold);
+    });
 }
 
 // The order panel: its title, a cigarette, the quantity's frame and the
 // hint at its foot.
 QImage drawOrderPanel(const PictureSpec& s)
 {
-    QImage img = blank(s.size);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    brownFace(p, QRectF(img.rect()));
-    label(p, QRectF(0, 8, s.size.width(), 24), QStringLiteral("购买香烟"), 16, Gold);
-    cigarette(p, QRectF(18, 46, 70, 12));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Gold, 2));
-    p.drawRoundedRect(QRectF(131, 38, 96, 34), 5, 5);
-    label(p, QRectF(0, 258, s.size.width(), 24), QStringLiteral("提示：点烟后获胜方可抽奖"), 14, Cream);
-    return img;
+    return onBrownFace(s.size, [&s](QPainter& p) {
+        label(p, QRectF(0, 8, s.size.width(), 24), QStringLiteral("购买香烟"), 16, Gold);
+        cigarette(p, QRectF(18, 46, 70, 12));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Gold, 2));
+        p.drawRoundedRect(QRectF(131, 38, 96, 34), 5, 5);
+        label(p, QRectF(0, 258, s.size.width(), 24), QStringLiteral("提示：点烟后获胜方可抽奖"), 14, Cream);
+    });
 }
 
 // The help panel: the game of the stake in five points.
 QImage drawChipInfo(const PictureSpec& s)
 {
-    QImage img = blank(s.size);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    brownFace(p, QRectF(img.rect()));
-    cigarette(p, QRectF(40, 34, 110, 16));
-    label(p, QRectF(0, 20, s.size.width(), 40), QStringLiteral("香烟投注说明"), 26, Gold);
-    const char* const points[] = {
-        "1. 默认每局投注1支香烟，修改投注后从下一局开始生效。",
-        "2. 小房间每局最多投注99支香烟，大房间每局最多投注499支。",
-        "3. 投注后赢得本局，可获得与投注数相同的抽奖次数。",
-        "4. 每次抽奖可赢得金币或翡翠，最高大奖为一百万翡翠！",
-        "5. 每支香烟在南方价值200金币，在北方价值300金币。",
-    };
-    for (int i = 0; i < 5; ++i)
-        label(p, QRectF(36, 92 + 72 * i, s.size.width() - 72, 64), QString::fromUtf8(points[i]), 17, Cream,
-              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
-    return img;
+    return onBrownFace(s.size, [&s](QPainter& p) {
+        cigarette(p, QRectF(40, 34, 110, 16));
+        label(p, QRectF(0, 20, s.size.width(), 40), QStringLiteral("香烟投注说明"), 26, Gold);
+        const char* const points[] = {
+            "1. 默认每局投注1支香烟，修改投注后从下一局开始生效。",
+            "2. 小房间每局最多投注99支香烟，大房间每局最多投注499支。",
+            "3. 投注后赢得本局，可获得与投注数相同的抽奖次数。",
+            "4. 每次抽奖可赢得金币或翡翠，最高大奖为一百万翡翠！",
+            "5. 每支香烟在南方价值200金币，在北方价值300金币。",
+        };
+        for (int i = 0; i < 5; ++i)
+            label(p, QRectF(36, 92 + 72 * i, s.size.width() - 72, 64), QString::fromUtf8(points[i]), 17, Cream,
+                  Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
+    });
 }
 
 } // namespace

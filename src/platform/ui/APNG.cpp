@@ -9,6 +9,10 @@ namespace torvelle::ui {
 APNG::APNG(Container& parent, QString name, int index) : UserControl(parent, std::move(name), index)
 {
     WholeAreaHits = true;
+    // The window paints the current cell whenever the control comes up or
+    // takes a new size, not only when the cell changes.
+    onShow = [this] { Refresh(); };
+    onResize = [this] { Refresh(); };
 }
 
 void APNG::bind(TimerHost& timers, const PictureStore& pictures)

@@ -2,7 +2,8 @@
 // The sprite-sheet animation: one PNG picture of the numbered pictures cut
 // into CountX x CountY equal cells (row-major), one cell shown at a time at
 // (DrawLeft, DrawTop) with its own alpha over what lies behind, stepped one
-// cell per tick of its own timer. The whole rectangle takes the mouse.
+// cell per tick of its own timer. The whole rectangle takes the mouse. The
+// current cell is painted again whenever the control is shown or resized.
 #include "platform/PictureStore.h"
 #include "platform/Timer.h"
 #include "ui/UserControl.h"
