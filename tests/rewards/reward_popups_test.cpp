@@ -1,7 +1,7 @@
 // The held result board, the continue click and the continue sequence that
 // ends with the ready message.
 #include "play/play_fixture.h"
-#include "rewards/PendingServices.h"
+#include "rewards/JadeBanner.h"
 #include "rewards/RewardPopups.h"
 
 #include <gtest/gtest.h>

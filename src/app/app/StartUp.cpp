@@ -14,7 +14,7 @@
 #include "props/GoodsCatalog.h"
 #include "props/TablePanels.h"
 #include "rewards/GoodsWindow.h"
-#include "rewards/PendingServices.h"
+#include "rewards/JadeBanner.h"
 #include "view/TableControls.h"
 #include "window/HallMessages.h"
 #include "window/Leaving.h"

@@ -8,7 +8,7 @@
 #include "match/MatchClock.h"
 #include "play/Blink.h"
 #include "play/Countdowns.h"
-#include "rewards/PendingServices.h"
+#include "rewards/PrizeRoll.h"
 #include "rewards/RewardPopups.h"
 
 #include <exception>

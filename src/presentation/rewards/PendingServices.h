@@ -1,10 +1,5 @@
 #pragma once
-// The table's wiring for the rewards windows. The reward services live in
-// their own files (JadeBanner, RewardPopups, PrizeRoll), included here for
-// the callers that name them through this header.
-#include "rewards/JadeBanner.h"
-#include "rewards/PrizeRoll.h"
-#include "rewards/RewardPopups.h"
+// The table's wiring for the rewards windows.
 
 namespace torvelle {
 struct Client;

@@ -8,7 +8,7 @@
 #include "props/PropBridge.h"
 #include "props/TablePanels.h"
 #include "rewards/ExchangeWindow.h"
-#include "rewards/PendingServices.h"
+#include "rewards/JadeBanner.h"
 #include "client/Client.h"
 #include "platform/Waits.h"
 #include "view/ControlPictures.h"

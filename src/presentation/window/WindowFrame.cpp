@@ -6,7 +6,6 @@
 #include "play/SoundPlayer.h"
 #include "props/PropBridge.h"
 #include "rewards/ExchangeWindow.h"
-#include "rewards/PendingServices.h"
 #include "window/HallMessages.h"
 
 #include <QPainter>
