@@ -95,6 +95,42 @@ TEST(GifCompositor, OpaqueFrameShowsTheIndexTheFrameBeforeMadeTransparent)
     EXPECT_EQ(Row(ShowUpTo(rig, 2)), (std::vector<QRgb>{RedPx, RedPx}));
 }
 
+// Frames far apart on a wide canvas: each is drawn, mirrored and cleared
+// where it lies, and the blank canvas between them shows what is under.
+TEST(GifCompositor, FramesFarApartAreDrawnMirroredAndClearedWhereTheyLie)
+{
+    const TestFrame left{.width = 2, .height = 2, .pixels = {1, 1, 1, 1}, .disposal = 1};
+    const TestFrame right{.left = 2990, .width = 10, .height = 2, .pixels = std::vector<uint8_t>(20, 0), .disposal = 2};
+    const TestFrame middle{.left = 1500, .width = 2, .pixels = {1, 0}, .disposal = 1};
+    GifRig rig({3000, 2});
+    rig.gif.setDelayAnimation(0);
+    ASSERT_EQ(rig.load(BuildGif(RedBlue, {left, right, middle})), 3);
+    ASSERT_TRUE(rig.gif.image().Canvas.HasMask);
+    QImage shown = ShowUpTo(rig, 2);
+    EXPECT_EQ(shown.pixel(1, 1), BluePx);
+    EXPECT_EQ(shown.pixel(1500, 0), Under);
+    EXPECT_EQ(shown.pixel(2995, 1), RedPx);
+    rig.gif.setAction(3);
+    shown = rig.draw(Under);
+    EXPECT_EQ(shown.pixel(1500, 0), BluePx);
+    EXPECT_EQ(shown.pixel(1501, 0), RedPx);
+    EXPECT_EQ(shown.pixel(2995, 1), Under);   // frame 2 cleared its place
+
+    const QImage canvas = rig.gif.image().Canvas.Image;
+    rig.gif.setMirrored(1);
+    EXPECT_EQ(rig.gif.image().Canvas.Image, canvas.mirrored(true, false));
+    // Back to frame 1: the canvas is blank again but for the mirrored frame.
+    rig.gif.setAction(3);
+    shown = rig.draw(Under);
+    QImage expected(3000, 2, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    for (const QPoint p : {QPoint(2998, 0), QPoint(2999, 0), QPoint(2998, 1), QPoint(2999, 1)})
+        expected.setPixel(p, BluePx);
+    EXPECT_EQ(rig.gif.image().Canvas.Image, expected);
+    EXPECT_EQ(shown.pixel(2999, 1), BluePx);
+    EXPECT_EQ(shown.pixel(1498, 0), Under);
+}
+
 TEST(GifCompositor, StretchRule)
 {
     const struct {

@@ -1,5 +1,7 @@
 #include "ui/UserControl.h"
 
+#include "ui/ZeroedImage.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -20,8 +22,7 @@ QImage& UserControl::surface()
         return buffer_;
     }
     if (buffer_.size() != size) {
-        QImage grown(size, QImage::Format_ARGB32_Premultiplied);
-        grown.fill(Qt::transparent);
+        QImage grown = ZeroedImage(size.width(), size.height());
         if (!buffer_.isNull() && !grown.isNull()) {
             QPainter p(&grown);
             p.drawImage(0, 0, buffer_);
@@ -33,6 +34,13 @@ QImage& UserControl::surface()
 
 void UserControl::Cls()
 {
+    // A surface of a new size starts see-through: nothing of the old one
+    // needs to be kept.
+    const QSize size = pixelSize();
+    if (buffer_.size() != size && int64_t(size.width()) * size.height() <= MaxSurfacePixels) {
+        buffer_ = ZeroedImage(size.width(), size.height());
+        return;
+    }
     QImage& s = surface();
     if (!s.isNull())
         s.fill(Qt::transparent);

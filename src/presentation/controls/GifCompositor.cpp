@@ -1,12 +1,15 @@
 #include "controls/GifCompositor.h"
 
+#include "ui/ZeroedImage.h"
+
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace torvelle::controls {
 
@@ -35,6 +38,18 @@ QRect FrameRect(const GifFrame& f) { return QRect(f.Left, f.Top, f.Width, f.Heig
 
 QRgb Blank(const GifCanvas& canvas) { return canvas.HasMask ? 0u : 0xFF000000u; }
 
+// Past this many rectangles the drawn part is kept as their bounding box.
+constexpr int MaxDrawnParts = 16;
+
+void AddDrawn(GifCanvas& canvas, const QRect& area)
+{
+    if (area.isEmpty())
+        return;
+    canvas.Drawn += area;
+    if (canvas.Drawn.rectCount() > MaxDrawnParts)
+        canvas.Drawn = canvas.Drawn.boundingRect();
+}
+
 void FillRect(QImage& image, const QRect& r, QRgb colour)
 {
     if (r.isEmpty())
@@ -53,7 +68,7 @@ void DrawOnCanvas(GifImage& img, const GifFrame& f)
     const ColourTable colours = FrameColours(img, f);
     QImage& canvas = img.Canvas.Image;
     const QRect area = FrameRect(f).intersected(canvas.rect());
-    img.Canvas.Drawn |= area;
+    AddDrawn(img.Canvas, area);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const uint8_t* src = img.Strip.row(y - f.Top) + f.StripX + (area.left() - f.Left);
         auto* dst = reinterpret_cast<QRgb*>(canvas.scanLine(y)) + area.left();
@@ -77,8 +92,9 @@ QImage ComposeBefore(GifImage& img, int n)
 {
     GifCanvas& canvas = img.Canvas;
     if (n == 1) {
-        FillRect(canvas.Image, canvas.Drawn, Blank(canvas));
-        canvas.Drawn = QRect();
+        for (const QRect& r : canvas.Drawn)
+            FillRect(canvas.Image, r, Blank(canvas));
+        canvas.Drawn = QRegion();
     }
     const GifFrame& f = img.Frames[size_t(n - 1)];
     return f.Disposal == 3 ? canvas.Image.copy(FrameRect(f)) : QImage();
@@ -126,20 +142,20 @@ void DrawStraight(QPainter& p, const QRect& bounds, const GifImage& img, const G
     p.drawImage(d, frame);
 }
 
-// A canvas whose memory comes zeroed from the system (a blank masked
-// canvas): the pages no frame is drawn on are never written. Null when it
-// cannot be had.
-QImage ZeroedImage(int width, int height)
+// The canvas onto the target at the display scale. Unscaled, a masked
+// canvas is drawn only where frames were drawn: the rest of it is
+// see-through and would leave the target as it is.
+void DrawCanvas(QPainter& p, const GifImage& img)
 {
-    const size_t bytes = size_t(width) * size_t(height) * 4;
-    void* pixels = std::calloc(bytes, 1);
-    if (!pixels)
-        return {};
-    QImage image(static_cast<uchar*>(pixels), width, height, qsizetype(width) * 4,
-                 QImage::Format_ARGB32_Premultiplied, [](void* p) { std::free(p); }, pixels);
-    if (image.isNull())
-        std::free(pixels);   // a picture that was not made does not free it
-    return image;
+    const GifCanvas& canvas = img.Canvas;
+    if (canvas.HasMask && img.Info.ScaleX == 1 && img.Info.ScaleY == 1) {
+        for (const QRect& r : canvas.Drawn)
+            p.drawImage(r.topLeft(), canvas.Image, r);
+        return;
+    }
+    const QRect whole = ScaledRect(img.Info, canvas.Image.rect());
+    if (whole.width() >= 1 && whole.height() >= 1)
+        p.drawImage(whole, canvas.Image);
 }
 
 } // namespace
@@ -170,7 +186,7 @@ void CreateCanvas(GifImage& img, CanvasKind kind)
     if (kind == CanvasKind::None || pixels < 1 || pixels > MaxBitmapPixels)
         return;
     img.Canvas.HasMask = kind == CanvasKind::Masked;
-    img.Canvas.Image = ZeroedImage(img.Info.Width, img.Info.Height);
+    img.Canvas.Image = ui::ZeroedImage(img.Info.Width, img.Info.Height);
     if (!img.Canvas.isNull() && !img.Canvas.HasMask)
         img.Canvas.Image.fill(Blank(img.Canvas));
 }
@@ -189,9 +205,7 @@ bool RenderFrame(GifImage& img, int n, QImage& target)
     }
     const QImage saved = ComposeBefore(img, n);
     DrawOnCanvas(img, f);
-    const QRect whole = ScaledRect(img.Info, img.Canvas.Image.rect());
-    if (whole.width() >= 1 && whole.height() >= 1)
-        p.drawImage(whole, img.Canvas.Image);
+    DrawCanvas(p, img);
     ComposeAfter(img, f, saved);
     return true;
 }
@@ -202,16 +216,22 @@ void FlipCanvas(GifCanvas& canvas, int flip)
         return;
     // The blank rest of the canvas stays as it is: only what was drawn
     // moves, to its mirrored place.
-    const QRect from = canvas.Drawn;
-    const QImage part = canvas.Image.copy(from).mirrored(flip & 1, flip & 2);
     const QRect whole = canvas.Image.rect();
-    const QRect to((flip & 1) ? whole.width() - from.right() - 1 : from.left(),
-                   (flip & 2) ? whole.height() - from.bottom() - 1 : from.top(), from.width(), from.height());
-    FillRect(canvas.Image, from, Blank(canvas));
-    for (int y = 0; y < part.height(); ++y)
-        std::memcpy(canvas.Image.scanLine(to.top() + y) + size_t(to.left()) * 4, part.constScanLine(y),
-                    size_t(part.width()) * 4);
-    canvas.Drawn = to;
+    std::vector<std::pair<QRect, QImage>> moved;
+    for (const QRect& from : canvas.Drawn) {
+        const QRect to((flip & 1) ? whole.width() - from.right() - 1 : from.left(),
+                       (flip & 2) ? whole.height() - from.bottom() - 1 : from.top(), from.width(), from.height());
+        moved.emplace_back(to, canvas.Image.copy(from).mirrored(flip & 1, flip & 2));
+    }
+    for (const QRect& from : canvas.Drawn)
+        FillRect(canvas.Image, from, Blank(canvas));
+    canvas.Drawn = QRegion();
+    for (const auto& [to, part] : moved) {
+        for (int y = 0; y < part.height(); ++y)
+            std::memcpy(canvas.Image.scanLine(to.top() + y) + size_t(to.left()) * 4, part.constScanLine(y),
+                        size_t(part.width()) * 4);
+        AddDrawn(canvas, to);
+    }
 }
 
 void CalcStretch(int stretch, int& w, int& h, CanvasInfo& info)

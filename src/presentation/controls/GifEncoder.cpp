@@ -179,8 +179,10 @@ QByteArray EncodeGIF(const GifImage& img, int n)
         return {};
     static const PaletteRow black{};
     const bool hasPalette = f.PaletteNo >= 0 && size_t(f.PaletteNo) < img.PaletteTable.size();
+    // Room for the header and a well-compressed picture; a picture that
+    // compresses less grows the buffer as it goes.
     QByteArray out;
-    out.reserve(int(std::min<int64_t>(int64_t(f.Width) * f.Height + 801, INT32_MAX / 2)));
+    out.reserve(int(std::min<int64_t>(int64_t(f.Width) * f.Height / 4, 1 << 16) + 801));
     PutHeader(out, f, hasPalette ? img.PaletteTable[size_t(f.PaletteNo)] : black);
     PutImageData(out, strip, f);
     out.append('\0').append('\x3B');

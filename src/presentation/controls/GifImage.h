@@ -4,6 +4,7 @@
 // colour tables, the canvas size and display scale, the frame strip of
 // palette indices (GifDecoder) and the composition canvas (GifCompositor).
 #include <QImage>
+#include <QRegion>
 
 #include <algorithm>
 #include <array>
@@ -137,8 +138,9 @@ struct GifCanvas {
     QImage Image;   // premultiplied ARGB; null: no canvas
     bool HasMask = false;
     // The part that may hold other than blank pixels: the frames drawn
-    // since the canvas was last made blank.
-    QRect Drawn;
+    // since the canvas was last made blank, kept as a few rectangles (far
+    // apart frames of a large canvas leave most of it blank).
+    QRegion Drawn;
 
     bool isNull() const { return Image.isNull(); }
 };
