@@ -47,13 +47,15 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"
 # Each test that computes takes one of the processors, the "cpus" resource;
 # the end-to-end tests, which mostly wait on the game's timers, take none
-# and run beside them (up to four more at once).
+# of them but one of six places for waiting tests ("waits"), and run beside
+# them.
 cores=$(nproc)
-printf '{"version":{"major":1,"minor":0},"local":[{"cpus":[{"id":"0","slots":%d}]}]}\n' "$cores" \
-  > cpu-resources.json
+waits=6
+printf '{"version":{"major":1,"minor":0},"local":[{"cpus":[{"id":"0","slots":%d}],"waits":[{"id":"0","slots":%d}]}]}\n' \
+  "$cores" "$waits" > cpu-resources.json
 # The system's PulseAudio client library can abort in its own dispatch
 # thread while a sound-device test program exits under load, after every
 # check has passed; a test that fails is run once more, and one that fails
 # twice fails the run.
-ctest --output-on-failure -j "$((cores + 4))" --resource-spec-file cpu-resources.json --timeout 600 \
+ctest --output-on-failure -j "$((cores + waits))" --resource-spec-file cpu-resources.json --timeout 600 \
       --repeat until-pass:2
