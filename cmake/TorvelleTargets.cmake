@@ -23,7 +23,7 @@ function(torvelle_add_test_folder name)
   torvelle_precompile_like(${target} torvelle_testsupport)
   # The end-to-end tests mostly wait on the game's pacing: they take none
   # of the processors (the "cpus" resource, handed out by the test command)
-  # that the building and the computing tests need, but one of the few
+  # that the building and the computing tests need, but one of the
   # places for waiting tests ("waits"). They are the longest, so they start
   # first, also in a new checkout that has no timings of an earlier run.
   if(name STREQUAL "e2e")

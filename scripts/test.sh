@@ -47,10 +47,10 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"
 # Each test that computes takes one of the processors, the "cpus" resource;
 # the end-to-end tests, which mostly wait on the game's timers, take none
-# of them but one of six places for waiting tests ("waits"), and run beside
-# them.
+# of them but one of the places for waiting tests ("waits": four more than
+# the processors, at least six), and run beside them.
 cores=$(nproc)
-waits=6
+waits=$((cores + 4 > 6 ? cores + 4 : 6))
 printf '{"version":{"major":1,"minor":0},"local":[{"cpus":[{"id":"0","slots":%d}],"waits":[{"id":"0","slots":%d}]}]}\n' \
   "$cores" "$waits" > cpu-resources.json
 # The system's PulseAudio client library can abort in its own dispatch
