@@ -16,8 +16,8 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=time_macros,include_file_mtime,include_file_ctime
 
 # Line tables (-g1) are all the sanitizers' reports need for their stacks,
-# inlined calls included; full debug information would double the time a
-# cold build takes. The tests themselves are compiled without optimisation
+# inlined calls included; full debug information adds about a third to the
+# time a cold build takes. The tests themselves are compiled without optimisation
 # (see tests/CMakeLists.txt).
 build=${TORVELLE_BUILD_DIR:-build/asan}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORVELLE_SANITIZE=ON \

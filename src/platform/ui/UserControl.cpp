@@ -16,6 +16,11 @@ QSize UserControl::pixelSize() const
 
 QImage& UserControl::surface()
 {
+    return sized(true);
+}
+
+QImage& UserControl::sized(bool keepPicture)
+{
     const QSize size = pixelSize();
     if (int64_t(size.width()) * size.height() > MaxSurfacePixels) {
         buffer_ = QImage();
@@ -23,7 +28,7 @@ QImage& UserControl::surface()
     }
     if (buffer_.size() != size) {
         QImage grown = ZeroedImage(size.width(), size.height());
-        if (!buffer_.isNull() && !grown.isNull()) {
+        if (keepPicture && !buffer_.isNull() && !grown.isNull()) {
             QPainter p(&grown);
             p.drawImage(0, 0, buffer_);
         }
@@ -35,14 +40,10 @@ QImage& UserControl::surface()
 void UserControl::Cls()
 {
     // A surface of a new size starts see-through: nothing of the old one
-    // needs to be kept.
-    const QSize size = pixelSize();
-    if (buffer_.size() != size && int64_t(size.width()) * size.height() <= MaxSurfacePixels) {
-        buffer_ = ZeroedImage(size.width(), size.height());
-        return;
-    }
-    QImage& s = surface();
-    if (!s.isNull())
+    // is copied into it only to be cleared.
+    const bool resized = buffer_.size() != pixelSize();
+    QImage& s = sized(false);
+    if (!resized && !s.isNull())
         s.fill(Qt::transparent);
 }
 

@@ -57,6 +57,9 @@ public:
     void copyFrom(const UserControl& o);
 
 private:
+    // The back buffer at the control's size; one made anew keeps the old
+    // picture when asked to, and otherwise starts see-through.
+    QImage& sized(bool keepPicture);
     bool seeThrough(int x, int y) const;
     QImage buffer_;
     QImage mask_;
