@@ -54,17 +54,12 @@ private:
     int blockLeft_ = 0;
 };
 
-// The string table: each code is its prefix code plus one last index.
+// The string table. Every string a code stands for was written out whole
+// before, and lies in the output where it was: a code is kept as that
+// place and the string's length, and written by copying from there.
 class LzwTable {
 public:
-    explicit LzwTable(int minSize) : minSize_(minSize), clear(1 << minSize), end(clear + 1)
-    {
-        for (int i = 0; i < clear; ++i) {
-            suffix_[i] = first_[i] = uint8_t(i);
-            length_[i] = 1;
-        }
-        reset();
-    }
+    explicit LzwTable(int minSize) : minSize_(minSize), clear(1 << minSize), end(clear + 1) { reset(); }
 
     void reset()
     {
@@ -72,49 +67,47 @@ public:
         next_ = end + 1;
     }
 
-    // Adds the string that the code after prev implies; false when code is
-    // one the table cannot hold yet.
-    bool extend(int prev, int code)
+    // Adds the string that the code after prev implies, which starts where
+    // prev was written; false when code is one the table cannot hold yet.
+    bool extend(int prev, int64_t prevAt, int code)
     {
         if (code > next_ || (code == next_ && next_ == MaxCodes))
             return false;
         if (next_ < MaxCodes) {
-            add(prev, code < next_ ? first_[code] : first_[prev]);
+            at_[next_] = prevAt;
+            length_[next_] = length(prev) + 1;
+            ++next_;
             if (next_ >= 1 << width && width < MaxCodeWidth)
                 ++width;
         }
         return true;
     }
 
-    // Writes the string of code to out, at most room indices of it.
-    int64_t write(int code, uint8_t* out, int64_t room) const
+    // Writes the string of code to out at pos, at most room indices of it,
+    // and returns how many it wrote. A code added just now may end with the
+    // index it starts at: the copy goes forward, index by index.
+    int64_t write(int code, uint8_t* out, int64_t pos, int64_t room) const
     {
-        const int len = length_[code];
-        const int64_t n = std::min<int64_t>(len, room);
-        for (int i = len - 1; i >= 0; --i) {
-            if (i < n)
-                out[i] = suffix_[code];
-            code = prefix_[code];
+        if (code < clear) {
+            out[pos] = uint8_t(code);
+            return 1;
         }
+        const int64_t n = std::min<int64_t>(length_[code], room);
+        const uint8_t* from = out + at_[code];
+        uint8_t* to = out + pos;
+        for (int64_t i = 0; i < n; ++i)
+            to[i] = from[i];
         return n;
     }
 
 private:
-    void add(int prev, uint8_t last)
-    {
-        prefix_[next_] = uint16_t(prev);
-        suffix_[next_] = last;
-        first_[next_] = first_[prev];
-        length_[next_] = uint16_t(length_[prev] + 1);
-        ++next_;
-    }
+    int length(int code) const { return code < clear ? 1 : length_[code]; }
 
     int minSize_;
     int next_ = 0;
-    uint16_t prefix_[MaxCodes] = {};
-    uint8_t suffix_[MaxCodes] = {};
-    uint8_t first_[MaxCodes] = {};
-    uint16_t length_[MaxCodes] = {};
+    // Only codes past end are kept here, each set as it is added.
+    int64_t at_[MaxCodes];
+    int length_[MaxCodes];
 
 public:
     const int clear;
@@ -169,6 +162,7 @@ int64_t DecodeLzw(const uint8_t* data, int64_t size, uint8_t* out, int64_t count
     SubBlockBits bits(data + 1, data + size);
     int64_t pos = 0;
     int prev = -1;
+    int64_t prevAt = 0;
     while (pos < count) {
         const int code = bits.read(table.width);
         if (code < 0 || code == table.end)
@@ -178,9 +172,10 @@ int64_t DecodeLzw(const uint8_t* data, int64_t size, uint8_t* out, int64_t count
             prev = -1;
             continue;
         }
-        if (prev < 0 ? code > table.end : !table.extend(prev, code))
+        if (prev < 0 ? code > table.end : !table.extend(prev, prevAt, code))
             break;
-        pos += table.write(code, out + pos, count - pos);
+        prevAt = pos;
+        pos += table.write(code, out, pos, count - pos);
         prev = code;
     }
     return pos;

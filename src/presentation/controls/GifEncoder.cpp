@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace torvelle::controls {
 
@@ -128,43 +129,160 @@ void PutHeader(QByteArray& out, const GifFrame& f, const PaletteRow& palette)
     out.append('\0').append('\x08');
 }
 
-void PutImageData(QByteArray& out, const FrameStrip& strip, const GifFrame& f)
-{
-    CodePacker packer(out);
-    StringTable table;
-    table.clear();
-    packer.writeCode(ClearCode);
-    int next = FirstFreeCode;
-    int prefix = strip.row(0)[f.StripX];
-    for (int y = 0; y < f.Height; ++y) {
-        const uint8_t* row = strip.row(y) + f.StripX;
-        for (int x = y == 0 ? 1 : 0; x < f.Width; ++x) {
-            const int c = row[x];
-            const int key = c * CodeLimit + prefix;
+// A frame's indices in the strip, row after row, as one sequence.
+class FramePixels {
+public:
+    FramePixels(const FrameStrip& strip, const GifFrame& f) : strip_(strip), f_(f) {}
+
+    bool atEnd() const { return y_ >= f_.Height; }
+    int peek() const { return strip_.row(y_)[f_.StripX + x_]; }
+
+    // How many pixels from here on equal c, across rows.
+    int64_t runOf(uint8_t c) const
+    {
+        int64_t run = 0;
+        for (int y = y_, x = x_; y < f_.Height; ++y, x = 0) {
+            const uint8_t* row = strip_.row(y) + f_.StripX;
+            const int same = SameFrom(row, x, f_.Width, c);
+            run += same - x;
+            if (same < f_.Width)
+                break;
+        }
+        return run;
+    }
+
+    void skip(int64_t n)
+    {
+        const int64_t at = x_ + n;
+        y_ += int(at / f_.Width);
+        x_ = int(at % f_.Width);
+    }
+
+private:
+    // The first column from x on whose index is not c; width if none.
+    static int SameFrom(const uint8_t* row, int x, int width, uint8_t c)
+    {
+        const uint64_t all = 0x0101010101010101ull * c;
+        for (; x + 8 <= width; x += 8) {
+            uint64_t eight;
+            std::memcpy(&eight, row + x, 8);
+            if (eight != all)
+                break;
+        }
+        while (x < width && row[x] == c)
+            ++x;
+        return x;
+    }
+
+    const FrameStrip& strip_;
+    const GifFrame& f_;
+    int y_ = 0;
+    int x_ = 0;
+};
+
+// The LZW compressor: always the longest string the table holds, the table
+// started afresh with a clear code when its 4096 codes are used up. Runs of
+// one index take whole strings of that index at once, with the same codes
+// as index by index.
+class LzwWriter {
+public:
+    LzwWriter(QByteArray& out, int first) : packer_(out), prefix_(first)
+    {
+        packer_.writeCode(ClearCode);
+        startTable();
+    }
+
+    // n more pixels of index c.
+    void putRun(int c, int64_t n)
+    {
+        for (; n > 0 && prefix_ != c; --n)
+            put(c);
+        // From the single index, a round takes the longest string of c's
+        // the table holds and ends back at the single index.
+        while (n >= runLength_[size_t(c)]) {
+            n -= runLength_[size_t(c)];
             int slot = 0;
-            const int code = table.find(key, c, prefix, slot);
-            if (code >= 0) {
-                prefix = code;
-                continue;
-            }
-            packer.writeCode(prefix);
-            prefix = c;
-            if (next == CodeLimit) {
-                packer.writeCode(ClearCode);
-                table.clear();
-                packer.width = StartWidth;
-                next = FirstFreeCode;
-            } else {
-                table.store(slot, key, next);
-                if (next > (1 << packer.width) - 1)
-                    ++packer.width;
-                ++next;
-            }
+            const int longest = runCode_[size_t(c)];
+            table_.find(c * CodeLimit + longest, c, longest, slot);
+            endString(c, longest, slot);
+        }
+        for (; n > 0; --n)
+            put(c);
+    }
+
+    void finish()
+    {
+        packer_.writeCode(prefix_);
+        packer_.writeCode(EndCode);
+        packer_.flush();
+    }
+
+private:
+    void put(int c)
+    {
+        int slot = 0;
+        const int code = table_.find(c * CodeLimit + prefix_, c, prefix_, slot);
+        if (code >= 0)
+            prefix_ = code;
+        else
+            endString(c, prefix_, slot);
+    }
+
+    // Writes prefix, whose string followed by c the table lacks, adds that
+    // string at slot (or starts the table afresh when it is full), and goes
+    // on from c alone.
+    void endString(int c, int prefix, int slot)
+    {
+        packer_.writeCode(prefix);
+        prefix_ = c;
+        if (next_ == CodeLimit) {
+            packer_.writeCode(ClearCode);
+            packer_.width = StartWidth;
+            startTable();
+            return;
+        }
+        table_.store(slot, c * CodeLimit + prefix, next_);
+        if (prefix == runCode_[size_t(c)]) {
+            runCode_[size_t(c)] = next_;
+            ++runLength_[size_t(c)];
+        }
+        if (next_ > (1 << packer_.width) - 1)
+            ++packer_.width;
+        ++next_;
+    }
+
+    void startTable()
+    {
+        table_.clear();
+        next_ = FirstFreeCode;
+        for (int c = 0; c < 256; ++c) {
+            runCode_[size_t(c)] = c;
+            runLength_[size_t(c)] = 1;
         }
     }
-    packer.writeCode(prefix);
-    packer.writeCode(EndCode);
-    packer.flush();
+
+    CodePacker packer_;
+    StringTable table_;
+    int next_ = FirstFreeCode;
+    int prefix_;
+    // For each index, the code of the longest string of it alone that the
+    // table holds, and that string's length.
+    std::array<int, 256> runCode_{};
+    std::array<int64_t, 256> runLength_{};
+};
+
+void PutImageData(QByteArray& out, const FrameStrip& strip, const GifFrame& f)
+{
+    FramePixels pixels(strip, f);
+    LzwWriter lzw(out, pixels.peek());
+    pixels.skip(1);
+    while (!pixels.atEnd()) {
+        const int c = pixels.peek();
+        const int64_t run = pixels.runOf(uint8_t(c));
+        lzw.putRun(c, run);
+        pixels.skip(run);
+    }
+    lzw.finish();
 }
 
 } // namespace
