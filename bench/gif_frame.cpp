@@ -35,7 +35,7 @@ PaletteRow Colours()
 QByteArray FrameBlock(int left, int top, int w, int h, int disposal, bool transparent, uint32_t seed)
 {
     GifImage img;
-    img.Frames.push_back(GifFrame{.Width = w, .Height = h});
+    img.Frames.push_back(GifFrame{.Width = w, .Height = h, .RowsTo = h});
     img.PaletteTable.push_back(Colours());
     std::mt19937 rng(seed);
     img.Strip = FrameStrip{w, h, StripBytes(size_t(w) * size_t(h))};

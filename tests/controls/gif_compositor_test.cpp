@@ -51,10 +51,12 @@ TEST(GifCompositor, TransparencyAndDisposal)
         std::vector<TestFrame> frames;
         bool mask;
         std::vector<QRgb> shown;
+        int upTo = 0;   // the frame shown last, counting on past the end; 0 the last
     } cases[] = {
         {"one transparent frame, drawn straight", {solo}, false, {Under, BluePx}},
         {"disposal 1 keeps frame 1 under frame 2", {first, second}, false, {RedPx, BluePx}},
         {"disposal 2 clears frame 1", {restoring, second}, true, {Under, BluePx}},
+        {"the next pass starts blank under frame 1", {second, first}, true, {Under, BluePx}, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -63,7 +65,7 @@ TEST(GifCompositor, TransparencyAndDisposal)
         const int n = rig.load(BuildGif(RedBlue, c.frames));
         ASSERT_EQ(n, int(c.frames.size()));
         EXPECT_EQ(rig.gif.image().Canvas.HasMask, c.mask);
-        EXPECT_EQ(Row(ShowUpTo(rig, n)), c.shown);
+        EXPECT_EQ(Row(ShowUpTo(rig, c.upTo ? c.upTo : n)), c.shown);
     }
 }
 
@@ -165,6 +167,69 @@ TEST(GifCompositor, ScaledPlacesRoundHalvesToEven)
     ASSERT_EQ(narrow.load(BuildGif({0, 0xFFFFFF}, {f})), 1);
     EXPECT_EQ(narrow.gif.fitControl(), QSize(1, 1));
     EXPECT_EQ(Row(narrow.draw(Under)), (std::vector<QRgb>{Under}));
+}
+
+// A control repaints in place: the new picture takes the place of the last
+// one on its see-through surface. Two animations of one file, one repainted
+// in place and one drawn afresh each time, show the same pixels at every
+// frame, through changes of scale, size and mirroring, and when stopped.
+TEST(GifCompositor, RepaintingInPlaceShowsWhatAFreshDrawingShows)
+{
+    const std::vector<uint32_t> three = {0xFF0000, 0x00FF00, 0x0000FF};
+    const TestFrame back{.width = 6, .height = 4, .pixels = std::vector<uint8_t>(24, 1), .disposal = 1};
+    const TestFrame hole{.left = 1, .top = 1, .width = 3, .height = 2, .pixels = {0, 2, 0, 2, 0, 2}, .disposal = 2,
+                         .trans = 0};
+    const TestFrame kept{.left = 3, .width = 3, .height = 3, .pixels = {2, 2, 2, 1, 1, 1, 2, 2, 2}, .disposal = 3};
+    const TestFrame corner{.left = 4, .top = 3, .width = 2, .pixels = {1, 2}, .disposal = 1};
+    const struct {
+        const char* what;
+        QByteArray file;
+    } gifs[] = {
+        {"masked canvas", BuildGif(three, {hole, kept, corner, back})},
+        {"opaque canvas", BuildGif(three, {corner, back, corner})},
+        {"one frame, drawn straight", BuildGif(three, {hole})},
+    };
+    const struct {
+        int stretch;
+        QSize control;
+        int mirrored;
+    } steps[] = {{0, {6, 4}, 0}, {1, {3, 2}, 0}, {4, {9, 9}, 1}, {2, {12, 8}, 2}, {0, {6, 4}, 3}, {4, {6, 4}, 0}};
+    for (const auto& g : gifs) {
+        SCOPED_TRACE(g.what);
+        GifRig inPlace, fresh;
+        for (GifRig* r : {&inPlace, &fresh}) {
+            r->gif.setDelayAnimation(0);
+            ASSERT_GE(r->load(g.file), 1);
+        }
+        QImage surface;
+        QRegion painted;
+        const auto compare = [&](const QSize& size) {
+            if (surface.size() != size) {
+                surface = QImage(size, QImage::Format_ARGB32_Premultiplied);
+                surface.fill(0);
+            }
+            painted = inPlace.gif.paintAnew(surface, painted);
+            EXPECT_EQ(surface, fresh.draw(0, size));
+        };
+        for (const auto& s : steps) {
+            SCOPED_TRACE(s.stretch);
+            QSize size;
+            for (GifRig* r : {&inPlace, &fresh}) {
+                r->gif.ControlSize = s.control;
+                r->gif.setStretch(s.stretch);
+                size = r->gif.fitControl();
+                r->gif.setMirrored(s.mirrored);
+            }
+            for (int i = 0; i <= inPlace.gif.FrameCount(); ++i) {
+                compare(size);
+                inPlace.gif.setAction(3);
+                fresh.gif.setAction(3);
+            }
+        }
+        inPlace.gif.setAction(0);
+        fresh.gif.setAction(0);
+        compare(surface.size());
+    }
 }
 
 } // namespace

@@ -13,7 +13,7 @@ namespace {
 GifImage OneFrame(int w, int h, std::vector<uint8_t> pixels)
 {
     GifImage img;
-    img.Frames.push_back(GifFrame{.Width = w, .Height = h});
+    img.Frames.push_back(GifFrame{.Width = w, .Height = h, .RowsTo = h});
     PaletteRow row{};
     row[1] = 0xFFFFFF;
     row[PaletteCountEntry] = 2;
@@ -91,6 +91,32 @@ TEST(GifEncoder, FullTableStartsAgainAndTheFileDecodesBack)
                 EXPECT_EQ(uint8_t(file[at]), 0xFE);
         }
     }
+}
+
+// Runs of one index, across rows, short and long enough that their strings
+// alone fill the table, among single indices.
+TEST(GifEncoder, LongRunsDecodeBack)
+{
+    std::mt19937 rng(77);
+    const int w = 4000, h = 2100;
+    std::vector<uint8_t> pixels(size_t(w) * h);
+    for (size_t i = 0; i < pixels.size();) {
+        const uint8_t c = uint8_t(rng() % 4);
+        const size_t run = i < 400000 ? 1 + rng() % 30000 : i < 8000000 ? 8000000 - i : 1;
+        for (size_t end = std::min(pixels.size(), i + run); i < end; ++i)
+            pixels[i] = c;
+    }
+    const QByteArray file = EncodeGIF(OneFrame(w, h, pixels), 1);
+    EXPECT_EQ(DecodedBack(file), pixels);
+    EXPECT_GE(ClearCodes(file, 792), 2);
+}
+
+TEST(GifEncoder, RowsTheDataDidNotReachAreWrittenAsIndexZero)
+{
+    GifImage img = OneFrame(3, 4, {7, 7, 7, 1, 2, 3, 0, 0, 1, 7, 7, 7});
+    img.Frames[0].RowsFrom = 1;
+    img.Frames[0].RowsTo = 3;
+    EXPECT_EQ(DecodedBack(EncodeGIF(img, 1)), (std::vector<uint8_t>{0, 0, 0, 1, 2, 3, 0, 0, 1, 0, 0, 0}));
 }
 
 TEST(GifEncoder, PictureOfTheMirroredCurrentFrame)

@@ -33,6 +33,9 @@ public:
     // The back buffer, kept at the control's pixel size (drawing survives a
     // resize where it still fits); null when the size is empty or too large.
     QImage& surface();
+    // The back buffer for a picture drawn anew by the only one who draws on
+    // it: at the control's size, starting see-through when its size changed.
+    QImage& repaintSurface() { return sized(false); }
     const QImage& buffer() const { return buffer_; }
     // Clears the surface to see-through, or to a colour long.
     void Cls();

@@ -223,9 +223,14 @@ void GifAnimation::computeScale()
     CalcStretch(stretch_, w, h, img_.Info);
 }
 
-bool GifAnimation::paint(QImage& target)
+QRegion GifAnimation::paint(QImage& target)
 {
     return RenderFrame(img_, CurFrame_, target);
+}
+
+QRegion GifAnimation::paintAnew(QImage& target, const QRegion& stale)
+{
+    return RepaintFrame(img_, CurFrame_, target, stale);
 }
 
 QByteArray GifAnimation::encodeFrame() const

@@ -69,8 +69,13 @@ public:
     // which becomes the size the control takes, and returns it.
     QSize fitControl();
     // Draws the current frame onto target, which holds what lies under the
-    // control. False when no frame is current.
-    bool paint(QImage& target);
+    // control. Returns the part of target drawn on: empty when no frame
+    // is current.
+    QRegion paint(QImage& target);
+    // Draws the current frame in place of the earlier picture on target,
+    // which covers stale; target is see-through elsewhere. Returns the part
+    // of target drawn on.
+    QRegion paintAnew(QImage& target, const QRegion& stale);
     // The current frame as a one-image GIF file, and as a picture; empty
     // when no frame is current.
     QByteArray encodeFrame() const;

@@ -36,18 +36,18 @@ ColourTable FrameColours(const GifImage& img, const GifFrame& f)
 
 QRect FrameRect(const GifFrame& f) { return QRect(f.Left, f.Top, f.Width, f.Height); }
 
-QRgb Blank(const GifCanvas& canvas) { return canvas.HasMask ? 0u : 0xFF000000u; }
-
 // Past this many rectangles the drawn part is kept as their bounding box.
 constexpr int MaxDrawnParts = 16;
 
+void SetDrawn(GifCanvas& canvas, const QRegion& drawn)
+{
+    canvas.Drawn = drawn.rectCount() > MaxDrawnParts ? QRegion(drawn.boundingRect()) : drawn;
+}
+
 void AddDrawn(GifCanvas& canvas, const QRect& area)
 {
-    if (area.isEmpty())
-        return;
-    canvas.Drawn += area;
-    if (canvas.Drawn.rectCount() > MaxDrawnParts)
-        canvas.Drawn = canvas.Drawn.boundingRect();
+    if (!area.isEmpty())
+        SetDrawn(canvas, canvas.Drawn.united(area));
 }
 
 void FillRect(QImage& image, const QRect& r, QRgb colour)
@@ -86,32 +86,52 @@ void DrawOnCanvas(GifImage& img, const GifFrame& f)
     }
 }
 
+// Pieces of the canvas, each with the place it goes.
+using CanvasParts = std::vector<std::pair<QRect, QImage>>;
+
+void PutPart(QImage& image, const QPoint& at, const QImage& part)
+{
+    for (int y = 0; y < part.height(); ++y)
+        std::memcpy(image.scanLine(at.y() + y) + size_t(at.x()) * 4, part.constScanLine(y), size_t(part.width()) * 4);
+}
+
 // Before frame n is drawn on the canvas: every pass starts blank; a frame
-// to be undone afterwards has what it covers saved (returned).
-QImage ComposeBefore(GifImage& img, int n)
+// to be undone afterwards has what it covers of the drawn part saved (the
+// rest of the canvas is blank).
+CanvasParts ComposeBefore(GifImage& img, int n)
 {
     GifCanvas& canvas = img.Canvas;
+    const GifFrame& f = img.Frames[size_t(n - 1)];
     if (n == 1) {
-        for (const QRect& r : canvas.Drawn)
-            FillRect(canvas.Image, r, Blank(canvas));
+        // A first frame without a transparent index covers its area whole.
+        const QRegion blank = f.TransFlag ? canvas.Drawn : canvas.Drawn.subtracted(FrameRect(f));
+        for (const QRect& r : blank)
+            FillRect(canvas.Image, r, 0);
         canvas.Drawn = QRegion();
     }
-    const GifFrame& f = img.Frames[size_t(n - 1)];
-    return f.Disposal == 3 ? canvas.Image.copy(FrameRect(f)) : QImage();
+    CanvasParts saved;
+    if (f.Disposal == 3)
+        for (const QRect& r : canvas.Drawn.intersected(FrameRect(f)))
+            saved.emplace_back(r, canvas.Image.copy(r));
+    return saved;
 }
 
 // After frame n was shown: disposal 2 clears its area, 3 puts back what
-// was there before it.
-void ComposeAfter(GifImage& img, const GifFrame& f, const QImage& saved)
+// was there before it. A piece that could not be saved leaves the frame
+// as it is.
+void ComposeAfter(GifImage& img, const GifFrame& f, const CanvasParts& saved)
 {
     GifCanvas& canvas = img.Canvas;
-    if (f.Disposal == 2) {
-        FillRect(canvas.Image, FrameRect(f), Blank(canvas));
-    } else if (f.Disposal == 3 && !saved.isNull()) {
-        QPainter p(&canvas.Image);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(f.Left, f.Top, saved);
-    }
+    const bool restore = f.Disposal == 3 && std::none_of(saved.begin(), saved.end(), [](const auto& part) {
+        return part.second.isNull();
+    });
+    if (f.Disposal == 2 || restore)
+        FillRect(canvas.Image, FrameRect(f), 0);
+    if (f.Disposal == 2)
+        SetDrawn(canvas, canvas.Drawn.subtracted(FrameRect(f)));
+    if (restore)
+        for (const auto& [to, part] : saved)
+            PutPart(canvas.Image, to.topLeft(), part);
 }
 
 // Where a frame lands on the target at the display scale.
@@ -121,41 +141,78 @@ QRect ScaledRect(const CanvasInfo& info, const QRect& r)
                  RoundEven(double(info.ScaleX) * r.width()), RoundEven(double(info.ScaleY) * r.height()));
 }
 
+// A frame can be drawn straight when the strip holds all of its area.
+bool InStrip(const FrameStrip& strip, const GifFrame& f)
+{
+    return f.Width <= strip.Width - f.StripX && f.Height <= strip.Height;
+}
+
 // A frame straight onto the target: the frame's area of the strip is
 // drawn as an indexed picture through the frame's colours, so that only
 // the pixels that land inside the target are ever coloured.
-void DrawStraight(QPainter& p, const QRect& bounds, const GifImage& img, const GifFrame& f)
+QRegion DrawStraight(QPainter& p, const QRect& bounds, const GifImage& img, const GifFrame& f)
 {
     const QRect d = ScaledRect(img.Info, FrameRect(f));
-    if (d.width() < 1 || d.height() < 1 || !d.intersects(bounds))
-        return;
+    if (d.width() < 1 || d.height() < 1 || !d.intersects(bounds) || !InStrip(img.Strip, f))
+        return {};
     const FrameStrip& strip = img.Strip;
-    const int w = std::min(f.Width, strip.Width - f.StripX);
-    const int h = std::min(f.Height, strip.Height);
-    if (w < f.Width || h < f.Height)
-        return;
     // Writable in name only (a read-only picture would be copied whole when
     // its colours are set); drawing only reads it.
-    QImage frame(const_cast<uint8_t*>(strip.row(0)) + f.StripX, w, h, strip.Width, QImage::Format_Indexed8);
+    QImage frame(const_cast<uint8_t*>(strip.row(0)) + f.StripX, f.Width, f.Height, strip.Width,
+                 QImage::Format_Indexed8);
     const ColourTable colours = FrameColours(img, f);
     frame.setColorTable(QList<QRgb>(colours.begin(), colours.end()));
     p.drawImage(d, frame);
+    return d.intersected(bounds);
 }
 
-// The canvas onto the target at the display scale. Unscaled, a masked
-// canvas is drawn only where frames were drawn: the rest of it is
-// see-through and would leave the target as it is.
-void DrawCanvas(QPainter& p, const GifImage& img)
+// The canvas onto the target at the display scale. Unscaled, it is drawn
+// only where frames were drawn: the rest of it is blank. A canvas without a
+// mask is black where it is blank.
+QRegion DrawCanvas(QPainter& p, const QRect& bounds, const GifImage& img)
 {
     const GifCanvas& canvas = img.Canvas;
-    if (canvas.HasMask && img.Info.ScaleX == 1 && img.Info.ScaleY == 1) {
+    const QRect whole = ScaledRect(img.Info, canvas.Image.rect());
+    if (whole.width() < 1 || whole.height() < 1)
+        return {};
+    const QPainter::CompositionMode mode = p.compositionMode();
+    if (!canvas.HasMask) {
+        p.fillRect(whole, Qt::black);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    if (img.Info.ScaleX == 1 && img.Info.ScaleY == 1)
         for (const QRect& r : canvas.Drawn)
             p.drawImage(r.topLeft(), canvas.Image, r);
-        return;
-    }
-    const QRect whole = ScaledRect(img.Info, canvas.Image.rect());
-    if (whole.width() >= 1 && whole.height() >= 1)
+    else
         p.drawImage(whole, canvas.Image);
+    p.setCompositionMode(mode);
+    return canvas.HasMask && img.Info.ScaleX == 1 && img.Info.ScaleY == 1 ? canvas.Drawn.intersected(bounds)
+                                                                          : QRegion(whole.intersected(bounds));
+}
+
+// Draws frame n onto target with the given mode; see RenderFrame.
+QRegion Render(GifImage& img, int n, QImage& target, QPainter::CompositionMode mode)
+{
+    if (n < 1 || n > img.frameCount() || target.isNull())
+        return {};
+    const GifFrame& f = img.Frames[size_t(n - 1)];
+    QPainter p(&target);
+    p.setCompositionMode(mode);
+    if (img.Info.ScaleX != 1 || img.Info.ScaleY != 1)
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (img.Canvas.isNull())
+        return DrawStraight(p, target.rect(), img, f);
+    const CanvasParts saved = ComposeBefore(img, n);
+    DrawOnCanvas(img, f);
+    const QRegion drawn = DrawCanvas(p, target.rect(), img);
+    ComposeAfter(img, f, saved);
+    return drawn;
+}
+
+void Clear(QImage& target, const QRegion& area)
+{
+    for (const QRect& r : area)
+        FillRect(target, r, 0);
 }
 
 } // namespace
@@ -187,27 +244,24 @@ void CreateCanvas(GifImage& img, CanvasKind kind)
         return;
     img.Canvas.HasMask = kind == CanvasKind::Masked;
     img.Canvas.Image = ui::ZeroedImage(img.Info.Width, img.Info.Height);
-    if (!img.Canvas.isNull() && !img.Canvas.HasMask)
-        img.Canvas.Image.fill(Blank(img.Canvas));
 }
 
-bool RenderFrame(GifImage& img, int n, QImage& target)
+QRegion RenderFrame(GifImage& img, int n, QImage& target)
 {
-    if (n < 1 || n > img.frameCount() || target.isNull())
-        return false;
-    const GifFrame& f = img.Frames[size_t(n - 1)];
-    QPainter p(&target);
-    if (img.Info.ScaleX != 1 || img.Info.ScaleY != 1)
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (img.Canvas.isNull()) {
-        DrawStraight(p, target.rect(), img, f);
-        return true;
+    return Render(img, n, target, QPainter::CompositionMode_SourceOver);
+}
+
+QRegion RepaintFrame(GifImage& img, int n, QImage& target, const QRegion& stale)
+{
+    if (img.Info.ScaleX != 1 || img.Info.ScaleY != 1) {
+        Clear(target, stale);
+        return RenderFrame(img, n, target);
     }
-    const QImage saved = ComposeBefore(img, n);
-    DrawOnCanvas(img, f);
-    DrawCanvas(p, img);
-    ComposeAfter(img, f, saved);
-    return true;
+    // Unscaled, the picture's pixels take the place of the target's: only
+    // the earlier picture's pixels outside it are cleared.
+    const QRegion drawn = Render(img, n, target, QPainter::CompositionMode_Source);
+    Clear(target, stale - drawn);
+    return drawn;
 }
 
 void FlipCanvas(GifCanvas& canvas, int flip)
@@ -217,19 +271,17 @@ void FlipCanvas(GifCanvas& canvas, int flip)
     // The blank rest of the canvas stays as it is: only what was drawn
     // moves, to its mirrored place.
     const QRect whole = canvas.Image.rect();
-    std::vector<std::pair<QRect, QImage>> moved;
+    CanvasParts moved;
     for (const QRect& from : canvas.Drawn) {
         const QRect to((flip & 1) ? whole.width() - from.right() - 1 : from.left(),
                        (flip & 2) ? whole.height() - from.bottom() - 1 : from.top(), from.width(), from.height());
         moved.emplace_back(to, canvas.Image.copy(from).mirrored(flip & 1, flip & 2));
     }
     for (const QRect& from : canvas.Drawn)
-        FillRect(canvas.Image, from, Blank(canvas));
+        FillRect(canvas.Image, from, 0);
     canvas.Drawn = QRegion();
     for (const auto& [to, part] : moved) {
-        for (int y = 0; y < part.height(); ++y)
-            std::memcpy(canvas.Image.scanLine(to.top() + y) + size_t(to.left()) * 4, part.constScanLine(y),
-                        size_t(part.width()) * 4);
+        PutPart(canvas.Image, to.topLeft(), part);
         AddDrawn(canvas, to);
     }
 }

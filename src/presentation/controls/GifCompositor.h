@@ -18,8 +18,14 @@ void CreateCanvas(GifImage& img, CanvasKind kind);
 
 // Draws frame n (1-based; 0 draws nothing) onto target, which holds what
 // lies under the control, at the display scale; composes on the canvas
-// first when there is one. True when something was drawn.
-bool RenderFrame(GifImage& img, int n, QImage& target);
+// first when there is one. Returns the part of target it drew on, empty
+// when it drew nothing.
+QRegion RenderFrame(GifImage& img, int n, QImage& target);
+
+// Draws frame n onto target in place of the earlier picture, which covers
+// stale; target is see-through elsewhere. Afterwards target shows frame n
+// alone; returns the part of it drawn on.
+QRegion RepaintFrame(GifImage& img, int n, QImage& target, const QRegion& stale);
 
 // Flips the whole canvas: left-right with flip bit 1, upside down with bit 2.
 void FlipCanvas(GifCanvas& canvas, int flip);

@@ -129,21 +129,23 @@ void PutHeader(QByteArray& out, const GifFrame& f, const PaletteRow& palette)
     out.append('\0').append('\x08');
 }
 
-// A frame's indices in the strip, row after row, as one sequence.
+// A frame's indices in the strip, row after row, as one sequence. Rows the
+// frame's data did not reach are 0 throughout and are not read.
 class FramePixels {
 public:
     FramePixels(const FrameStrip& strip, const GifFrame& f) : strip_(strip), f_(f) {}
 
     bool atEnd() const { return y_ >= f_.Height; }
-    int peek() const { return strip_.row(y_)[f_.StripX + x_]; }
+    int peek() const { return reached(y_) ? strip_.row(y_)[f_.StripX + x_] : 0; }
 
     // How many pixels from here on equal c, across rows.
     int64_t runOf(uint8_t c) const
     {
         int64_t run = 0;
         for (int y = y_, x = x_; y < f_.Height; ++y, x = 0) {
-            const uint8_t* row = strip_.row(y) + f_.StripX;
-            const int same = SameFrom(row, x, f_.Width, c);
+            const int same = reached(y) ? SameFrom(strip_.row(y) + f_.StripX, x, f_.Width, c)
+                             : c == 0   ? f_.Width
+                                        : x;
             run += same - x;
             if (same < f_.Width)
                 break;
@@ -173,6 +175,8 @@ private:
             ++x;
         return x;
     }
+
+    bool reached(int y) const { return y >= f_.RowsFrom && y < f_.RowsTo; }
 
     const FrameStrip& strip_;
     const GifFrame& f_;

@@ -131,9 +131,8 @@ struct FrameStrip {
 };
 
 // The composed picture of an animation whose frames build on each other.
-// Opaque pixels carry alpha 255; with a mask, transparent ones are 0 (black,
-// alpha 0). Without a mask every pixel is opaque (black where nothing was
-// drawn).
+// Opaque pixels carry alpha 255, the others are 0 (black, alpha 0): with a
+// mask they are see-through; without one the picture shows black there.
 struct GifCanvas {
     QImage Image;   // premultiplied ARGB; null: no canvas
     bool HasMask = false;

@@ -32,6 +32,7 @@ void ucAniGIF::attach(ui::UserControl* surface)
         surface_->onResize = nullptr;
     }
     surface_ = surface;
+    painted_.reset();
     if (!surface_)
         return;
     surface_->WholeAreaHits = true;
@@ -61,8 +62,10 @@ void ucAniGIF::Refresh()
 {
     if (!surface_)
         return;
-    surface_->Cls();
-    anim_.paint(surface_->surface());
+    // Only this control draws on its surface: the new picture takes the
+    // place of what the last one covered.
+    const QRegion stale = painted_.value_or(QRegion(QRect(QPoint(0, 0), surface_->pixelSize())));
+    painted_ = anim_.paintAnew(surface_->repaintSurface(), stale);
     surface_->refreshScreen();
     const int cur = anim_.CurFrame();
     if (cur != 0 && cur == anim_.ParsedFrameCount() && onReportOver)

@@ -11,6 +11,7 @@
 #include "ui/UserControl.h"
 
 #include <functional>
+#include <optional>
 
 namespace torvelle::controls {
 
@@ -74,6 +75,8 @@ private:
     GifAnimation anim_;
     HttpDownload& http_;
     ui::UserControl* surface_ = nullptr;
+    // Where the last Refresh drew on the surface; none before the first.
+    std::optional<QRegion> painted_;
     int remoteRequest_ = 0;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
