@@ -69,6 +69,27 @@ TEST(GifCompositor, TransparencyAndDisposal)
     }
 }
 
+// A frame whose data ends after its first row, index 0 see-through: the
+// rows it did not reach show what lies under them, and its disposal clears
+// its whole area.
+TEST(GifCompositor, RowsTheDataDidNotReachShowTheCanvasUnderASeeThroughIndexZero)
+{
+    const TestFrame red{.width = 2, .height = 2, .pixels = {0, 0, 0, 0}, .disposal = 1};
+    const TestFrame cut{.width = 2, .height = 2, .pixels = {1, 0}, .disposal = 2, .trans = 0};
+    const TestFrame clear{.pixels = {0}, .trans = 0};
+    GifRig rig({2, 2});
+    rig.gif.setDelayAnimation(0);
+    ASSERT_EQ(rig.load(BuildGif(RedBlue, {red, cut, clear})), 3);
+    const QImage second = ShowUpTo(rig, 2);
+    EXPECT_EQ(Row(second, 0), (std::vector<QRgb>{BluePx, RedPx}));
+    EXPECT_EQ(Row(second, 1), (std::vector<QRgb>{RedPx, RedPx}));
+    rig.gif.setAction(3);
+    const QImage third = rig.draw(Under);
+    EXPECT_EQ(Row(third, 0), (std::vector<QRgb>{Under, Under}));
+    EXPECT_EQ(Row(third, 1), (std::vector<QRgb>{Under, Under}));
+    EXPECT_EQ(Row(rig.gif.image().Canvas.Image, 1), (std::vector<QRgb>{0, 0}));
+}
+
 TEST(GifCompositor, RestoreToPreviousPutsCanvasAndMaskBack)
 {
     TestFrame base{.width = 10, .height = 3, .trans = 0};

@@ -67,7 +67,10 @@ void DrawOnCanvas(GifImage& img, const GifFrame& f)
 {
     const ColourTable colours = FrameColours(img, f);
     QImage& canvas = img.Canvas.Image;
-    const QRect area = FrameRect(f).intersected(canvas.rect());
+    // With index 0 see-through, the rows the data did not reach leave the
+    // canvas as it is.
+    const QRect reached(f.Left, f.Top + f.RowsFrom, f.Width, f.RowsTo - f.RowsFrom);
+    const QRect area = FrameRect(f).intersected(canvas.rect()).intersected(colours[0] ? FrameRect(f) : reached);
     AddDrawn(img.Canvas, area);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const uint8_t* src = img.Strip.row(y - f.Top) + f.StripX + (area.left() - f.Left);
@@ -126,7 +129,8 @@ void ComposeAfter(GifImage& img, const GifFrame& f, const CanvasParts& saved)
         return part.second.isNull();
     });
     if (f.Disposal == 2 || restore)
-        FillRect(canvas.Image, FrameRect(f), 0);
+        for (const QRect& r : canvas.Drawn.intersected(FrameRect(f)))
+            FillRect(canvas.Image, r, 0);
     if (f.Disposal == 2)
         SetDrawn(canvas, canvas.Drawn.subtracted(FrameRect(f)));
     if (restore)
