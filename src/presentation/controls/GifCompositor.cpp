@@ -36,6 +36,8 @@ ColourTable FrameColours(const GifImage& img, const GifFrame& f)
 
 QRect FrameRect(const GifFrame& f) { return QRect(f.Left, f.Top, f.Width, f.Height); }
 
+bool Unscaled(const CanvasInfo& info) { return info.ScaleX == 1 && info.ScaleY == 1; }
+
 // Past this many rectangles the drawn part is kept as their bounding box.
 constexpr int MaxDrawnParts = 16;
 
@@ -61,24 +63,31 @@ void FillRect(QImage& image, const QRect& r, QRgb colour)
     }
 }
 
+// Makes area see-through (blank, on a canvas).
+void Clear(QImage& image, const QRegion& area)
+{
+    for (const QRect& r : area)
+        FillRect(image, r, 0);
+}
+
 // The frame's opaque pixels onto the canvas at its place; its transparent
 // ones leave the canvas as it was.
 void DrawOnCanvas(GifImage& img, const GifFrame& f)
 {
     const ColourTable colours = FrameColours(img, f);
     QImage& canvas = img.Canvas.Image;
+    QRect area = FrameRect(f).intersected(canvas.rect());
     // With index 0 see-through, the rows the data did not reach leave the
     // canvas as it is.
-    const QRect reached(f.Left, f.Top + f.RowsFrom, f.Width, f.RowsTo - f.RowsFrom);
-    const QRect area = FrameRect(f).intersected(canvas.rect()).intersected(colours[0] ? FrameRect(f) : reached);
+    if (!colours[0])
+        area &= QRect(f.Left, f.Top + f.RowsFrom, f.Width, f.RowsTo - f.RowsFrom);
     AddDrawn(img.Canvas, area);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const uint8_t* src = img.Strip.row(y - f.Top) + f.StripX + (area.left() - f.Left);
         auto* dst = reinterpret_cast<QRgb*>(canvas.scanLine(y)) + area.left();
         if (y - f.Top < f.RowsFrom || y - f.Top >= f.RowsTo) {
             // A row the frame's data did not reach: index 0 throughout.
-            if (colours[0])
-                std::fill(dst, dst + area.width(), colours[0]);
+            std::fill(dst, dst + area.width(), colours[0]);
             continue;
         }
         for (int x = 0; x < area.width(); ++x) {
@@ -107,9 +116,7 @@ CanvasParts ComposeBefore(GifImage& img, int n)
     const GifFrame& f = img.Frames[size_t(n - 1)];
     if (n == 1) {
         // A first frame without a transparent index covers its area whole.
-        const QRegion blank = f.TransFlag ? canvas.Drawn : canvas.Drawn.subtracted(FrameRect(f));
-        for (const QRect& r : blank)
-            FillRect(canvas.Image, r, 0);
+        Clear(canvas.Image, f.TransFlag ? canvas.Drawn : canvas.Drawn.subtracted(FrameRect(f)));
         canvas.Drawn = QRegion();
     }
     CanvasParts saved;
@@ -129,8 +136,7 @@ void ComposeAfter(GifImage& img, const GifFrame& f, const CanvasParts& saved)
         return part.second.isNull();
     });
     if (f.Disposal == 2 || restore)
-        for (const QRect& r : canvas.Drawn.intersected(FrameRect(f)))
-            FillRect(canvas.Image, r, 0);
+        Clear(canvas.Image, canvas.Drawn.intersected(FrameRect(f)));
     if (f.Disposal == 2)
         SetDrawn(canvas, canvas.Drawn.subtracted(FrameRect(f)));
     if (restore)
@@ -184,14 +190,14 @@ QRegion DrawCanvas(QPainter& p, const QRect& bounds, const GifImage& img)
         p.fillRect(whole, Qt::black);
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
-    if (img.Info.ScaleX == 1 && img.Info.ScaleY == 1)
+    const bool unscaled = Unscaled(img.Info);
+    if (unscaled)
         for (const QRect& r : canvas.Drawn)
             p.drawImage(r.topLeft(), canvas.Image, r);
     else
         p.drawImage(whole, canvas.Image);
     p.setCompositionMode(mode);
-    return canvas.HasMask && img.Info.ScaleX == 1 && img.Info.ScaleY == 1 ? canvas.Drawn.intersected(bounds)
-                                                                          : QRegion(whole.intersected(bounds));
+    return canvas.HasMask && unscaled ? canvas.Drawn.intersected(bounds) : QRegion(whole.intersected(bounds));
 }
 
 // Draws frame n onto target with the given mode; see RenderFrame.
@@ -202,7 +208,7 @@ QRegion Render(GifImage& img, int n, QImage& target, QPainter::CompositionMode m
     const GifFrame& f = img.Frames[size_t(n - 1)];
     QPainter p(&target);
     p.setCompositionMode(mode);
-    if (img.Info.ScaleX != 1 || img.Info.ScaleY != 1)
+    if (!Unscaled(img.Info))
         p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (img.Canvas.isNull())
         return DrawStraight(p, target.rect(), img, f);
@@ -211,12 +217,6 @@ QRegion Render(GifImage& img, int n, QImage& target, QPainter::CompositionMode m
     const QRegion drawn = DrawCanvas(p, target.rect(), img);
     ComposeAfter(img, f, saved);
     return drawn;
-}
-
-void Clear(QImage& target, const QRegion& area)
-{
-    for (const QRect& r : area)
-        FillRect(target, r, 0);
 }
 
 } // namespace
@@ -257,7 +257,7 @@ QRegion RenderFrame(GifImage& img, int n, QImage& target)
 
 QRegion RepaintFrame(GifImage& img, int n, QImage& target, const QRegion& stale)
 {
-    if (img.Info.ScaleX != 1 || img.Info.ScaleY != 1) {
+    if (!Unscaled(img.Info)) {
         Clear(target, stale);
         return RenderFrame(img, n, target);
     }
@@ -281,8 +281,7 @@ void FlipCanvas(GifCanvas& canvas, int flip)
                        (flip & 2) ? whole.height() - from.bottom() - 1 : from.top(), from.width(), from.height());
         moved.emplace_back(to, canvas.Image.copy(from).mirrored(flip & 1, flip & 2));
     }
-    for (const QRect& from : canvas.Drawn)
-        FillRect(canvas.Image, from, 0);
+    Clear(canvas.Image, canvas.Drawn);
     canvas.Drawn = QRegion();
     for (const auto& [to, part] : moved) {
         PutPart(canvas.Image, to.topLeft(), part);

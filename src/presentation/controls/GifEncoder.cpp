@@ -70,9 +70,11 @@ class StringTable {
 public:
     void clear() { keys_.fill(-1); }
 
-    // The code of key, or -1 with slot where it goes.
-    int find(int key, int index, int prefix, int& slot) const
+    // The code of the string of prefix followed by index, or -1 with slot
+    // where it goes.
+    int find(int index, int prefix, int& slot) const
     {
+        const int key = Key(index, prefix);
         slot = (index << 4) ^ prefix;
         if (slot >= HashSize)
             slot = 0;
@@ -91,13 +93,15 @@ public:
         return -1;
     }
 
-    void store(int slot, int key, int code)
+    void store(int slot, int index, int prefix, int code)
     {
-        keys_[size_t(slot)] = key;
+        keys_[size_t(slot)] = Key(index, prefix);
         codes_[size_t(slot)] = code;
     }
 
 private:
+    static int Key(int index, int prefix) { return index * CodeLimit + prefix; }
+
     std::array<int, HashSize> keys_{};
     std::array<int, HashSize> codes_{};
 };
@@ -143,9 +147,7 @@ public:
     {
         int64_t run = 0;
         for (int y = y_, x = x_; y < f_.Height; ++y, x = 0) {
-            const int same = reached(y) ? SameFrom(strip_.row(y) + f_.StripX, x, f_.Width, c)
-                             : c == 0   ? f_.Width
-                                        : x;
+            const int same = sameFrom(y, x, c);
             run += same - x;
             if (same < f_.Width)
                 break;
@@ -161,8 +163,16 @@ public:
     }
 
 private:
-    // The first column from x on whose index is not c; width if none.
-    static int SameFrom(const uint8_t* row, int x, int width, uint8_t c)
+    // The first column of row y from x on whose index is not c; the width
+    // if none.
+    int sameFrom(int y, int x, uint8_t c) const
+    {
+        if (!reached(y))
+            return c == 0 ? f_.Width : x;
+        return FirstOther(strip_.row(y) + f_.StripX, x, f_.Width, c);
+    }
+
+    static int FirstOther(const uint8_t* row, int x, int width, uint8_t c)
     {
         const uint64_t all = 0x0101010101010101ull * c;
         for (; x + 8 <= width; x += 8) {
@@ -207,7 +217,7 @@ public:
             n -= runLength_[size_t(c)];
             int slot = 0;
             const int longest = runCode_[size_t(c)];
-            table_.find(c * CodeLimit + longest, c, longest, slot);
+            table_.find(c, longest, slot);
             endString(c, longest, slot);
         }
         for (; n > 0; --n)
@@ -225,7 +235,7 @@ private:
     void put(int c)
     {
         int slot = 0;
-        const int code = table_.find(c * CodeLimit + prefix_, c, prefix_, slot);
+        const int code = table_.find(c, prefix_, slot);
         if (code >= 0)
             prefix_ = code;
         else
@@ -245,7 +255,7 @@ private:
             startTable();
             return;
         }
-        table_.store(slot, c * CodeLimit + prefix, next_);
+        table_.store(slot, c, prefix, next_);
         if (prefix == runCode_[size_t(c)]) {
             runCode_[size_t(c)] = next_;
             ++runLength_[size_t(c)];
