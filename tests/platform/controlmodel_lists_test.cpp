@@ -66,7 +66,7 @@ TEST(UiListBox, ScrollsByItsBarTheWheelAndTheKeysUpToTheLastFullPage)
         {"wheel down a notch", [&] { wheel(f, 50, 30, -1); }, WheelRows, -1},
         {"wheel up two notches", [&] { wheel(f, 50, 30, 2); }, 0, -1},
         {"down arrow", [&] { click(f, bar, 55); }, 1, -1},
-        {"track below the thumb", [&] { click(f, bar, 45); }, 1 + rows - 1, -1},
+        {"track below the thumb", [&] { click(f, bar, 35); }, 1 + rows - 1, -1},
         {"up arrow", [&] { click(f, bar, 5); }, rows - 1, -1},
         {"wheel far down", [&] { wheel(f, 50, 30, -20); }, last, -1},
         {"track above the thumb", [&] { click(f, bar, 17); }, last - (rows - 1), -1},

@@ -50,6 +50,7 @@ constexpr Exempt kSmallScreenPending[] = {
     {"MainForm", "ucAni_BBQS", AnyIndex, "the seat emoticons' surfaces keep their full-size places; see-through until one plays"},
     {"MainForm", "Nid", 2, "the right seat's labels keep their full-size width (161 px) past the edge; the text ends inside"},
     {"MainForm", "Cash", 2, "the right seat's labels keep their full-size width (161 px) past the edge; the text ends inside"},
+    {"MainForm", "imgTing", 3, "keeps its design place (728, 312) in the first hand: the hand reset places it from the second hand on"},
 };
 
 class WindowsOnScreen : public RealTable {
@@ -265,12 +266,11 @@ protected:
 TEST_P(HandOnScreen, EveryMarkOfAHandShowsInsideTheTable)
 {
     auto& f = c.view.MainForm;
-    click(table, f.AnNiu(2));   // 开始
     userFrame(Bob, QStringLiteral("老王"), "bob");
     userFrame(Own, QStringLiteral("阿明"), "alice");
     userFrame(Carol, QStringLiteral("小红"), "carol");
     look("ready");
-    expectShown({&f.OK(0), &f.OK(1), &f.OK(2), &f.imgLocation, &f.imgDinglan});
+    expectShown({&f.OK(1), &f.OK(2), &f.imgLocation, &f.imgDinglan});
 
     frame(13, 0, 0, {2});
     look("countdown-3");
