@@ -238,6 +238,23 @@ TEST_F(ProxyTest, TheHallsConnectRequestWhileConnectedClosesTheSocketBeforeTheGr
     EXPECT_EQ(written(), Greeting);
 }
 
+TEST_F(ProxyTest, TheHallsConnectRequestAfterAReconnectionLogsInAnew)
+{
+    view::InitSeatControls(c);
+    view::InitTableControls(c);
+    connection::AttachHallLink(c);
+    conn.LoginFrame[3] = 28;   // as a reconnection left it
+    w.post([this] { w.socket().accept(); });
+    w.hall().receive(connection::hallmsgs::Connect);
+    EXPECT_EQ(written(), Greeting);
+    reply({0x05, 0x00});
+    EXPECT_EQ(written(), ConnectReq);
+    reply({0x05, 0x00, 0x00, 0x01, 10, 0, 0, 9, 0x1F, 0x40});
+    const QByteArray login = written();
+    ASSERT_EQ(login.size(), 272);
+    EXPECT_EQ(uint8_t(login[3]), 18);
+}
+
 TEST_F(ProxyTest, ASocketThatFailsWhileAwaitedGetsNoGreeting)
 {
     w.post([this] { w.socket().setState(Socket::Error); });
