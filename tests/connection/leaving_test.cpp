@@ -8,6 +8,7 @@
 #include "view/TableControls.h"
 
 #include "input/TableKeys.h"
+#include "play/Countdowns.h"
 #include "window/WindowFrame.h"
 
 #include <QBuffer>
@@ -144,6 +145,32 @@ TEST_F(LeavingTest, ConfirmingDuringAHandStandsUpOnceAndReturnsToTheHall)
     EXPECT_TRUE(hallMessages().contains(hallmsg::SysCommand));
     EXPECT_EQ(w.hall().outgoing().last().wParam, hallmsg::ScRestore);
     checkHallState();
+}
+
+TEST_F(LeavingTest, LeavingDuringTheTripletChoiceStopsItsSeconds)
+{
+    seatedInHand();
+    c.play.SoundFile[6] = QStringLiteral("warn.wav");
+    c.play.FuncSoundOn = True;
+    c.table.AnDaoTimer = True;
+    c.play.CountDown = 10;
+    c.play.AnDaoStamp = w.clock().secondsSinceMidnight();
+    c.frmAnDao->Show();
+    c.frmExit.Show();
+    EXPECT_FALSE(click(c.frmExit.pbCloseMe));
+    EXPECT_FALSE(c.frmAnDao.isLoaded());
+    // Back at a table before its next hand: no warning, no choice sent.
+    conn.HandRunning = True;
+    w.sound().clear();
+    w.socket().accept();
+    w.socket().clearSent();
+    for (int s = 0; s < 12; ++s) {
+        w.clock().step(1000);
+        play::StepAnDaoCountdown(c);
+    }
+    EXPECT_TRUE(w.sound().calls().isEmpty());
+    EXPECT_TRUE(w.socket().sent().isEmpty());
+    EXPECT_EQ(c.play.CountDown, 10);
 }
 
 TEST_F(LeavingTest, DisconnectedSendsNothingAndWaitsLongerWhileReconnecting)

@@ -123,8 +123,9 @@ void unloadDialogs(Client& c)
 {
     c.frmOtherExit.Unload();
     c.frmExit.Unload();
-    // The concealed-triplet chooser goes with them.
+    // The concealed-triplet chooser goes with them, and its seconds stop.
     c.frmAnDao.Unload();
+    c.table.AnDaoTimer = False;
 }
 
 void resetPanels(Client& c)
