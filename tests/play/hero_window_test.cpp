@@ -128,27 +128,31 @@ TEST_F(HeroWindow, RowsAndTopLinesFollowTheListThatMoved)
     EXPECT_EQ(h.Num.topIndex(), 10);
 }
 
+// The rows show the hands' numbers: a watcher who joined in the third hand
+// has rows for hands 3 to 5, and the second row opens hand 4.
 TEST_F(HeroWindow, DoubleClickOpensThatHandInFrontOfTheHeroWindow)
 {
-    for (int hand = 1; hand <= 3; ++hand) {
+    for (int hand = 3; hand <= 5; ++hand) {
         c.dispatch.JuNum = int16_t(hand);
         for (int s : {0, 1, 2, 4, 5, 6})
             c.boards.Score.State(s).Clear();
         c.boards.Score.State(0).AddItem("hand " + QString::number(hand));
         play::SaveJuInfo(c, hand);
-        fillRows(1);
+        h.Num.AddItem(QString::number(hand).leftJustified(12));
+        for (int i = 0; i < 3; ++i)
+            h.Grade(i).AddItem("0");
     }
     h.Show(0, &f);
     h.Grade(1).setListIndex(1);
     h.Grade(1).onDblClick();
-    EXPECT_EQ(c.boards.Score.State(0).items(), QStringList({"hand 2"}));
+    EXPECT_EQ(c.boards.Score.State(0).items(), QStringList({"hand 4"}));
     EXPECT_TRUE(c.boards.Score.Visible);
     EXPECT_EQ(c.boards.Score.owner(), &f);
 
     c.boards.Score.Hide();
     h.Grade(0).Clear();
     h.Grade(0).onDblClick();
-    EXPECT_EQ(c.boards.Score.State(0).items(), QStringList({"hand 2"}));
+    EXPECT_EQ(c.boards.Score.State(0).items(), QStringList({"hand 4"}));
     EXPECT_TRUE(c.boards.Score.Visible);
 }
 

@@ -164,9 +164,18 @@ void HeroForm::design()
     styleList(Num);
 }
 
+// The hand a row stands for: the number its hand-number entry shows (a
+// watcher who joined mid-stay has no rows for the hands before); 0 for none.
+int HandOfRow(const HeroForm& h, int row)
+{
+    if (row < 0 || row >= h.Num.ListCount())
+        return 0;
+    return h.Num.List(row).trimmed().toInt();
+}
+
 void OpenHeroRow(Table& c, int row)
 {
-    LoadJuInfo(c, row + 1);
+    LoadJuInfo(c, HandOfRow(hero(c), row));
     ShowScoreWindow(c);
     hero(c).ZOrder(1);
 }
