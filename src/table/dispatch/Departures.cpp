@@ -175,8 +175,7 @@ void playerLeft(Table& c, const TableStatus& t)
     showOtherExit(c, QStringLiteral("玩家") + nick + QStringLiteral("退出了游戏！游戏结束！"));
     c.platform.loop.sleepMs(BlockMs);
     clearSeat(c, r, ClearKind::PlayerLeft, nick + QStringLiteral("退出了游戏！ ") + TimeText(c));
-    c.boards.Hero.Show(0, &c.view.MainForm);
-    c.boards.Hero.Visible = true;
+    play::ShowCentredOverTable(c, c.boards.Hero);
     c.dispatch.TableActive = False;
     endPluginShow(c);
     watchEnds(c);
