@@ -9,6 +9,7 @@
 #include "props/PropBridge.h"
 #include "table/LogCategory.h"
 #include "table/Table.h"
+#include "view/WebPanels.h"
 #include "wire/MessageType.h"
 #include "wire/ServerMessages.h"
 
@@ -109,12 +110,12 @@ void acceptLogin(Table& c, const wire::LoginReply& r)
     if (!r.adUrl.isEmpty()) {
         c.play.GameAdUrl = r.adUrl + QStringLiteral(".gamead");
         m.WebBrowser1.Navigate(r.adUrl);
-        m.WebBrowser1.Visible = true;
+        m.WebBrowser1.Visible = !view::WebPanelFailed(c, 1);
     }
     m.WebBrowser2.Navigate(c.view.AdHost + (c.view.XScale == 1.0 ? QStringLiteral("/ad/pellanmj.php")
                                                                   : QStringLiteral("/ad/adormel.php?cat=kktorv")));
     m.WebBrowser2.ZOrder(0);
-    m.WebBrowser2.Visible = true;
+    m.WebBrowser2.Visible = !view::WebPanelFailed(c, 2);
 }
 
 // The snapshot that follows an accepted reconnection lays the whole table

@@ -14,6 +14,7 @@
 #include "table/Table.h"
 #include "wire/ClientMessages.h"
 #include "view/ControlPictures.h"
+#include "view/WebPanels.h"
 
 #include <cstdint>
 #include <optional>
@@ -149,7 +150,7 @@ void StartShuffle(Table& c)
     f.LblShuffle.setCaption(c.play.ShuffleText[0]);
     f.WebBrowser3.Navigate(p.GameAdUrl);
     f.WebBrowser3.ZOrder(0);
-    f.WebBrowser3.Visible = true;
+    f.WebBrowser3.Visible = !view::WebPanelFailed(c, 3);
     c.play.ShuffleShown = True;
     c.play.ShuffleIdx = 0;
     c.play.ShuffleOn = False;
