@@ -8,6 +8,7 @@
 #include "chat/HistoryWindow.h"
 #include "chat/QuickPhrases.h"
 #include "chat/SpeechBubbles.h"
+#include "chat/SysMessages.h"
 #include "input/TableKeys.h"
 
 #include <QBuffer>
@@ -100,6 +101,34 @@ TEST_F(ChatWindowsTest, AltThenCInTheHistoryHidesItAndANewDeskToo)
     view::ShowTalkOverTable(c);
     play::InitDesk(c);
     EXPECT_FALSE(c.chat.Talk->Visible);
+}
+
+// Lines enough for three pages: the window opens on the newest full page
+// and its list holds the keys, so Alt, C closes it without a click first;
+// at the small scale too.
+TEST_F(ChatWindowsTest, TheHistoryOpensOnItsLastFullPageAndTakesAltCAtOnce)
+{
+    for (bool smallScreen : {false, true}) {
+        SCOPED_TRACE(smallScreen ? "small" : "large");
+        c.chat.Talk.Unload();
+        if (smallScreen)
+            small();
+        auto& talk = c.chat.Talk.get();
+        for (int i = 0; i < 30; ++i)
+            chat::ShowLine(c, QStringLiteral("line %1").arg(i), chat::ChatLineWidth);
+        talk.Text1.setTopIndex(0);   // read from the start the last time
+        f.Lbchat.onClick();
+        ASSERT_TRUE(talk.Visible);
+        const int rows = talk.Text1.visibleRows();
+        EXPECT_GT(rows, 3);
+        EXPECT_EQ(talk.Text1.topIndex(), talk.Text1.ListCount() - rows);
+        EXPECT_EQ(talk.Text1.List(talk.Text1.topIndex() + rows - 1), QStringLiteral("line 29"));
+        EXPECT_TRUE(talk.Text1.hasScrollBar());
+        ui::keyDown(talk, 18);
+        ui::keyDown(talk, 67);
+        EXPECT_FALSE(talk.Visible);
+        talk.Text1.Clear();
+    }
 }
 
 TEST_F(ChatWindowsTest, ThePhraseWindowLoadsBothListsAndItsLayout)

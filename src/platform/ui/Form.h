@@ -58,6 +58,10 @@ public:
     Shown<int> Opacity{this, 255};
     // Kept above every other window of the screen.
     Shown<bool> TopMost{this, false};
+    // A window of no owner that only shows something (a speech bubble, a
+    // card): it never takes the keyboard, the window manager leaves it
+    // alone and no taskbar lists it. Set before it is first shown.
+    bool Passive = false;
     // The control that receives keys (set by SetFocus and by clicks on
     // windowed controls); nullptr when none.
     Control* ActiveControl = nullptr;

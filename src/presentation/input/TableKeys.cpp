@@ -160,6 +160,7 @@ void ShowTalkOverTable(Client& c)
     auto& talk = c.chat.Talk.get();
     talk.Top = f.Top + f.Pic1.Top + 0.62 * f.Pic1.Height + 120;
     talk.Left = f.Left + f.Pic1.Left + 0.3 * f.Pic1.Width;
+    talk.Text1.setTopIndex(talk.Text1.lastTopIndex());   // opens on the newest page
     talk.Show(0, &c.view.MainForm);
     talk.Visible = true;
 }

@@ -76,6 +76,7 @@ void smallScreenTable(Client& c)
         if (mf.Sysmsg.exists(i))
             mf.Sysmsg(i).FontSize = 8;
     const double unit = mf.Pic1.unitsPerPixel();
+    mf.imgDinglan.Stretch = true;
     mf.imgDinglan.Width = 800 * unit;
     mf.imgDinglan.Height = std::nearbyint(96 * c.view.YScale) * unit;
 }
