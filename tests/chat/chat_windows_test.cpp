@@ -122,6 +122,22 @@ TEST_F(ChatWindowsTest, ThePhraseWindowLoadsBothListsAndItsLayout)
     EXPECT_EQ(s.List2.FontSize, 12);
 }
 
+// The phrase window frames itself with its own background at each scale,
+// one as large as the window, not with the history window's.
+TEST_F(ChatWindowsTest, ThePhraseWindowHasABackgroundOfItsOwnSizeAtBothScales)
+{
+    w.pictures().putDesign(QStringLiteral("talk-small"), balloon({248, 134}));
+    w.pictures().putDesign(QStringLiteral("huifu"), balloon({317, 170}));
+    w.pictures().putDesign(QStringLiteral("huifu-small"), balloon({320, 182}));
+    for (bool smallScreen : {false, true}) {
+        c.chat.huifu.Unload();
+        if (smallScreen)
+            small();
+        auto& s = phrases();
+        EXPECT_EQ(s.Picture->image.size(), QSize(qRound(s.Width / 15), qRound(s.Height / 15))) << smallScreen;
+    }
+}
+
 TEST_F(ChatWindowsTest, ABrokenPhraseFileGivesTheListsItHolds)
 {
     QByteArray noise(4096, '\0');

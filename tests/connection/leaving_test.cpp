@@ -5,6 +5,7 @@
 #include "window/Leaving.h"
 #include "platform/HallLink.h"
 #include "support/PlainPictures.h"
+#include "ui/Input.h"
 #include "view/TableControls.h"
 
 #include "input/TableKeys.h"
@@ -144,6 +145,51 @@ TEST_F(LeavingTest, ConfirmingDuringAHandStandsUpOnceAndReturnsToTheHall)
     EXPECT_TRUE(hallMessages().contains(hallmsg::SysCommand));
     EXPECT_EQ(w.hall().outgoing().last().wParam, hallmsg::ScRestore);
     checkHallState();
+}
+
+// A second click on 确定 while the leave waits finds the window hidden and
+// its buttons dead: one stand-up frame goes.
+TEST_F(LeavingTest, ASecondClickDuringTheLeavesWaitLeavesNoSecondTime)
+{
+    seatedInHand();
+    c.frmExit.Show();
+    const auto& ok = c.frmExit.pbCloseMe;
+    const double x = ok.Left + ok.Width / 2, y = ok.Top + ok.Height / 2;
+    bool shownDuringWait = true;
+    w.loop().post([&] {
+        shownDuringWait = c.frmExit.Visible;
+        ui::click(c.frmExit, x, y);
+    });
+    EXPECT_EQ(ui::click(c.frmExit, x, y).control, &ok);
+    EXPECT_FALSE(shownDuringWait);
+    EXPECT_EQ(w.socket().sent().size(), 1);
+    EXPECT_EQ(hallMessages().count(hallmsg::SysCommand), 1);
+    checkHallState();
+    // Opened again at the next table, the window answers clicks again.
+    c.frmExit.Show();
+    EXPECT_TRUE(c.frmExit.pbCloseMe.Enabled);
+    EXPECT_EQ(ui::click(c.frmExit, c.frmExit.pbCancel.Left + 10, c.frmExit.pbCancel.Top + 10).control, &c.frmExit.pbCancel);
+    EXPECT_FALSE(c.frmExit.isLoaded());
+}
+
+// A hand start takes away a quit question asked between hands (it would not
+// warn of the hand) and the last result sheet.
+TEST_F(LeavingTest, AHandStartUnloadsTheQuitQuestionAndHidesTheResultSheet)
+{
+    seatedInHand();
+    conn.InGame = False;
+    view::ToggleExitDialog(c);
+    ASSERT_TRUE(c.frmExit.Visible);
+    EXPECT_FALSE(c.frmExit.Label2.Visible);
+    c.boards.Score.Show(0, &mf());
+    w.socket().deliver(F({.type = 4, .seat = 1, .w = {3, 4, 2, 5}}).toByteArray());
+    ASSERT_FALSE(run(3000));
+    EXPECT_EQ(conn.InGame, True);
+    EXPECT_FALSE(c.frmExit.isLoaded());
+    EXPECT_FALSE(c.frmExit.Visible);
+    EXPECT_FALSE(c.boards.Score.Visible);
+    view::ToggleExitDialog(c);
+    EXPECT_TRUE(c.frmExit.Label2.Visible);
 }
 
 TEST_F(LeavingTest, DisconnectedSendsNothingAndWaitsLongerWhileReconnecting)

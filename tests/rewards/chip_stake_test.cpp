@@ -209,6 +209,18 @@ TEST_F(StakeTest, TheHelpPanelFollowsThePointerOverTheDigitsOrStaysFromItsButton
     EXPECT_FALSE(f.Pic_chipinfo.Visible);
 }
 
+// A small table shrinks the strip and its digits' region with it: the last
+// digits end at 2160 twips of the full-size strip, 1687.5 of the small one.
+TEST_F(StakeTest, OnASmallTableTheDigitsRegionShrinksWithTheStrip)
+{
+    c.view.XScale = c.view.YScale = 0.78125;
+    for (auto [x, shown] : {std::pair{1680.0, true}, std::pair{1700.0, false}, std::pair{280.0, true},
+                            std::pair{260.0, false}}) {
+        rewards::Pic_prize_MouseMove(c, x, 200);
+        EXPECT_EQ(bool(f.Pic_chipinfo.Visible), shown) << x;
+    }
+}
+
 TEST_F(StakeTest, FewerCigarettesAfterAHandLowerTheStakeAndSkipTheNextRefresh)
 {
     own(5);

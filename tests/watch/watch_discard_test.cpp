@@ -34,6 +34,8 @@ TEST_F(WatchDiscard, EveryStepOfALeftSeatDiscard)
     EXPECT_EQ(t.TileH[1], 35);
 }
 
+// The right seat's river climbs the right side in columns of six, as a
+// player at the table sees it.
 TEST_F(WatchDiscard, RiversRunEightTilesToARowThenStartTheNext)
 {
     c.dispatch.Snap.TableSnapDone = False;
@@ -41,7 +43,7 @@ TEST_F(WatchDiscard, RiversRunEightTilesToARowThenStartTheNext)
     const Case cases[] = {
         {Bob, 1, {279, 411, 48, 35}, {357, 285, 48, 35}},
         {Alice, 0, {644, 443, 36, 50}, {392, 411, 36, 50}},
-        {Carol, 2, {478, 380, 30, 36}, {688, 402, 30, 36}},
+        {Carol, 2, {640, 362, 48, 35}, {635, 344, 48, 35}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.r);
@@ -65,7 +67,7 @@ TEST_F(WatchDiscard, EnlargementFollowsTheSnapshot)
     struct Case { uint8_t bit; int r; bool snapshot; std::vector<Shot> shots; };
     const Case cases[] = {
         {Alice, 0, true, {{490.4, 354, 43.2, 60, false}}},
-        {Carol, 2, true, {{494, 362.4, 36, 43.2, true}}},
+        {Carol, 2, true, {{483.2, 363, 57.6, 42, true}}},
         {Carol, 2, false, {}},
     };
     for (const Case& k : cases) {

@@ -58,8 +58,7 @@ protected:
     // test without one.
     void SetUp() override
     {
-        if (const QString why = test::whyNoRealWindow(g_noXServer); !why.isEmpty())
-            GTEST_SKIP() << why.toStdString();
+        TORVELLE_NEED_REAL_WINDOW(g_noXServer);
         const QSize screen = QGuiApplication::primaryScreen()->size();
         w.screen().setSize(screen.width(), screen.height());
         w.hall().setPresent(QStringLiteral("Vemba山庄"));

@@ -9,6 +9,7 @@
 #include "match/PanelZoom.h"
 #include "ui/Style.h"
 #include "view/Scale.h"
+#include "wire/NumberText.h"
 
 #include <cmath>
 
@@ -69,7 +70,7 @@ void prepareLabels(Client& c, const MatchItem& e)
     auto& f = c.view.MainForm;
     MatchState& m = c.match;
     const bool ahead = rowCount(e.SortList) > 0 && e.MyPlace != 1 && !e.SortList[1].SortName.isEmpty();
-    f.LblSortInfo(2).setCaption(ahead ? QString::number(double(e.SortList[1].SortScore) - e.MyScore)
+    f.LblSortInfo(2).setCaption(ahead ? DecimalText(double(e.SortList[1].SortScore) - e.MyScore)
                                       : QStringLiteral("0"));
     const bool linked = e.DefIndex >= 1 && e.DefIndex < int(m.AllMatch.size());
     f.LblSortInfo(4).setCaption(QStringLiteral("比赛规则：") + (linked ? m.AllMatch[at(e.DefIndex)].MRl : QString()));

@@ -239,6 +239,7 @@ void frmExit_Load(Client& c)
     f.Label1.Visible = true;
     f.Label3.Visible = false;
     f.Label2.Visible = c.conn.InGame && !c.conn.WatchMode;
+    f.pbCloseMe.Enabled = f.pbCancel.Enabled = true;
     // During the seat change the window shows without its panel.
     f.Picture = c.play.ShuffleShown ? ui::Picture{} : design(c, "exit-panel");
     f.Label1.setPicture(design(c, "exit-ask"));
@@ -252,6 +253,13 @@ void frmExit_pbCancel_Click(Client& c) { c.frmExit.Unload(); }
 
 void frmExit_pbCloseMe_Click(Client& c)
 {
+    // The leave waits while events run: a second click must find no window
+    // to press, so that one stand-up frame goes.
+    auto& f = c.frmExit;
+    if (!f.pbCloseMe.Enabled)
+        return;
+    f.pbCloseMe.Enabled = f.pbCancel.Enabled = false;
+    f.Hide();
     rewards::HideExchangeWindow(c);
     c.conn.StopDownload = True;
     if (PropPlugin* prop = rewards::RunningProp(c)) {

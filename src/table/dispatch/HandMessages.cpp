@@ -49,8 +49,13 @@ void ResetForHandStart(Table& c)
     f.PicAddScoreTip.Visible = f.ImgAddScoreTip.Visible = f.LblAddScoreTip.Visible = false;
     f.Timer_ShowAddScore.setEnabled(false);
     c.dispatch.TableActive = True;
+    // A quit question asked between hands would not warn of the hand now
+    // running, and the last result sheet would cover the table.
+    if (c.frmExit.Visible)
+        c.frmExit.Unload();
     c.conn.ExitPending = c.play.HandsShown = False;
     c.play.ScoreShown = False;
+    c.boards.Score.Hide();
     if (c.conn.WatchMode) {
         play::ClearHand(c);
         play::InitDesk(c);

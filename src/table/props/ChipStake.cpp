@@ -218,7 +218,9 @@ void Lb_prize_MouseMove(Table& c)
 void Pic_prize_MouseMove(Table& c, double x, double y)
 {
     ui::PictureBox& help = c.view.MainForm.Pic_chipinfo;
-    const bool onDigits = x >= DigitsLeft && x <= DigitsRight && y >= DigitsTop && y <= DigitsBottom;
+    // The digits' region of the full-size strip, shrunk with a small one.
+    const double sx = c.view.XScale, sy = c.view.YScale;
+    const bool onDigits = x >= DigitsLeft * sx && x <= DigitsRight * sx && y >= DigitsTop * sy && y <= DigitsBottom * sy;
     if (onDigits)
         Lb_prize_MouseMove(c);
     else if (help.Visible && help.Tag == QStringLiteral("1"))

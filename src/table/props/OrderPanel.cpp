@@ -2,6 +2,7 @@
 
 #include "props/ItemMessages.h"
 #include "table/Table.h"
+#include "view/Scale.h"
 #include "wire/ClientMessages.h"
 #include "wire/NumberText.h"
 
@@ -65,7 +66,7 @@ void ShowOrderTotals(Table& c)
 void ShowOrderPanel(Table& c)
 {
     ui::PictureBox& panel = c.view.MainForm.Pic_buy;
-    panel.Move(PanelLeft, PanelTop);
+    view::PlaceScaled(c.view, panel, PanelLeft, PanelTop);   // inside a small table too
     panel.Visible = true;
     panel.ZOrder(0);
 }
