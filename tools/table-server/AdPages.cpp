@@ -18,8 +18,9 @@ QString page(const QString& title, unsigned ground, const QString& text, bool wi
 {
     const QString coin = QStringLiteral("<img src=\"/ad/coin.gif\" width=\"40\" height=\"40\">");
     const QString line = QStringLiteral("<font color=\"#FFFFFF\"><b>%1</b></font>").arg(text);
-    const QString body = wide ? QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\"><tr>"
-                                               "<td width=\"48\">%1</td><td align=\"center\">%2</td></tr></table>")
+    const QString body = wide ? QStringLiteral("<table width=\"100%\" height=\"75\" cellspacing=\"0\" cellpadding=\"4\"><tr>"
+                                               "<td width=\"48\" valign=\"middle\">%1</td>"
+                                               "<td align=\"center\" valign=\"middle\">%2</td></tr></table>")
                                     .arg(coin, line)
                               : QStringLiteral("<p align=\"center\">%1<br>%2</p>").arg(coin, line);
     return QStringLiteral("<html><head>%1<title>%2</title></head><body bgcolor=\"%3\">%4</body></html>")
