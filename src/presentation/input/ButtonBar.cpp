@@ -37,10 +37,7 @@ void loadEntry(Client& c, int i, int entry)
 
 void tellBank(Client& c)
 {
-    if (c.rewards.PropState <= 0)
-        return;
-    if (PropPlugin* p = rewards::RunningProp(c))
-        p->setbankstate(2);
+    rewards::CallRunningProp(c, "setbankstate", [](PropPlugin& p) { p.setbankstate(2); });
 }
 
 // A window of the bar: hidden when up, else shown over the table.
