@@ -6,6 +6,7 @@
 #include "platform/HallLink.h"
 #include "support/PlainPictures.h"
 #include "ui/Input.h"
+#include "fake/FakePropPlugin.h"
 #include "view/TableControls.h"
 
 #include "input/TableKeys.h"
@@ -217,6 +218,30 @@ TEST_F(LeavingTest, AHandStartUnloadsTheQuitQuestionAndHidesTheResultSheet)
     EXPECT_FALSE(c.boards.Score.Visible);
     view::ToggleExitDialog(c);
     EXPECT_TRUE(c.frmExit.Label2.Visible);
+}
+
+TEST_F(LeavingTest, ALeaveTakenOverDuringTheQuitWindowsWaitIsDoneOnce)
+{
+    // The player confirms the quit window while the plug-in runs; during the
+    // plug-in's pause the table ends and he confirms its notice: that leave
+    // is the one done, the quit window's goes no further.
+    seatedInHand();
+    fake::FakePropPlugin prop;
+    w.plugins().install(prop);
+    c.rewards.PropObj = w.plugins().create();
+    c.rewards.PropState = 1;
+    c.frmExit.Show();
+    c.frmOtherExit.Show();
+    w.post([&] { click(c.frmOtherExit.imgOK); });
+    EXPECT_FALSE(click(c.frmExit.pbCloseMe));
+    EXPECT_EQ(prop.callsOf("UpdataMyProp"), QStringList{"UpdataMyProp False"});
+    EXPECT_TRUE(w.socket().sent().isEmpty());
+    int restores = 0;
+    for (const auto& m : w.hall().outgoing())
+        restores += m.wParam == hallmsg::ScRestore;
+    EXPECT_EQ(restores, 1);
+    EXPECT_FALSE(c.frmExit.isLoaded());
+    checkHallState();
 }
 
 TEST_F(LeavingTest, DisconnectedSendsNothingAndWaitsLongerWhileReconnecting)

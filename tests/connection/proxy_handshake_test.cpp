@@ -81,6 +81,21 @@ TEST_F(ProxyTest, GreetingAuthenticationAndConnectRequestGoOutInOrder)
     EXPECT_EQ(conn.ProxyStep, connection::proxysteps::ConnectSent);
 }
 
+TEST_F(ProxyTest, AnAttemptStartedWhileTheFirstWaitsForTheProxyOwnsTheLink)
+{
+    // A second attempt (the reconnect window's timer) starts while the
+    // first waits for the proxy, and is accepted: the proxy is greeted once.
+    w.post([this] {
+        w.post([this] { w.socket().accept(); });
+        ConnectViaProxy(c);
+    });
+    ConnectViaProxy(c);
+    EXPECT_EQ(w.socket().connects().size(), 2);
+    EXPECT_EQ(written(), Greeting);
+    reply({0x05, 0x02});
+    EXPECT_EQ(written(), Auth);
+}
+
 TEST_F(ProxyTest, NoAuthenticationChosenGoesStraightToTheConnectRequest)
 {
     connect();

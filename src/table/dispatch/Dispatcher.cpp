@@ -42,8 +42,7 @@ void adoptSessionBytes(Table& c, const MsgFrame& f)
 void toPlugin(Table& c, const MsgFrame& f)
 {
     MsgFrame copy = f;
-    if (PropPlugin* p = rewards::RunningProp(c))
-        p->Rec_MSG(copy.bytes);
+    rewards::CallRunningProp(c, "Rec_MSG", [&](PropPlugin& p) { p.Rec_MSG(copy.bytes); });
 }
 
 void msg46(Table& c, const MsgFrame& f)

@@ -26,11 +26,11 @@ bool OpponentDiscard(Table& c, int rel, int tile, int notDrawn)
     const int last = p.HandStart + p.sum - 1;
     if (!ValidSlot(last) || !ValidSlot(p.HandStart))
         return false;
-    int lastImg = -1;
+    int lastImg = -1, r = -1;
     double l = 0, tp = 0, w = 0, h = 0;
     const bool swapped = notDrawn == 1 && p.sum >= 2;
     if (swapped) {
-        const int r = static_cast<int>(static_cast<float>(c.platform.random.rnd()) * static_cast<float>(p.sum - 1)) + p.HandStart;
+        r = static_cast<int>(static_cast<float>(c.platform.random.rnd()) * static_cast<float>(p.sum - 1)) + p.HandStart;
         lastImg = Slot(p, last).Img;
         t.LastDiscardImg = Slot(p, r).Img;
         if (ui::Image* im = TileImage(c, t.LastDiscardImg)) {
@@ -44,8 +44,13 @@ bool OpponentDiscard(Table& c, int rel, int tile, int notDrawn)
     }
     CentreTile(c, t.LastDiscardImg, view, rel == 1 ? 0 : 1);
     p.sum = static_cast<int16_t>(p.sum - 1);
+    const int16_t left = p.sum;
     WaitMs(c.platform, 300);
-    if (swapped) {
+    // Frames ran during the wait: when one of them changed this seat's hand
+    // (its next discard, a claim, a new deal), the picture moved into the
+    // gap is no longer where the swap put it, and the hand stays as they
+    // left it.
+    if (swapped && p.sum == left && Slot(p, r).Img == lastImg) {
         MoveTile(c, lastImg, l, tp, w, h);
         for (int k = p.HandStart; k < p.HandStart + p.sum && ValidSlot(k); ++k)
             ZOrderTile(c, Slot(p, k).Img, rel == 1 ? 0 : 1);

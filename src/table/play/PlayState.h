@@ -95,6 +95,10 @@ struct PlayState {
     std::array<int16_t, 4> Prop_BaoChs{-1, -1, -1, -1};
     int16_t ChestAniOn = False;
     int16_t ChestAniTick = 0;
+    // Counts the chest scenes begun and those ended early (the plug-in
+    // stopped, the next deal): a flight whose wait returns to another count
+    // was overtaken and goes no further.
+    uint32_t ChestScene = 0;
     std::array<double, 4> PrizeGold{};
     std::array<std::array<QString, 2>, 4> ChestInfo{};
     // The chest animation: its ticks, where its prize text is centred, each
