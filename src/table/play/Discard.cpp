@@ -13,13 +13,16 @@ namespace {
 TileSlot& Slot(PlayerState& p, int s) { return p.Hand[static_cast<std::size_t>(s)]; }
 
 // Returns false when a slot lies outside the hand. A seat that holds no
-// concealed tile has none to give: its hand and the centre stay as they are.
+// concealed tile has none to give: its hand stays as it is and no tile is
+// at the centre, so that the next draw lays none into the river.
 bool OpponentDiscard(Table& c, int rel, int tile, int notDrawn)
 {
     TableState& t = c.table;
     PlayerState& p = t.Players[static_cast<std::size_t>(rel)];
-    if (p.sum < 1)
+    if (p.sum < 1) {
+        t.LastDiscardImg = -1;
         return true;
+    }
     const int view = rel == 1 ? 1 : 3;
     SetTileSize(c, view, 48, 35);
     const int pic = TileEntry(static_cast<TileCode>(tile & 0xFF), view);

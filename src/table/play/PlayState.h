@@ -2,6 +2,7 @@
 // The state of the hand in play beside the table model: the clocks and the
 // open prompt, the claim bar's offers, the river and blink bookkeeping, the
 // next-hand and seat-change flags and the plug-in pump's state.
+#include "platform/Clock.h"
 #include "wire/MsgFrame.h"
 #include "wire/ServerMessages.h"
 #include "table/TableState.h"
@@ -112,8 +113,8 @@ struct PlayState {
     int16_t PrizeDigitCount = 0;
     int16_t DBQS_flag = False;
     int16_t DBQS_Num = 0;
-    // The clock (ms) when the player last sent an emoticon; 0 never.
-    int32_t DBQ_click_time = 0;
+    // When the player last sent an emoticon; none while he sent none.
+    TickStamp DBQ_click_time;
 
 };
 
