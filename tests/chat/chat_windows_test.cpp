@@ -151,6 +151,22 @@ TEST_F(ChatWindowsTest, ThePhraseWindowLoadsBothListsAndItsLayout)
     EXPECT_EQ(s.List2.FontSize, 12);
 }
 
+// The phrase window frames itself with its own background at each scale,
+// one as large as the window, not with the history window's.
+TEST_F(ChatWindowsTest, ThePhraseWindowHasABackgroundOfItsOwnSizeAtBothScales)
+{
+    w.pictures().putDesign(QStringLiteral("talk-small"), balloon({248, 134}));
+    w.pictures().putDesign(QStringLiteral("huifu"), balloon({317, 170}));
+    w.pictures().putDesign(QStringLiteral("huifu-small"), balloon({320, 182}));
+    for (bool smallScreen : {false, true}) {
+        c.chat.huifu.Unload();
+        if (smallScreen)
+            small();
+        auto& s = phrases();
+        EXPECT_EQ(s.Picture->image.size(), QSize(qRound(s.Width / 15), qRound(s.Height / 15))) << smallScreen;
+    }
+}
+
 TEST_F(ChatWindowsTest, ABrokenPhraseFileGivesTheListsItHolds)
 {
     QByteArray noise(4096, '\0');
@@ -311,7 +327,7 @@ TEST_F(ChatWindowsTest, AnEmoticonCostsGoldAndWaitsSevenSeconds)
     EXPECT_TRUE(queued().isEmpty());
     EXPECT_EQ(history().last(), QStringLiteral("您的金币低于1000，不能发送表情!"));
     EXPECT_EQ(f.Sysmsg(0).List(0), QStringLiteral("您的金币低于1000，不能发送表情!"));
-    EXPECT_EQ(c.play.DBQ_click_time, 0);
+    EXPECT_FALSE(c.play.DBQ_click_time.isSet());
 
     c.dispatch.Users[0].Gold = 1001;
     c.chat.WhisperPrefix = QStringLiteral("你对老王说: ");   // not in the box: still a whisper
@@ -344,7 +360,46 @@ TEST_F(ChatWindowsTest, AnEmoticonCostsGoldAndWaitsSevenSeconds)
     picker().Cmd_Dnp.onClick();
     picker().ucAni_DBQ.onClick(2);
     EXPECT_TRUE(queued().isEmpty());
-    EXPECT_EQ(uint32_t(c.play.DBQ_click_time), w.clock().tickMs());
+    EXPECT_EQ(c.play.DBQ_click_time, TickStamp(w.clock().tickMs()));
+}
+
+TEST_F(ChatWindowsTest, TheEmoticonWaitHoldsAcrossTheClocksWraps)
+{
+    const auto send = [this] {
+        if (!picker().Visible)
+            chat::imgword1_Click(c);
+        picker().ucAni_DBQ.onClick(0);
+        return queued().size();
+    };
+    for (uint32_t wrap : {0x80000000u, 0u}) {   // 2^31 and 2^32 ms
+        SCOPED_TRACE(wrap);
+        w.clock().setTickMs(wrap - 3000);
+        EXPECT_EQ(send(), 1);
+        w.advance(6900);
+        EXPECT_EQ(send(), 0);
+        w.advance(100);
+        EXPECT_EQ(send(), 1);
+        // Sent past the wrap: the next wait holds as well.
+        w.advance(6900);
+        EXPECT_EQ(send(), 0);
+    }
+}
+
+TEST_F(ChatWindowsTest, AnEmoticonTheFullRingRefusesStartsNoWait)
+{
+    c.chat.WhisperPrefix = QStringLiteral("你对老王说: ");
+    c.chat.WhisperSeat = 1;
+    chat::imgword1_Click(c);
+    fillSendRing();
+    picker().ucAni_DBQ.onClick(0);
+    EXPECT_EQ(queued().size(), 511);
+    EXPECT_FALSE(c.play.DBQ_click_time.isSet());
+    EXPECT_EQ(c.chat.WhisperPrefix, QStringLiteral("你对老王说: "));
+    EXPECT_FALSE(c.play.DBQS_flag);
+    EXPECT_TRUE(picker().Visible);
+    picker().ucAni_DBQ.onClick(0);
+    EXPECT_EQ(sentOne().word(3), 1);
+    EXPECT_FALSE(picker().Visible);
 }
 
 TEST(SpeakRegion, RunsOfEachRowWithoutTheLastColumn)

@@ -44,6 +44,11 @@ QString whyNoRealWindow(const QString& chosen)
     return {};
 }
 
+bool xServerStarted()
+{
+    return !qEnvironmentVariableIsEmpty("TORVELLE_X_SERVER_STARTED");
+}
+
 QImage grabXWindow(quint32 window, QString* error)
 {
     Connection x;

@@ -1,5 +1,9 @@
 #include "ui/Controls.h"
 
+#include "ui/WebPage.h"
+
+#include <QPointF>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -388,8 +392,19 @@ void TextBox::copyFrom(const TextBox& o)
 
 // ---- WebBrowser
 
+WebBrowser::WebBrowser(Container& parent, QString name, int index) : Control(parent, std::move(name), index) {}
+
+WebBrowser::~WebBrowser() = default;
+
+void WebBrowser::bind(HttpDownload& http, TimerHost& timers)
+{
+    page_ = std::make_unique<WebPage>(http, timers, [this] { Control::shownChanged(); });
+    page_->setWidth(pixelWidth());
+}
+
 void WebBrowser::Navigate(const QString& url)
 {
+    clearPage();
     if (url_ != url) {
         url_ = url;
         shownChanged();
@@ -398,12 +413,37 @@ void WebBrowser::Navigate(const QString& url)
         onNavigate(url);
 }
 
-void WebBrowser::setTitle(const QString& title)
+void WebBrowser::showPage(const QString& headers, const QByteArray& body)
 {
-    if (title_ != title) {
-        title_ = title;
-        shownChanged();
+    if (page_)
+        page_->load(QUrl(url_), headers, body);
+}
+
+void WebBrowser::clearPage()
+{
+    if (page_ && !page_->isEmpty()) {
+        page_->clear();
+        Control::shownChanged();
     }
+}
+
+QString WebBrowser::title() const { return page_ ? page_->title() : QString(); }
+
+QUrl WebBrowser::linkAt(double x, double y) const
+{
+    if (!page_ || orphaned())
+        return {};
+    const double upp = parent().unitsPerPixel();
+    return page_->linkAt(QPointF(x / upp, y / upp));
+}
+
+double WebBrowser::pixelWidth() const { return orphaned() ? 0.0 : Width / parent().unitsPerPixel(); }
+
+void WebBrowser::shownChanged()
+{
+    Control::shownChanged();
+    if (page_)
+        page_->setWidth(pixelWidth());
 }
 
 } // namespace torvelle::ui

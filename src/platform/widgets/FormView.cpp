@@ -2,6 +2,7 @@
 
 #include "widgets/Paint.h"
 
+#include <QCloseEvent>
 #include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -103,6 +104,13 @@ void FormView::moveEvent(QMoveEvent* e)
         form_->Left = pos().x() * 15.0;
     if (qRound(form_->Top / 15.0) != pos().y())
         form_->Top = pos().y() * 15.0;
+}
+
+void FormView::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    if (form_ && form_->isLoaded())
+        form_->Unload();
 }
 
 void FormView::paintEvent(QPaintEvent*)

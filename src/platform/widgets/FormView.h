@@ -44,6 +44,10 @@ protected:
     // takes its state (raising its Resize) and its place.
     void changeEvent(QEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    // The window system asked the window to close (its close button, the
+    // close key): the form is unloaded as the program unloads it, and the
+    // window follows the model.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void syncLook();

@@ -2,6 +2,7 @@
 
 #include "ui/RichTextBox.h"
 #include "ui/UserControl.h"
+#include "ui/WebPage.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -135,24 +136,17 @@ void paintRich(QPainter& p, const RichTextBox& box, const QRectF& r)
     p.restore();
 }
 
+// The page as laid out when it loaded; white while there is none.
 void paintBrowser(QPainter& p, const WebBrowser& web, const QRectF& r)
 {
-    p.fillRect(r, Qt::white);
-    p.setPen(Qt::gray);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.setPen(Qt::black);
-    p.setFont(QFont(QString::fromLatin1(kFallbackFace), 8));
-    QRectF text = r.adjusted(2, 2, -2, -2);
-    if (!web.title().isEmpty()) {
-        QFont bold(QString::fromLatin1(kFallbackFace), 9);
-        bold.setBold(true);
-        p.setFont(bold);
-        const QRectF used = p.boundingRect(text, Qt::TextWordWrap, web.title());
-        p.drawText(text, Qt::TextWordWrap, web.title());
-        text.setTop(used.bottom() + 2);
-        p.setFont(QFont(QString::fromLatin1(kFallbackFace), 8));
+    if (!web.page()) {
+        p.fillRect(r, Qt::white);
+        return;
     }
-    p.drawText(text, Qt::TextWrapAnywhere, web.LocationURL());
+    p.save();
+    p.translate(r.topLeft());
+    web.page()->draw(p, r.size());
+    p.restore();
 }
 
 // The texts printed on a box, each from its top-left corner, not cut.

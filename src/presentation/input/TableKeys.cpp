@@ -35,18 +35,12 @@ bool functionKey(int key) { return key >= KeyF1 && key <= KeyF6; }
 // The plug-in hears a key while it runs.
 void tellPlugin(Client& c, int key)
 {
-    if (c.rewards.PropState <= 0)
-        return;
-    if (PropPlugin* p = rewards::RunningProp(c))
-        p->SetKeyDown(key);
+    rewards::CallRunningProp(c, "SetKeyDown", [key](PropPlugin& p) { p.SetKeyDown(key); });
 }
 
 void tellBank(Client& c)
 {
-    if (c.rewards.PropState <= 0)
-        return;
-    if (PropPlugin* p = rewards::RunningProp(c))
-        p->setbankstate(2);
+    rewards::CallRunningProp(c, "setbankstate", [](PropPlugin& p) { p.setbankstate(2); });
 }
 
 void hideCard(Client& c)

@@ -151,8 +151,7 @@ void Form_Resize(Client& c)
     mf.Chat.SetFocus();
     MinimizeHall(c);
     c.play.TimeoutCount = 0;
-    if (PropPlugin* prop = rewards::RunningProp(c))
-        prop->FixBuffPos();
+    rewards::CallRunningProp(c, "FixBuffPos", [](PropPlugin& p) { p.FixBuffPos(); });
     if (c.dispatch.JuNum > 0)
         chat::ClearSpeakBoxes(c);
 }
