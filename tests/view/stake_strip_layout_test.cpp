@@ -71,6 +71,8 @@ TEST(StakeStripLayout, TheStripAndItsPanelsOnTheWindow)
         t.c.rewards.MyBag = {{}, {3, 5, 1}};
         f.Lb_mysmoke.setCaption(QStringLiteral("5"));
         f.Txt_chip.setText(QStringLiteral("3"));
+        const QString stripFile = QStringLiteral("stake-strip-closed%1.png").arg(suffix);
+        ASSERT_TRUE(widgets::grab(f).save(QDir(test::outputDir()).filePath(stripFile), "PNG"));
         f.Img_buy_bt.onClick();
         f.Txt_buy_num.setText(QStringLiteral("4"));
         for (ui::Control* panel : std::initializer_list<ui::Control*>{&f.pic_matchinfo, &f.Pic_Jadetask,
