@@ -6,9 +6,11 @@
 #include "platform/HallLink.h"
 #include "support/PlainPictures.h"
 #include "ui/Input.h"
+#include "fake/FakePropPlugin.h"
 #include "view/TableControls.h"
 
 #include "input/TableKeys.h"
+#include "play/Countdowns.h"
 #include "window/WindowFrame.h"
 
 #include <QBuffer>
@@ -147,6 +149,32 @@ TEST_F(LeavingTest, ConfirmingDuringAHandStandsUpOnceAndReturnsToTheHall)
     checkHallState();
 }
 
+TEST_F(LeavingTest, LeavingDuringTheTripletChoiceStopsItsSeconds)
+{
+    seatedInHand();
+    c.play.SoundFile[6] = QStringLiteral("warn.wav");
+    c.play.FuncSoundOn = True;
+    c.table.AnDaoTimer = True;
+    c.play.CountDown = 10;
+    c.play.AnDaoStamp = w.clock().secondsSinceMidnight();
+    c.frmAnDao->Show();
+    c.frmExit.Show();
+    EXPECT_FALSE(click(c.frmExit.pbCloseMe));
+    EXPECT_FALSE(c.frmAnDao.isLoaded());
+    // Back at a table before its next hand: no warning, no choice sent.
+    conn.HandRunning = True;
+    w.sound().clear();
+    w.socket().accept();
+    w.socket().clearSent();
+    for (int s = 0; s < 12; ++s) {
+        w.clock().step(1000);
+        play::StepAnDaoCountdown(c);
+    }
+    EXPECT_TRUE(w.sound().calls().isEmpty());
+    EXPECT_TRUE(w.socket().sent().isEmpty());
+    EXPECT_EQ(c.play.CountDown, 10);
+}
+
 // A second click on 确定 while the leave waits finds the window hidden and
 // its buttons dead: one stand-up frame goes.
 TEST_F(LeavingTest, ASecondClickDuringTheLeavesWaitLeavesNoSecondTime)
@@ -190,6 +218,30 @@ TEST_F(LeavingTest, AHandStartUnloadsTheQuitQuestionAndHidesTheResultSheet)
     EXPECT_FALSE(c.boards.Score.Visible);
     view::ToggleExitDialog(c);
     EXPECT_TRUE(c.frmExit.Label2.Visible);
+}
+
+TEST_F(LeavingTest, ALeaveTakenOverDuringTheQuitWindowsWaitIsDoneOnce)
+{
+    // The player confirms the quit window while the plug-in runs; during the
+    // plug-in's pause the table ends and he confirms its notice: that leave
+    // is the one done, the quit window's goes no further.
+    seatedInHand();
+    fake::FakePropPlugin prop;
+    w.plugins().install(prop);
+    c.rewards.PropObj = w.plugins().create();
+    c.rewards.PropState = 1;
+    c.frmExit.Show();
+    c.frmOtherExit.Show();
+    w.post([&] { click(c.frmOtherExit.imgOK); });
+    EXPECT_FALSE(click(c.frmExit.pbCloseMe));
+    EXPECT_EQ(prop.callsOf("UpdataMyProp"), QStringList{"UpdataMyProp False"});
+    EXPECT_TRUE(w.socket().sent().isEmpty());
+    int restores = 0;
+    for (const auto& m : w.hall().outgoing())
+        restores += m.wParam == hallmsg::ScRestore;
+    EXPECT_EQ(restores, 1);
+    EXPECT_FALSE(c.frmExit.isLoaded());
+    checkHallState();
 }
 
 TEST_F(LeavingTest, DisconnectedSendsNothingAndWaitsLongerWhileReconnecting)

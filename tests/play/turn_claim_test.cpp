@@ -108,16 +108,26 @@ TEST_F(PlayTest, OpponentDiscardTakesARandomSlotAndTheDrawnTileFillsIt)
 
 TEST_F(PlayTest, ADiscardOfASeatWithoutConcealedTilesChangesNoSlot)
 {
+    // The previous discard, of the right seat, still at the centre.
+    t.LastDiscardImg = 30;
+    t.LastDiscarder = 2;
+    img(30).Move(1, 2, 48, 35);
+    const double riverLeft = t.Players[1].RiverLeft, riverTop = t.Players[1].RiverTop;
     const auto hand = t.Players[1].Hand;
-    const int centre = t.LastDiscardImg;
     ASSERT_EQ(t.Players[1].sum, 0);
     receive({.type = 2, .seat = Bob, .w = {0, 1, 0, 0x43}});
     EXPECT_EQ(t.Players[1].sum, 0);
     EXPECT_TRUE(t.Players[1].Hand == hand);
-    EXPECT_EQ(t.LastDiscardImg, centre);
+    EXPECT_EQ(t.LastDiscardImg, -1);
     EXPECT_EQ(t.LastDiscard, 0x43);
     EXPECT_EQ(t.LastDiscarder, 1);
     EXPECT_FALSE(w.process().ended());
+    // The next draw lays no tile into the left seat's river.
+    receive({.type = 5, .seat = Own, .w = {0, 0, 0, 0x11}});
+    EXPECT_EQ(img(30).Left, 1);
+    EXPECT_EQ(img(30).Top, 2);
+    EXPECT_EQ(t.Players[1].RiverLeft, riverLeft);
+    EXPECT_EQ(t.Players[1].RiverTop, riverTop);
 }
 
 // A confirmed meld that the seat's hand cannot hold (too few concealed

@@ -110,6 +110,24 @@ TEST_F(StakeTest, TheStakeButtonSendsOnceAHandAndSavesTheStakePerAccount)
     }
 }
 
+TEST_F(StakeTest, AStakeTheFullRingRefusesChangesNothing)
+{
+    own(5);
+    stake().setText("3");
+    const QString saved = ini("chip1");
+    fillSendRing();
+    f.Img_chip_bt.onClick();
+    EXPECT_TRUE(orders().empty());
+    EXPECT_TRUE(f.Img_chip_bt.Enabled);
+    EXPECT_NE(pic(f.Img_chip_bt), 1654);
+    EXPECT_NE(f.Img_chip_bt.Tag, "2");
+    EXPECT_EQ(ini("chip1"), saved);
+    // With room in the ring the same click goes.
+    f.Img_chip_bt.onClick();
+    EXPECT_EQ(orders(), (Orders{{3, 3, 3}}));
+    EXPECT_FALSE(f.Img_chip_bt.Enabled);
+}
+
 TEST_F(StakeTest, TheStakeBoxKeepsAWholeNumberWithinTheRoomAndTheCigarettes)
 {
     own(200);

@@ -252,6 +252,28 @@ TEST_F(PrizeList, TheFirstOpeningAsksForTheWholeListAndTheAnswerFillsTheOpenPane
     EXPECT_EQ(s.PrizeRefresh, False);
 }
 
+TEST_F(PrizeList, ARequestTheFullRingRefusedIsAskedAtTheNextOpening)
+{
+    fillSendRing();
+    m.bt_prizesort.onClick();
+    EXPECT_EQ(queued().size(), 511);
+    EXPECT_TRUE(panel.Visible);
+    m.bt_prizesort.onClick();
+    m.bt_prizesort.onClick();
+    EXPECT_EQ(requests(queued()), QList<int32_t>{0});
+
+    match::MsgDecode_Match(c, bobsWin(true));
+    m.bt_prizesort.onClick();
+    fillSendRing();
+    m.bt_prizesort.onClick();
+    EXPECT_EQ(queued().size(), 511);
+    EXPECT_EQ(s.PrizeRefresh, True);
+    m.bt_prizesort.onClick();
+    m.bt_prizesort.onClick();
+    EXPECT_EQ(requests(queued()), QList<int32_t>{100});
+    EXPECT_EQ(s.PrizeRefresh, False);
+}
+
 TEST_F(PrizeList, AnEmptyListIsAskedForAgainAndEscapeAndTheHoverWork)
 {
     m.bt_prizesort.onClick();

@@ -137,6 +137,25 @@ TEST_F(WatchDiscard, WatchedHandGivesItsLastImageUnlessOpen)
     EXPECT_EQ(me.sum, 12);
 }
 
+TEST_F(WatchDiscard, ASlotWithNoImageIsSkippedAndTheCountStillDrops)
+{
+    give(1, 3, 20);
+    bob.Hand[static_cast<std::size_t>(bob.HandStart + 2)].Img = -1;
+    t.LastDiscardImg = 5;
+    const PlayerState before = bob;
+    receive({.type = 2, .seat = Bob, .w = {0, 0, 0, 0x45}});
+    EXPECT_EQ(bob.sum, 2);
+    EXPECT_EQ(t.LastDiscardImg, 5);
+    EXPECT_EQ(bob.RiverLeft, before.RiverLeft);
+    EXPECT_EQ(bob.RiverTop, before.RiverTop);
+    EXPECT_EQ(voiceClips(), QStringList{voice + "v27101385.wav"});
+    // The next discard gives up the tile below it.
+    receive({.type = 2, .seat = Bob, .w = {0, 0, 0, 0x45}});
+    EXPECT_EQ(bob.sum, 1);
+    EXPECT_EQ(t.LastDiscardImg, 21);
+    EXPECT_EQ(pictureOf(21), 58);
+}
+
 TEST_F(WatchDiscard, NoSeatOrNoTileLaysNothing)
 {
     give(1, 3, 10);

@@ -59,7 +59,7 @@ protected:
     void SetUp() override
     {
         TORVELLE_NEED_REAL_WINDOW(g_noXServer);
-        const QSize screen = QGuiApplication::primaryScreen()->size();
+        const QSize screen = screenSize();
         w.screen().setSize(screen.width(), screen.height());
         w.hall().setPresent(QStringLiteral("Vemba山庄"));
         writeCatalogue();
@@ -73,6 +73,10 @@ protected:
         table = shown(c.view.MainForm);
         ASSERT_NE(table, nullptr) << "the table window shows";
     }
+
+    // The screen the client is told it has: the X server's, unless a test
+    // plays on a smaller one in its top-left corner.
+    virtual QSize screenSize() const { return QGuiApplication::primaryScreen()->size(); }
 
     // The player at bit 2 between bob (bit 1) and carol (bit 4).
     void seat()

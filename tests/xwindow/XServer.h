@@ -38,4 +38,16 @@ bool xServerStarted();
 // colour); a null image and the reason in error when it cannot.
 QImage grabXWindow(quint32 window, QString* error);
 
+// How a window stands towards a window manager: left alone by it (override
+// redirect: never managed, never in a taskbar) and whether its hints let
+// it be given the keyboard.
+struct WindowManagement {
+    bool overrideRedirect = false;
+    bool takesInput = true;   // WM_HINTS input, true when the hint is not set
+};
+WindowManagement windowManagement(quint32 window);
+
+// The window that holds the keyboard on the X server (0 for none).
+quint32 inputFocus();
+
 } // namespace torvelle::test

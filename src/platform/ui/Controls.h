@@ -43,6 +43,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace torvelle::ui {
@@ -186,11 +188,27 @@ public:
     // The selected row (−1 none). Setting a different row raises Click.
     int listIndex() const { return listIndex_; }
     void setListIndex(int index);
-    // The first visible row, kept within the list. A change raises Scroll.
+    // The first visible row, kept between the first row and the first row
+    // of the last full page. A change raises Scroll.
     int topIndex() const { return topIndex_; }
     void setTopIndex(int index);
     // The rows that fit in the box.
     int visibleRows() const;
+    int lastTopIndex() const { return std::max(0, ListCount() - visibleRows()); }
+
+    // With more rows than fit, a scroll bar stands along the right edge:
+    // an arrow at each end and the thumb on the track between them.
+    static constexpr double ScrollBarWidth = 16;   // pixels
+    bool hasScrollBar() const { return ListCount() > visibleRows(); }
+    double arrowHeight() const;   // pixels
+    // The thumb's top and height, in pixels from the box's top.
+    std::pair<double, double> thumb() const;
+    // A press on the bar y pixels below the box's top: an arrow scrolls a
+    // row, the track above or below the thumb a page.
+    void pressScrollBar(double y);
+    // Up, Down, Page Up, Page Down, Home and End select a row as a list box
+    // does; false for any other key.
+    bool navigateKey(int keyCode);
 
     void copyFrom(const ListBox& o);
 

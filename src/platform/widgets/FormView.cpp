@@ -10,6 +10,7 @@
 #include <QMoveEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace torvelle::widgets {
@@ -179,6 +180,20 @@ void FormView::mouseDoubleClickEvent(QMouseEvent* e)
         router_.dblClick(at.x(), at.y(), vbShift(e->modifiers()));
     else
         router_.mouseDown(at.x(), at.y(), int(e->button()), vbShift(e->modifiers()));
+}
+
+void FormView::wheelEvent(QWheelEvent* e)
+{
+    if (!form_)
+        return;
+    // One notch is 120 eighths of a degree; smaller steps add up.
+    wheelEighths_ += e->angleDelta().y();
+    const int notches = wheelEighths_ / 120;
+    wheelEighths_ -= notches * 120;
+    if (notches != 0) {
+        const QPointF at = toFormUnits(e->position());
+        ui::wheel(*form_, at.x(), at.y(), notches);
+    }
 }
 
 static int keyAscii(const QKeyEvent* e)

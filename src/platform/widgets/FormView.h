@@ -35,6 +35,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
@@ -58,6 +59,7 @@ private:
     QPoint lastPressGlobal_;
     QPoint dragOffset_;
     bool dragging_ = false;   // the view moves the window with the pointer
+    int wheelEighths_ = 0;    // wheel turns of less than a notch, kept
 };
 
 // The key code the model's key handlers use for a Qt key (0 when none).

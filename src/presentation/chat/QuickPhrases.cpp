@@ -115,10 +115,12 @@ void SendPhrase(Client& c, int list)
     } else {
         out.text = own + QStringLiteral("说道: ") + phrase;
     }
+    // A frame the full ring refused leaves the box and the window as they were.
+    const auto frame = wire::EncodeChat(out);
+    if (frame && !connection::SendFrame(c, *frame))
+        return;
     box.setText(QString());
     chat.WhisperPrefix.clear();
-    if (const auto frame = wire::EncodeChat(out))
-        connection::SendFrame(c, *frame);
     f.Hide();
     box.SetFocus();
 }

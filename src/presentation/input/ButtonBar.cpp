@@ -38,10 +38,7 @@ void loadEntry(Client& c, int i, int entry)
 
 void tellBank(Client& c)
 {
-    if (c.rewards.PropState <= 0)
-        return;
-    if (PropPlugin* p = rewards::RunningProp(c))
-        p->setbankstate(2);
+    rewards::CallRunningProp(c, "setbankstate", [](PropPlugin& p) { p.setbankstate(2); });
 }
 
 // Ready for the next hand: the table reset once per hand, the ready mark,

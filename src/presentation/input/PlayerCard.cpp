@@ -55,6 +55,7 @@ QPointF cardPlace(const Client& c, int seat)
 InformationWindow::InformationWindow(const ViewState&, const PictureStore& pictures)
     : ui::Form(QStringLiteral("Information"))
 {
+    Passive = true;
     Picture = DesignPicture(pictures, QStringLiteral("information"));
     for (int i = 0; i < Rows; ++i) {
         ui::Label& l = Inf.create(i, *this);

@@ -144,8 +144,9 @@ void ImgSign_Click(Client& c)
     const auto r = RoundToRange(LeadingNumber(f.LblShowName.Tag), -32768, 32767).value_or(0);
     if (r <= 0 || r > c.match.CurMatchShowNum || r >= int64_t(c.match.CurMatchShow.size()))
         return;
+    if (!SendMatchSign(c, c.match.CurMatchShow[std::size_t(r)].CId))
+        return;
     f.ImgSign.Enabled = false;
-    SendMatchSign(c, c.match.CurMatchShow[std::size_t(r)].CId);
     load(c, f.ImgSign, 1544);
     f.ImgSign.Tag = QStringLiteral("2");
 }

@@ -75,10 +75,9 @@ void prepareLabels(Client& c, const MatchItem& e)
     const bool linked = e.DefIndex >= 1 && e.DefIndex < int(m.AllMatch.size());
     f.LblSortInfo(4).setCaption(QStringLiteral("比赛规则：") + (linked ? m.AllMatch[at(e.DefIndex)].MRl : QString()));
     const bool running = e.CPstate == 1;
-    if (running && m.SortReqTick == 0) {
+    if (running && m.SortReqTick == 0 && SendGetSort(c, e.CId)) {
         m.SortReqTick = c.platform.clock.tickMs();
         f.LblSortInfo(0).Tag = QString();
-        SendGetSort(c, e.CId);
     }
     if (!running)
         m.SortReqTick = 0;
@@ -206,9 +205,10 @@ void ImgRefresh_Click(Client& c)
     const int16_t k = SortedMatch(c);
     if (k == 0 || c.match.CurMatch[at(k)].CPstate != 1)
         return;
+    if (!SendGetSort(c, c.match.CurMatch[at(k)].CId))
+        return;
     c.match.SortReqTick = c.platform.clock.tickMs();
     c.view.MainForm.LblSortInfo(0).Tag = QString();
-    SendGetSort(c, c.match.CurMatch[at(k)].CId);
     setRefresh(c, QStringLiteral("2"), PicRefreshGrey, false);
 }
 

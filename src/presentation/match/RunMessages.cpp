@@ -101,9 +101,11 @@ QString prizeOfPlace(const PrizeTable& prizes, int place)
 void promoteNextRun(Client& c, MatchItem& e)
 {
     e.StratTime = e.NextTime;
+    e.StartSecs = e.NextStartSecs;
     e.Duration = e.NextDuration;
     e.StrDuration = e.NextStrDuration;
     e.NextTime.clear();
+    e.NextStartSecs = 0;
     e.NextDuration = 0;
     e.NextStrDuration.clear();
     e.CPstate = 0;
@@ -236,6 +238,7 @@ void ReceiveNextRun(Client& c, const MsgFrame& f)
         return;
     MatchItem& e = entry(c, k);
     e.NextTime = msg->start ? startText(c, *msg->start) : QString();
+    e.NextStartSecs = msg->start.value_or(0);
     e.NextDuration = msg->duration;
     e.NextStrDuration = TimeNumToStr(c, msg->duration, 0);
     if (c.match.getCmd75_3 != 1) {

@@ -319,9 +319,7 @@ void Bank_Click(Client& c)
         f.Visible = true;
         f.ZOrder(0);
     }
-    if (c.rewards.PropState > 0)
-        if (PropPlugin* p = RunningProp(c))
-            p->setbankstate(0);
+    CallRunningProp(c, "setbankstate", [](PropPlugin& p) { p.setbankstate(0); });
 }
 
 void Bank_MouseMove(Client& c)

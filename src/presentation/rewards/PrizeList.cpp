@@ -128,13 +128,16 @@ void bt_prizesort_Click(Client& c)
         return;
     }
     PrizeListState& s = c.rewards.PrizeList;
+    // A request the full send ring refused is asked again at the next opening.
+    bool refused = false;
     if (s.PrizeFirstOpen) {
-        RequestPrizeSort(c, 0);
-        s.PrizeFirstOpen = False;
+        refused = !RequestPrizeSort(c, 0);
+        s.PrizeFirstOpen = refused ? True : False;
     } else if (s.PrizeRefresh || s.PrizeWinners[1].WinKey == 0) {
-        RequestPrizeSort(c, s.PrizeWinners[1].WinKey);
+        refused = !RequestPrizeSort(c, s.PrizeWinners[1].WinKey);
     }
-    s.PrizeRefresh = False;
+    if (!refused)
+        s.PrizeRefresh = False;
     DrawSortList(c, panel, s.PrizeWinners);
     panel.Visible = true;
     panel.ZOrder(0);

@@ -123,8 +123,9 @@ void unloadDialogs(Client& c)
 {
     c.frmOtherExit.Unload();
     c.frmExit.Unload();
-    // The concealed-triplet chooser goes with them.
+    // The concealed-triplet chooser goes with them, and its seconds stop.
     c.frmAnDao.Unload();
+    c.table.AnDaoTimer = False;
 }
 
 void resetPanels(Client& c)
@@ -262,11 +263,19 @@ void frmExit_pbCloseMe_Click(Client& c)
     f.Hide();
     rewards::HideExchangeWindow(c);
     c.conn.StopDownload = True;
-    if (PropPlugin* prop = rewards::RunningProp(c)) {
-        prop->UpdataMyProp(false);
+    // The waits below let events run: one of them may leave the table
+    // first (the table-ended window, a refused reconnection), and that
+    // unloads this window. The leave is then done and goes no further.
+    const uint64_t window = c.frmExit.loadNumber();
+    if (rewards::RunningProp(c)) {
+        rewards::CallRunningProp(c, "UpdataMyProp", [](PropPlugin& p) { p.UpdataMyProp(false); });
         WaitSeconds(c.platform, PluginWait);
+        if (!c.frmExit.stillLoaded(window))
+            return;
     }
     play::SendStandUp(c);
+    if (!c.frmExit.stillLoaded(window))
+        return;
     if (connected(c)) {
         c.conn.SoftTimers[LinkWatchJob].Flag = False;
         c.conn.SoftTimers[LinkWatchJob].Count = 0;

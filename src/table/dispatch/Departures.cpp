@@ -52,8 +52,7 @@ void clearSeat(Table& c, int i, ClearKind kind, const QString& line = {})
     c.view.VipTick[i] = 0;
     c.view.VipPhase[i] = 0;
     if (kind == ClearKind::GoldOwn || kind == ClearKind::UserLeft) {
-        if (PropPlugin* p = rewards::RunningProp(c))
-            p->ClearUser(i);
+        rewards::CallRunningProp(c, "ClearUser", [i](PropPlugin& p) { p.ClearUser(i); });
         if (c.dispatch.WealthDouble != 0)
             c.dispatch.WealthMul[i] = 0;
         ShowTableWealth(c, kind == ClearKind::UserLeft);
@@ -247,7 +246,7 @@ void onUserLeave(Table& c, const wire::UserLeave& u)
             rewards::RecState(*p, 2, false, i);
             if (c.view.MainForm.Tou.exists(i)) c.view.MainForm.Tou(i).Visible = true;
         }
-        p->Ainit(QStringLiteral("zevevazoz") + QStringLiteral(".xml"));
+        rewards::CallProp("Ainit", [p] { p->Ainit(QStringLiteral("zevevazoz") + QStringLiteral(".xml")); });
     }
     for (auto& p : c.table.Players)
         p.SeatBit = 0;

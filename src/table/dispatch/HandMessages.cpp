@@ -31,9 +31,9 @@ void SendHeldFrame(Table& c, MsgFrame& frame, int16_t hold)
     if (frame[frameoff::Type] == 0 || hold)
         return;
     frame[frameoff::Seat] = c.table.Players[0].SeatBit;
-    MsgFrame copy = frame;
-    connection::SendFrame(c, copy);
-    frame[frameoff::Type] = 0;
+    // A frame the full ring refuses stays held for the next chance.
+    if (connection::SendFrame(c, frame))
+        frame[frameoff::Type] = 0;
 }
 
 void ResetForHandStart(Table& c)

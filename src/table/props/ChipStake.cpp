@@ -187,7 +187,8 @@ void Img_chip_bt_Click(Table& c)
     const double v = valueOf(c.view.MainForm.Txt_chip);
     if (!(v > 0 && v <= c.rewards.RoomChipMax && v <= owned))
         return;
-    SendItemOrder(c, wire::ItemOrderStake, ItemCigarette, static_cast<int32_t>(std::nearbyint(v)));
+    if (!SendItemOrder(c, wire::ItemOrderStake, ItemCigarette, static_cast<int32_t>(std::nearbyint(v))))
+        return;
     button.Enabled = false;
     dispatch::LoadPic(c, button, StakeButtonUsed);
     button.Tag = QStringLiteral("2");

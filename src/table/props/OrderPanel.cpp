@@ -140,8 +140,7 @@ QString PlaceOrder(Table& c)
     if (!c.dispatch.HandEnded) {
         boundQuantity(c, quantity(c), limit);
         const double q = quantity(c);
-        if (q > 0 && q <= limit) {
-            SendItemOrder(c, wire::ItemOrderBuy, ItemCigarette, static_cast<int32_t>(q));
+        if (q > 0 && q <= limit && SendItemOrder(c, wire::ItemOrderBuy, ItemCigarette, static_cast<int32_t>(q))) {
             const double left = available(c) - price(c) * q;
             if (left > 0)
                 c.view.MainForm.Lb_buy_my.setCaption(QStringLiteral("可用金额：") + DecimalText(left) + QStringLiteral("金"));

@@ -112,7 +112,7 @@ void emptyBox(Table& c, ui::TextBox& box, void (*rules)(Table&))
 void placeHelpAndResetBanner(Table& c)
 {
     auto& r = c.rewards;
-    r.AmountStepTime = 0;
+    r.AmountStepTime = {};
     r.AmountPopupOn = False;
     r.AmountStep = 0;
     r.AmountValue = 0;
@@ -174,7 +174,7 @@ void InitPrizeChipUI(Table& c)
     f.Lb_mysmoke.setCaption(QString());
     emptyBox(c, f.Txt_chip, Txt_chip_Change);
     auto& r = c.rewards;
-    r.PopupStart = 0;
+    r.PopupStart = {};
     r.PrizeLabelOn = False;
     r.PopupKind = 0;
     r.PopupStep = 0;

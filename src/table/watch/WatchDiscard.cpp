@@ -100,6 +100,10 @@ void LayDiscard(Table& c, int r, TileCode tile)
     const Sizes& z = DiscardSizes[r];
     const int v = SeatView(r);
     const int found = DiscardSlot(c, r, tile);
+    if (!play::ValidSlot(found) || !play::TileImage(c, p.Hand[static_cast<std::size_t>(found)].Img)) {
+        qCWarning(lcTable) << "watched discard: seat" << r << "slot" << found << "holds no tile image; not laid";
+        return;
+    }
     play::SetTileSize(c, v, z.w, z.h);
     t.LastDiscardImg = SlotAt(p, found).Img;
     ui::Image& im = ImageAt(c, t.LastDiscardImg);
@@ -118,7 +122,6 @@ void LayDiscard(Table& c, int r, TileCode tile)
     }
     if (r == 0 && c.dispatch.Users[0].WatchHandOpen != 0)
         Step("close the gap", [&] { CloseGap(c, found); });
-    p.sum = static_cast<int16_t>(p.sum - 1);
 }
 
 } // namespace
@@ -133,9 +136,12 @@ void WatchShowDiscard(Table& c, uint8_t seat, int tile)
     t.LastDiscard = code;
     Step("voice", [&] { play::PlaySound(c, play::DiscardVoiceFile(c, *r, tile & 0xFF)); });
     t.LastDiscarder = static_cast<uint8_t>(*r);
-    // A seat that holds no concealed tile has none to give up.
-    if (t.Players[static_cast<std::size_t>(*r)].sum > 0)
+    // A seat that holds no concealed tile has none to give up; one that
+    // does holds one fewer, whatever the lay did.
+    if (PlayerState& p = t.Players[static_cast<std::size_t>(*r)]; p.sum > 0) {
         Step("lay", [&] { LayDiscard(c, *r, static_cast<TileCode>(code & 0xFF)); });
+        p.sum = static_cast<int16_t>(p.sum - 1);
+    }
     play::ZOrderTile(c, c.dispatch.Snap.WallSlot, 0);
 }
 
