@@ -6,6 +6,7 @@
 
 #include "GifWriter.h"
 #include "fake/FakeWorld.h"
+#include "support/PlainPng.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -21,21 +22,16 @@ using Result = HttpDownload::Result;
 const QUrl PageUrl(QStringLiteral("http://127.0.0.1:1/ad/p.php"));
 const QString Utf8 = QStringLiteral("Content-Type: text/html; charset=utf-8\r\n");
 
-QByteArray png(const QImage& img)
+QByteArray encoded(const QImage& img, const char* format = "PNG")
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "PNG");
+    img.save(&buffer, format);
     return bytes;
 }
 
-QByteArray solidPng(QRgb colour, QSize size = {40, 40})
-{
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(colour);
-    return png(img);
-}
+QByteArray solidPng(QRgb colour, QSize size = {40, 40}) { return PlainPng(size, QColor::fromRgb(colour)); }
 
 // Two frames, red then blue, a tenth of a second each.
 QByteArray blinkingGif()
@@ -145,11 +141,7 @@ TEST(PagePicture, DecodedWithinBounds)
     huge.fill(0);
     QImage bmp(4, 4, QImage::Format_RGB32);
     bmp.fill(Qt::red);
-    QByteArray bmpBytes;
-    QBuffer b(&bmpBytes);
-    b.open(QIODevice::WriteOnly);
-    bmp.save(&b, "BMP");
-    for (const QByteArray& refused : {png(huge), bmpBytes, QByteArray("GIF89a\x10\x00"), QByteArray()})
+    for (const QByteArray& refused : {encoded(huge), encoded(bmp, "BMP"), QByteArray("GIF89a\x10\x00"), QByteArray()})
         EXPECT_TRUE(ui::DecodePagePicture(refused).isNull());
     EXPECT_EQ(ui::DecodePagePicture(blinkingGif(), {20 * 20, 200}).frames.size(), 1u) << "the frames that fit";
 }

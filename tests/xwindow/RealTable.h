@@ -169,6 +169,21 @@ private:
     }
 };
 
+// The pixels of a window shot inside a rectangle whose channels each lie
+// less than tolerance from a colour's.
+inline int pixelsNear(const QImage& shot, const QRect& area, const QColor& want, int tolerance)
+{
+    const QRect r = area & shot.rect();
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor got = shot.pixelColor(x, y);
+            n += std::abs(got.red() - want.red()) < tolerance && std::abs(got.green() - want.green()) < tolerance
+                 && std::abs(got.blue() - want.blue()) < tolerance;
+        }
+    return n;
+}
+
 // A control's part of a window's pixels shows something: not one colour.
 inline bool showsSomething(const QImage& window, const ui::Control& control)
 {

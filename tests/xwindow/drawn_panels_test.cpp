@@ -17,17 +17,7 @@ protected:
     // panel's drawn text lies (panel pixels).
     int pixelsNear(const ui::PictureBox& panel, QRectF area, int32_t color) const
     {
-        const QColor want = ui::toQColor(color);
-        const QPointF origin = ui::pixelOrigin(panel);
-        const QRect r = area.translated(origin).toRect() & shot.rect();
-        int n = 0;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x) {
-                const QColor got = shot.pixelColor(x, y);
-                n += std::abs(got.red() - want.red()) < 40 && std::abs(got.green() - want.green()) < 40
-                     && std::abs(got.blue() - want.blue()) < 40;
-            }
-        return n;
+        return testing::pixelsNear(shot, area.translated(ui::pixelOrigin(panel)).toRect(), ui::toQColor(color), 40);
     }
 };
 

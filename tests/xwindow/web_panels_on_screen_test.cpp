@@ -51,18 +51,9 @@ protected:
     // colour in each channel.
     int pixelsOf(const ui::Control& control, unsigned rgb) const
     {
-        const QColor want = QColor::fromRgb(rgb);
         const double upp = control.parent().unitsPerPixel();
-        const QRect r = QRectF(ui::pixelOrigin(control), QSizeF(control.Width / upp, control.Height / upp)).toRect()
-                        & shot.rect();
-        int n = 0;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x) {
-                const QColor got = shot.pixelColor(x, y);
-                n += std::abs(got.red() - want.red()) < 16 && std::abs(got.green() - want.green()) < 16
-                     && std::abs(got.blue() - want.blue()) < 16;
-            }
-        return n;
+        const QRectF r(ui::pixelOrigin(control), QSizeF(control.Width / upp, control.Height / upp));
+        return pixelsNear(shot, r.toRect(), QColor::fromRgb(rgb), 16);
     }
 
     tableserver::AdServer ads;
