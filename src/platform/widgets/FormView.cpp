@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMoveEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <QWindow>
@@ -27,11 +28,11 @@ void FormView::detach()
     form_ = nullptr;
 }
 
-void FormView::showChanges()
+void FormView::showChanges(const QRegion& changed)
 {
     syncFromModel();
     stale_ = true;
-    update();
+    update(changed);
 }
 
 void FormView::paintIfStale()
@@ -104,12 +105,12 @@ void FormView::moveEvent(QMoveEvent* e)
         form_->Top = pos().y() * 15.0;
 }
 
-void FormView::paintEvent(QPaintEvent*)
+void FormView::paintEvent(QPaintEvent* e)
 {
     stale_ = false;
     QPainter p(this);
     if (form_)
-        paintForm(p, *form_);
+        paintForm(p, *form_, e->region());
     else
         p.fillRect(rect(), Qt::black);
 }
