@@ -29,6 +29,9 @@ source scripts/pulse-null.sh
 trap 'stop_x_server; stop_null_sink' EXIT
 if start_x_server 1280x1024; then
   echo "test: Xvfb on $DISPLAY for the real-window tests"
+  # Started here, it must serve them: a real-window test that cannot reach
+  # it fails instead of skipping.
+  export TORVELLE_X_SERVER_STARTED=1
 else
   echo "test: no private X server: the real-window tests use DISPLAY=${DISPLAY:-(none)} or are skipped"
 fi
@@ -53,9 +56,4 @@ cores=$(nproc)
 waits=$((cores + 4 > 6 ? cores + 4 : 6))
 printf '{"version":{"major":1,"minor":0},"local":[{"cpus":[{"id":"0","slots":%d}],"waits":[{"id":"0","slots":%d}]}]}\n' \
   "$cores" "$waits" > cpu-resources.json
-# The system's PulseAudio client library can abort in its own dispatch
-# thread while a sound-device test program exits under load, after every
-# check has passed; a test that fails is run once more, and one that fails
-# twice fails the run.
-ctest --output-on-failure -j "$((cores + waits))" --resource-spec-file cpu-resources.json --timeout 600 \
-      --repeat until-pass:2
+ctest --output-on-failure -j "$((cores + waits))" --resource-spec-file cpu-resources.json --timeout 600

@@ -44,6 +44,26 @@ TEST_F(ChatBoxTest, EnterSendsTheOwnLineAndLocksFor800Ms)
     EXPECT_EQ(textOf(sentOne()), gbk::encode(QStringLiteral("阿明说道: y")));
 }
 
+TEST_F(ChatBoxTest, ALineTheFullRingRefusesStaysInTheBox)
+{
+    for (bool withButton : {false, true}) {
+        SCOPED_TRACE(withButton);
+        c.chat.WhisperPrefix = QStringLiteral("你对老王说: ");
+        c.chat.WhisperSeat = 1;
+        box().setText(QStringLiteral("你对老王说: hi"));
+        fillSendRing();
+        send(withButton);
+        EXPECT_EQ(queued().size(), 511);
+        EXPECT_EQ(box().text(), QStringLiteral("你对老王说: hi"));
+        EXPECT_EQ(c.chat.WhisperPrefix, QStringLiteral("你对老王说: "));
+        EXPECT_TRUE(c.view.ChatReady);
+        send(withButton);
+        EXPECT_EQ(textOf(sentOne()), gbk::encode(QStringLiteral("阿明对老王说: hi")));
+        EXPECT_EQ(box().text(), "");
+        w.advance(800);
+    }
+}
+
 TEST_F(ChatBoxTest, SpectatorsAndStoppedTablesSendNothingWithEnter)
 {
     c.conn.WatchMode = True;

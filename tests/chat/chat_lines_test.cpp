@@ -64,7 +64,7 @@ TEST_F(ChatTest, ALongLineWrapsInTheHistoryAndIsCutInTheTicker)
     ASSERT_EQ(history().size(), 3);
     EXPECT_TRUE(history()[1].startsWith(QLatin1Char(' ')));
     EXPECT_TRUE(history()[2].startsWith(QLatin1Char(' ')));
-    EXPECT_EQ(c.chat.Talk->Text1.topIndex(), 2);
+    EXPECT_EQ(c.chat.Talk->Text1.topIndex(), 0);   // the three lines fit on the first page
     EXPECT_EQ(ticker()[0], text.left(45));
 }
 

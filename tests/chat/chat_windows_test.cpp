@@ -8,6 +8,7 @@
 #include "chat/HistoryWindow.h"
 #include "chat/QuickPhrases.h"
 #include "chat/SpeechBubbles.h"
+#include "chat/SysMessages.h"
 #include "input/TableKeys.h"
 
 #include <QBuffer>
@@ -102,6 +103,34 @@ TEST_F(ChatWindowsTest, AltThenCInTheHistoryHidesItAndANewDeskToo)
     EXPECT_FALSE(c.chat.Talk->Visible);
 }
 
+// Lines enough for three pages: the window opens on the newest full page
+// and its list holds the keys, so Alt, C closes it without a click first;
+// at the small scale too.
+TEST_F(ChatWindowsTest, TheHistoryOpensOnItsLastFullPageAndTakesAltCAtOnce)
+{
+    for (bool smallScreen : {false, true}) {
+        SCOPED_TRACE(smallScreen ? "small" : "large");
+        c.chat.Talk.Unload();
+        if (smallScreen)
+            small();
+        auto& talk = c.chat.Talk.get();
+        for (int i = 0; i < 30; ++i)
+            chat::ShowLine(c, QStringLiteral("line %1").arg(i), chat::ChatLineWidth);
+        talk.Text1.setTopIndex(0);   // read from the start the last time
+        f.Lbchat.onClick();
+        ASSERT_TRUE(talk.Visible);
+        const int rows = talk.Text1.visibleRows();
+        EXPECT_GT(rows, 3);
+        EXPECT_EQ(talk.Text1.topIndex(), talk.Text1.ListCount() - rows);
+        EXPECT_EQ(talk.Text1.List(talk.Text1.topIndex() + rows - 1), QStringLiteral("line 29"));
+        EXPECT_TRUE(talk.Text1.hasScrollBar());
+        ui::keyDown(talk, 18);
+        ui::keyDown(talk, 67);
+        EXPECT_FALSE(talk.Visible);
+        talk.Text1.Clear();
+    }
+}
+
 TEST_F(ChatWindowsTest, ThePhraseWindowLoadsBothListsAndItsLayout)
 {
     auto& w = phrases();
@@ -120,6 +149,22 @@ TEST_F(ChatWindowsTest, ThePhraseWindowLoadsBothListsAndItsLayout)
     EXPECT_EQ(QSizeF(s.Width, s.Height), QSizeF(4800, 2730));
     EXPECT_EQ(QRectF(s.List2.Left, s.List2.Top, s.List2.Width, s.List2.Height), QRectF(180, 255, 4350, 2430));
     EXPECT_EQ(s.List2.FontSize, 12);
+}
+
+// The phrase window frames itself with its own background at each scale,
+// one as large as the window, not with the history window's.
+TEST_F(ChatWindowsTest, ThePhraseWindowHasABackgroundOfItsOwnSizeAtBothScales)
+{
+    w.pictures().putDesign(QStringLiteral("talk-small"), balloon({248, 134}));
+    w.pictures().putDesign(QStringLiteral("huifu"), balloon({317, 170}));
+    w.pictures().putDesign(QStringLiteral("huifu-small"), balloon({320, 182}));
+    for (bool smallScreen : {false, true}) {
+        c.chat.huifu.Unload();
+        if (smallScreen)
+            small();
+        auto& s = phrases();
+        EXPECT_EQ(s.Picture->image.size(), QSize(qRound(s.Width / 15), qRound(s.Height / 15))) << smallScreen;
+    }
 }
 
 TEST_F(ChatWindowsTest, ABrokenPhraseFileGivesTheListsItHolds)
@@ -282,7 +327,7 @@ TEST_F(ChatWindowsTest, AnEmoticonCostsGoldAndWaitsSevenSeconds)
     EXPECT_TRUE(queued().isEmpty());
     EXPECT_EQ(history().last(), QStringLiteral("您的金币低于1000，不能发送表情!"));
     EXPECT_EQ(f.Sysmsg(0).List(0), QStringLiteral("您的金币低于1000，不能发送表情!"));
-    EXPECT_EQ(c.play.DBQ_click_time, 0);
+    EXPECT_FALSE(c.play.DBQ_click_time.isSet());
 
     c.dispatch.Users[0].Gold = 1001;
     c.chat.WhisperPrefix = QStringLiteral("你对老王说: ");   // not in the box: still a whisper
@@ -315,7 +360,46 @@ TEST_F(ChatWindowsTest, AnEmoticonCostsGoldAndWaitsSevenSeconds)
     picker().Cmd_Dnp.onClick();
     picker().ucAni_DBQ.onClick(2);
     EXPECT_TRUE(queued().isEmpty());
-    EXPECT_EQ(uint32_t(c.play.DBQ_click_time), w.clock().tickMs());
+    EXPECT_EQ(c.play.DBQ_click_time, TickStamp(w.clock().tickMs()));
+}
+
+TEST_F(ChatWindowsTest, TheEmoticonWaitHoldsAcrossTheClocksWraps)
+{
+    const auto send = [this] {
+        if (!picker().Visible)
+            chat::imgword1_Click(c);
+        picker().ucAni_DBQ.onClick(0);
+        return queued().size();
+    };
+    for (uint32_t wrap : {0x80000000u, 0u}) {   // 2^31 and 2^32 ms
+        SCOPED_TRACE(wrap);
+        w.clock().setTickMs(wrap - 3000);
+        EXPECT_EQ(send(), 1);
+        w.advance(6900);
+        EXPECT_EQ(send(), 0);
+        w.advance(100);
+        EXPECT_EQ(send(), 1);
+        // Sent past the wrap: the next wait holds as well.
+        w.advance(6900);
+        EXPECT_EQ(send(), 0);
+    }
+}
+
+TEST_F(ChatWindowsTest, AnEmoticonTheFullRingRefusesStartsNoWait)
+{
+    c.chat.WhisperPrefix = QStringLiteral("你对老王说: ");
+    c.chat.WhisperSeat = 1;
+    chat::imgword1_Click(c);
+    fillSendRing();
+    picker().ucAni_DBQ.onClick(0);
+    EXPECT_EQ(queued().size(), 511);
+    EXPECT_FALSE(c.play.DBQ_click_time.isSet());
+    EXPECT_EQ(c.chat.WhisperPrefix, QStringLiteral("你对老王说: "));
+    EXPECT_FALSE(c.play.DBQS_flag);
+    EXPECT_TRUE(picker().Visible);
+    picker().ucAni_DBQ.onClick(0);
+    EXPECT_EQ(sentOne().word(3), 1);
+    EXPECT_FALSE(picker().Visible);
 }
 
 TEST(SpeakRegion, RunsOfEachRowWithoutTheLastColumn)

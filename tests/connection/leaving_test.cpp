@@ -5,9 +5,12 @@
 #include "window/Leaving.h"
 #include "platform/HallLink.h"
 #include "support/PlainPictures.h"
+#include "ui/Input.h"
+#include "fake/FakePropPlugin.h"
 #include "view/TableControls.h"
 
 #include "input/TableKeys.h"
+#include "play/Countdowns.h"
 #include "window/WindowFrame.h"
 
 #include <QBuffer>
@@ -143,6 +146,101 @@ TEST_F(LeavingTest, ConfirmingDuringAHandStandsUpOnceAndReturnsToTheHall)
     EXPECT_EQ(conn.g_bCanRecon, False);
     EXPECT_TRUE(hallMessages().contains(hallmsg::SysCommand));
     EXPECT_EQ(w.hall().outgoing().last().wParam, hallmsg::ScRestore);
+    checkHallState();
+}
+
+TEST_F(LeavingTest, LeavingDuringTheTripletChoiceStopsItsSeconds)
+{
+    seatedInHand();
+    c.play.SoundFile[6] = QStringLiteral("warn.wav");
+    c.play.FuncSoundOn = True;
+    c.table.AnDaoTimer = True;
+    c.play.CountDown = 10;
+    c.play.AnDaoStamp = w.clock().secondsSinceMidnight();
+    c.frmAnDao->Show();
+    c.frmExit.Show();
+    EXPECT_FALSE(click(c.frmExit.pbCloseMe));
+    EXPECT_FALSE(c.frmAnDao.isLoaded());
+    // Back at a table before its next hand: no warning, no choice sent.
+    conn.HandRunning = True;
+    w.sound().clear();
+    w.socket().accept();
+    w.socket().clearSent();
+    for (int s = 0; s < 12; ++s) {
+        w.clock().step(1000);
+        play::StepAnDaoCountdown(c);
+    }
+    EXPECT_TRUE(w.sound().calls().isEmpty());
+    EXPECT_TRUE(w.socket().sent().isEmpty());
+    EXPECT_EQ(c.play.CountDown, 10);
+}
+
+// A second click on 确定 while the leave waits finds the window hidden and
+// its buttons dead: one stand-up frame goes.
+TEST_F(LeavingTest, ASecondClickDuringTheLeavesWaitLeavesNoSecondTime)
+{
+    seatedInHand();
+    c.frmExit.Show();
+    const auto& ok = c.frmExit.pbCloseMe;
+    const double x = ok.Left + ok.Width / 2, y = ok.Top + ok.Height / 2;
+    bool shownDuringWait = true;
+    w.loop().post([&] {
+        shownDuringWait = c.frmExit.Visible;
+        ui::click(c.frmExit, x, y);
+    });
+    EXPECT_EQ(ui::click(c.frmExit, x, y).control, &ok);
+    EXPECT_FALSE(shownDuringWait);
+    EXPECT_EQ(w.socket().sent().size(), 1);
+    EXPECT_EQ(hallMessages().count(hallmsg::SysCommand), 1);
+    checkHallState();
+    // Opened again at the next table, the window answers clicks again.
+    c.frmExit.Show();
+    EXPECT_TRUE(c.frmExit.pbCloseMe.Enabled);
+    EXPECT_EQ(ui::click(c.frmExit, c.frmExit.pbCancel.Left + 10, c.frmExit.pbCancel.Top + 10).control, &c.frmExit.pbCancel);
+    EXPECT_FALSE(c.frmExit.isLoaded());
+}
+
+// A hand start takes away a quit question asked between hands (it would not
+// warn of the hand) and the last result sheet.
+TEST_F(LeavingTest, AHandStartUnloadsTheQuitQuestionAndHidesTheResultSheet)
+{
+    seatedInHand();
+    conn.InGame = False;
+    view::ToggleExitDialog(c);
+    ASSERT_TRUE(c.frmExit.Visible);
+    EXPECT_FALSE(c.frmExit.Label2.Visible);
+    c.boards.Score.Show(0, &mf());
+    w.socket().deliver(F({.type = 4, .seat = 1, .w = {3, 4, 2, 5}}).toByteArray());
+    ASSERT_FALSE(run(3000));
+    EXPECT_EQ(conn.InGame, True);
+    EXPECT_FALSE(c.frmExit.isLoaded());
+    EXPECT_FALSE(c.frmExit.Visible);
+    EXPECT_FALSE(c.boards.Score.Visible);
+    view::ToggleExitDialog(c);
+    EXPECT_TRUE(c.frmExit.Label2.Visible);
+}
+
+TEST_F(LeavingTest, ALeaveTakenOverDuringTheQuitWindowsWaitIsDoneOnce)
+{
+    // The player confirms the quit window while the plug-in runs; during the
+    // plug-in's pause the table ends and he confirms its notice: that leave
+    // is the one done, the quit window's goes no further.
+    seatedInHand();
+    fake::FakePropPlugin prop;
+    w.plugins().install(prop);
+    c.rewards.PropObj = w.plugins().create();
+    c.rewards.PropState = 1;
+    c.frmExit.Show();
+    c.frmOtherExit.Show();
+    w.post([&] { click(c.frmOtherExit.imgOK); });
+    EXPECT_FALSE(click(c.frmExit.pbCloseMe));
+    EXPECT_EQ(prop.callsOf("UpdataMyProp"), QStringList{"UpdataMyProp False"});
+    EXPECT_TRUE(w.socket().sent().isEmpty());
+    int restores = 0;
+    for (const auto& m : w.hall().outgoing())
+        restores += m.wParam == hallmsg::ScRestore;
+    EXPECT_EQ(restores, 1);
+    EXPECT_FALSE(c.frmExit.isLoaded());
     checkHallState();
 }
 

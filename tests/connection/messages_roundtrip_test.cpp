@@ -145,6 +145,26 @@ TEST(MessageRoundTrip, Notices)
     EXPECT_EQ(EncodeServerNotice({.subtype = 8, .text = QStringLiteral("b")})[19], 'b');
 }
 
+TEST(MessageRoundTrip, GoldAndNoticeTextsEndBeforeTheToken)
+{
+    // Texts that run unterminated to the end of the frame: they stop at
+    // byte 255, before the token and the frame id.
+    struct Case {
+        MsgType type;
+        int subtype;
+        int from;
+    };
+    for (const Case& k : {Case{MsgType::MyGold, 0, 25}, Case{MsgType::Notice, 1, 18}, Case{MsgType::Notice, 8, 19}}) {
+        MsgFrame f;
+        f[frameoff::Type] = TypeByte(k.type);
+        f[16] = static_cast<uint8_t>(k.subtype);
+        for (int i = k.from; i < FrameSize; ++i)
+            f[i] = 'a';
+        const QString text = k.type == MsgType::MyGold ? DecodeMyGold(f).text : DecodeServerNotice(f).text;
+        EXPECT_EQ(text, QString(256 - k.from, QLatin1Char('a'))) << k.from;
+    }
+}
+
 TEST(MessageRoundTrip, HandInProgress)
 {
     roundTrip("hand start", MsgType::HandStart, EncodeHandStart, DecodeHandStart,
@@ -185,6 +205,11 @@ TEST(MessageRoundTrip, EndOfHandAndSnapshot)
     roundTrip("seat result with a percentage", MsgType::SeatResult, EncodeSeatResult, DecodeSeatResult,
               SeatResult{.seat = 1, .totalScore = 500, .goldChange = 0, .hasPctLabel = true,
                          .pctLabel = QStringLiteral("本局输赢的百分之五十"), .bonus = 9, .subTotal = 500});
+    // The lowest total has no opposite: it is kept at the highest.
+    MsgFrame lowest = EncodeSeatResult(SeatResult{.seat = 4, .hasPctLabel = true});
+    lowest[23] = 0x80;
+    lowest.setWord(1, 0);
+    EXPECT_EQ(DecodeSeatResult(lowest).totalScore, INT64_MAX);
     Settlement s{.seat = 2, .baseStake = -2, .currency = 300, .pct = 55};
     s.rows[0] = 0x10;
     s.rows[20] = 9;

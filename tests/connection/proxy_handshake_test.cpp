@@ -81,6 +81,21 @@ TEST_F(ProxyTest, GreetingAuthenticationAndConnectRequestGoOutInOrder)
     EXPECT_EQ(conn.ProxyStep, connection::proxysteps::ConnectSent);
 }
 
+TEST_F(ProxyTest, AnAttemptStartedWhileTheFirstWaitsForTheProxyOwnsTheLink)
+{
+    // A second attempt (the reconnect window's timer) starts while the
+    // first waits for the proxy, and is accepted: the proxy is greeted once.
+    w.post([this] {
+        w.post([this] { w.socket().accept(); });
+        ConnectViaProxy(c);
+    });
+    ConnectViaProxy(c);
+    EXPECT_EQ(w.socket().connects().size(), 2);
+    EXPECT_EQ(written(), Greeting);
+    reply({0x05, 0x02});
+    EXPECT_EQ(written(), Auth);
+}
+
 TEST_F(ProxyTest, NoAuthenticationChosenGoesStraightToTheConnectRequest)
 {
     connect();
@@ -236,6 +251,23 @@ TEST_F(ProxyTest, TheHallsConnectRequestWhileConnectedClosesTheSocketBeforeTheGr
     EXPECT_EQ(w.socket().connects().front().second, 1080);
     EXPECT_EQ(w.socket().state(), Socket::Connected);
     EXPECT_EQ(written(), Greeting);
+}
+
+TEST_F(ProxyTest, TheHallsConnectRequestAfterAReconnectionLogsInAnew)
+{
+    view::InitSeatControls(c);
+    view::InitTableControls(c);
+    connection::AttachHallLink(c);
+    conn.LoginFrame[3] = 28;   // as a reconnection left it
+    w.post([this] { w.socket().accept(); });
+    w.hall().receive(connection::hallmsgs::Connect);
+    EXPECT_EQ(written(), Greeting);
+    reply({0x05, 0x00});
+    EXPECT_EQ(written(), ConnectReq);
+    reply({0x05, 0x00, 0x00, 0x01, 10, 0, 0, 9, 0x1F, 0x40});
+    const QByteArray login = written();
+    ASSERT_EQ(login.size(), 272);
+    EXPECT_EQ(uint8_t(login[3]), 18);
 }
 
 TEST_F(ProxyTest, ASocketThatFailsWhileAwaitedGetsNoGreeting)

@@ -141,6 +141,21 @@ TEST_F(ReconnectTest, GivesUpAfter2001Attempts)
     EXPECT_EQ(connects(), before + 2001);
 }
 
+TEST_F(ReconnectTest, GivingUpShowsItsBoxOnceWhileTheBoxLetsEventsRun)
+{
+    loggedIn();
+    loseLink();
+    conn.TimerBong.setEnabled(false);
+    ReconnectWindow(c)->ReconnectTries = int16_t(connection::MaxReconnectTries);
+    // The real box runs the program's timers while it waits for the click.
+    w.boxes().whileShown = [&](const fake::FakeMessageBoxes::Box&) {
+        if (w.boxes().shown().size() == 1)
+            w.advance(10000);
+    };
+    EXPECT_TRUE(run(7000));
+    EXPECT_EQ(w.boxes().texts(), QStringList{QStringLiteral("重连失败，请检查您的网络！")});
+}
+
 TEST_F(ReconnectTest, OtherConnectionModesOnlyCloseTheSocket)
 {
     loggedIn();

@@ -200,6 +200,7 @@ TEST(AniGifRemote, ARemoteGifIsCheckedByItsSignatureAndSize)
         {"a wrong signature", Reply(QByteArray("GIF90a") + FixtureS().mid(6)), 0, 1, 0, 0, 0},
         {"14 bytes", Reply(FixtureS().left(14)), 0, 1, 0, 0, 0},
         {"not found", Reply("gone", "404 Not Found"), 0, 1, 0, 0, 0},
+        {"cut at the cap", Reply(FixtureS() + QByteArray(HttpDownload::MaxBody, '\0')), 0, 1, 0, 0, 0},
         {"fixture S", Reply(FixtureS()), 1, 0, 3, 2, 2},
     };
     for (const Case& c : cases) {

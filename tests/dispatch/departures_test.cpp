@@ -1,7 +1,9 @@
 // The table status (type 16), departures (type 21), the exit notice
 // (type 22) and gold shortages.
 #include "dispatch_fixture.h"
+#include "ui/WrappedText.h"
 #include "view/Scale.h"
+#include "wire/Gbk.h"
 
 namespace torvelle::testing {
 namespace {
@@ -232,6 +234,36 @@ TEST_F(DeparturesTest, ExitNoticeEndsTheSeat)
     PutText(f, 16, QByteArray(200, 'x') + "yz");
     feed(f);
     EXPECT_EQ(c.frmOtherExit.Label1.caption(), QString(200, 'x'));
+}
+
+// The table-ended notice keeps its design size while the text fits and
+// takes a smaller one, never below 9 points, for the longest texts: a
+// server's notice of 100 Chinese characters and the gold shortage of two
+// others with names of 32 bytes (16 Chinese characters, 32 letters).
+TEST_F(DeparturesTest, TheTableEndedNoticeFitsEveryText)
+{
+    const ui::Label& l = c.frmOtherExit.Label1;
+    auto fits = [&] {
+        const QSizeF used = ui::wrappedTextSize(l, l.caption(), l.Width / 15);
+        return used.width() <= l.Width / 15 && used.height() <= l.Height / 15;
+    };
+    MsgFrame notice = F(22);
+    PutText(notice, 16, gbk::encode(QString(100, QChar(0x6E38))));
+    feed(notice);
+    ASSERT_EQ(l.caption().size(), 100);
+    EXPECT_TRUE(fits()) << l.FontSize;
+    EXPECT_GE(l.FontSize, 9);
+
+    seatTable();
+    c.dispatch.Users[1].NickName = QString(16, QChar(0x9F8D));
+    c.dispatch.Users[2].NickName = QStringLiteral("Wandering_Dragon_of_the_East_123");
+    feed(status(3, 0));   // every seat short, the own included
+    ASSERT_TRUE(l.caption().startsWith(QStringLiteral("玩家") + c.dispatch.Users[1].NickName.left(1)));
+    EXPECT_TRUE(fits()) << l.FontSize;
+    EXPECT_GE(l.FontSize, 9);
+
+    feed(F(22, 0, 0, {}, {{16, 0xC4}, {17, 0xE3}}));
+    EXPECT_EQ(l.FontSize, 14.25);
 }
 
 TEST_F(DeparturesTest, WatcherEndsOnEveryDeparture)

@@ -105,6 +105,12 @@ protected:
             out.append(fr);
         return out;
     }
+    // Fills the send ring up to the frame it refuses (frames of type 24).
+    void fillSendRing()
+    {
+        while (c.conn.SendRing.appendFrame(F(24))) {
+        }
+    }
     bool feedEnds(const MsgFrame& f)
     {
         try { feed(f); } catch (const fake::ProgramEnded&) { return true; }

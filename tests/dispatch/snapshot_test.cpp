@@ -161,21 +161,68 @@ TEST_F(SnapshotTest, AKongsFourthTileLiesOverTheSecondInFront)
         EXPECT_EQ(p.Hand[static_cast<std::size_t>(k)].Mark, 3);
 }
 
-TEST_F(SnapshotTest, OwnConcealedTilesStandAsBacksOneTileApart)
+// The player sees his own faces (万2 standing: entry 163); a watcher sees
+// the watched seat's backs.
+TEST_F(SnapshotTest, OwnConcealedTilesStandOneTileApartFaceUpForThePlayerOnly)
 {
-    const PlayerState& p = seat(0);
-    feed(snap(Own, 0, 20, 20, concealed(3, 0x42)));
-    for (int i = 0; i < 3; ++i) {
-        const int j = p.HandStart + i;
-        EXPECT_EQ(p.Hand[static_cast<std::size_t>(j)].Img, i);
-        EXPECT_EQ(p.Hand[static_cast<std::size_t>(j)].Tile, 0x42);
-        EXPECT_EQ(entryOf(i), 7);
-        EXPECT_EQ(img(i).Width, 48);
-        EXPECT_EQ(img(i).Height, 78);
-        EXPECT_EQ(img(i).Left, p.HandLeft + j * 48);
-        EXPECT_EQ(img(i).Top, p.HandTop);
+    for (const bool watching : {false, true}) {
+        SCOPED_TRACE(watching ? "watcher" : "player");
+        play::ResetGameData(c);
+        c.conn.WatchMode = watching ? True : False;
+        const PlayerState& p = seat(0);
+        feed(snap(Own, 0, 20, 20, concealed(3, 0x42)));
+        for (int i = 0; i < 3; ++i) {
+            const int j = p.HandStart + i;
+            EXPECT_EQ(p.Hand[static_cast<std::size_t>(j)].Img, i);
+            EXPECT_EQ(p.Hand[static_cast<std::size_t>(j)].Tile, 0x42);
+            EXPECT_EQ(entryOf(i), watching ? 7 : 163);
+            EXPECT_EQ(img(i).Width, 48);
+            EXPECT_EQ(img(i).Height, 78);
+            EXPECT_EQ(img(i).Left, p.HandLeft + j * 48);
+            EXPECT_EQ(img(i).Top, p.HandTop);
+        }
+        EXPECT_EQ(p.sum, 3);
     }
-    EXPECT_EQ(p.sum, 3);
+}
+
+// After an accepted reconnection the hand goes on: the player is still in
+// a game, the banker keeps his marks, and once the snapshot shows the deal
+// over (a discard, or 13 + 13 + 14 tiles held) the hand counts as dealt.
+TEST_F(SnapshotTest, AResumedHandKeepsThePlayerInAGameTheBankerAndTheDeal)
+{
+    struct Case {
+        const char* name;
+        int ownMelds, ownConcealed, others, rightDiscards;
+        int specialTile;
+    };
+    const Case cases[] = {
+        {"after a pong and a discard", 3, 11, 13, 1, 3},
+        {"the banker's fourteenth tile dealt", 0, 14, 13, 0, 3},
+        {"in the deal", 0, 8, 8, 0, -1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        c.conn.InGame = True;
+        seat(2).IsBanker = 1;
+        m.img_zhuang.Visible = m.lbZhuang.Visible = true;
+        c.table.SpecialTile = 3;   // as the hand before the link dropped had it
+        feed(F(29, 0, 0, {0, 0, 0, 1}));
+        EXPECT_EQ(c.conn.InGame, True);
+        EXPECT_EQ(seat(2).IsBanker, 1);
+        EXPECT_EQ(seat(0).IsBanker, 0);
+        EXPECT_TRUE(m.img_zhuang.Visible);
+        EXPECT_TRUE(m.lbZhuang.Visible);
+        c.table.WallFront = 0;
+        c.table.WallBack = 60;
+        std::vector<Entry> own(static_cast<std::size_t>(k.ownMelds), Entry{0x20, 0x24});
+        for (const Entry& e : concealed(k.ownConcealed, 0x42))
+            own.push_back(e);
+        feed(snap(Own, 0, 50, 20, own));
+        feed(snap(Left, 0, 50, 20, concealed(k.others)));
+        feed(snap(Right, k.rightDiscards, 50, 20, concealed(k.others)));
+        EXPECT_EQ(c.table.SpecialTile, k.specialTile);
+        EXPECT_EQ(entryOf(seat(0).Hand[static_cast<std::size_t>(seat(0).HandStart)].Img), 163);
+    }
 }
 
 TEST_F(SnapshotTest, TheThirdFrameLaysTheRemainingWall)
@@ -314,6 +361,25 @@ TEST_F(SnapshotTest, ConcealedTilesPastTheLastSlotAreIgnored)
     // concealed tiles allow.
     feed(snap(Left, 0, 60, 20, faceUp({0x24, 0x25, 0x26})));
     EXPECT_EQ(seat(1).HandStart + seat(1).sum, HandSlots);
+}
+
+TEST_F(SnapshotTest, AFrameForASeatHoldingTilesKeepsThemPastItsMelds)
+{
+    // The left seat's second frame brings a pong: it takes the slots the
+    // three tiles of the first frame stood in, and those tiles move on with
+    // HandStart, their images and codes kept.
+    feed(snap(Left, 0, 60, 20, concealed(3, 0x31)));
+    feed(snap(Left, 0, 60, 20, faceUp({0x24, 0x24, 0x24})));
+    const PlayerState& p = seat(1);
+    EXPECT_EQ(p.MeldEnd, 7);
+    EXPECT_EQ(p.HandStart, 7);
+    ASSERT_EQ(p.sum, 3);
+    for (int k = 4; k < 10; ++k) {
+        SCOPED_TRACE(k);
+        const bool meld = k < 7;
+        EXPECT_EQ(p.Hand[static_cast<std::size_t>(k)].Img, meld ? k - 4 + 3 : k - 7);
+        EXPECT_EQ(p.Hand[static_cast<std::size_t>(k)].Tile, meld ? 0x24 : 0x31);
+    }
 }
 
 TEST_F(SnapshotTest, RiversAreRebuiltInRowsOfEight)

@@ -1,9 +1,12 @@
 // The advertisement panels over the fake downloader: what is fetched, the
 // events each end of a request raises (seen as place, visibility, z-order
 // and failure flags), the refused addresses and the clicks.
+#include "ui/PageText.h"
 #include "view/WebPanels.h"
 
 #include "dispatch_fixture.h"
+#include "play/Countdowns.h"
+#include "ui/WebPage.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +15,7 @@ namespace {
 
 using Result = HttpDownload::Result;
 
-const Result Page{true, true, {}, "<html><head><title>广告</title></head></html>", 200};
+const Result Page{true, true, {}, "<html><head><meta charset=\"utf-8\"><title>广告</title></head></html>", 200};
 const Result NotFound{false, true, {}, "<html><title>404</title></html>", 404};
 const Result NoConnection{false, false, {}, {}, 0};
 
@@ -107,17 +110,92 @@ TEST_F(WebPanelsTest, OnlyWebAddressesAreFetched)
     EXPECT_TRUE(w.browser().urls().isEmpty());
 }
 
-TEST_F(WebPanelsTest, LeftClickOpensTheAddressRightClickNothing)
+TEST_F(WebPanelsTest, OnlyALeftClickOnAWebLinkOpensIt)
 {
-    m.WebBrowser2.Navigate("https://127.0.0.1:1/ad/p");
-    ASSERT_TRUE(w.http().complete(1, Page));
-    for (ui::WebBrowser* web : {&m.WebBrowser1, &m.WebBrowser2, &m.WebBrowser3}) {
-        ASSERT_TRUE(web->onMouseUp);
-        web->onMouseUp(ui::RightButton, 0, 1, 1);
-        EXPECT_FALSE(web->onClick);   // no menu, nothing else
+    const struct {
+        const char* href;
+        QStringList opened;
+    } cases[] = {
+        {"/go?id=7", {"http://127.0.0.1:1/go?id=7"}},
+        {"https://pay.example/x", {"https://pay.example/x"}},
+        {"mailto:ad@example.com", {}},
+        {"javascript:alert(1)", {}},
+        {"file:///etc/passwd", {}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.href);
+        w.browser().clear();
+        m.WebBrowser2.Navigate("http://127.0.0.1:1/ad/p");
+        const QByteArray page = QByteArray("<a href=\"") + k.href + "\"><img src=\"c.gif\" width=300 height=40></a>";
+        ASSERT_TRUE(w.http().complete(w.http().lastId(), {true, true, {}, page, 200}));
+        m.WebBrowser2.onMouseUp(ui::RightButton, 0, 10, 10);
+        m.WebBrowser2.onMouseUp(ui::LeftButton, 0, 10, 60);   // below the link
+        EXPECT_TRUE(w.browser().urls().isEmpty());
+        m.WebBrowser2.onMouseUp(ui::LeftButton, 0, 10, 10);
+        EXPECT_EQ(w.browser().urls(), k.opened);
     }
-    m.WebBrowser2.onMouseUp(ui::LeftButton, 0, 1, 1);
-    EXPECT_EQ(w.browser().urls(), QStringList{"https://127.0.0.1:1/ad/p"});
+    for (ui::WebBrowser* web : {&m.WebBrowser1, &m.WebBrowser2, &m.WebBrowser3})
+        EXPECT_FALSE(web->onClick);   // no menu, nothing else
+}
+
+TEST_F(WebPanelsTest, APageShowsInItsCharacterSetWithItsPicture)
+{
+    m.WebBrowser2.Navigate("http://127.0.0.1:1/ad/pellanmj.php");
+    const QByteArray gbk = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">"
+                           "<title>\xBA\xE1\xB7\xF9</title><img src=\"coin.gif\">\xCC\xEC\xCC\xEC\xCB\xCD";
+    ASSERT_TRUE(w.http().complete(1, {true, true, "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n", gbk, 200}));
+    ASSERT_TRUE(m.WebBrowser2.page());
+    EXPECT_EQ(m.WebBrowser2.title(), QStringLiteral("横幅"));
+    EXPECT_TRUE(m.WebBrowser2.page()->text().contains(QStringLiteral("天天送")));
+    EXPECT_EQ(w.http().requests().last().url, "http://127.0.0.1:1/ad/coin.gif");
+    EXPECT_TRUE(m.WebBrowser2.Visible);
+
+    m.WebBrowser2.Navigate("http://127.0.0.1:1/ad/other");
+    EXPECT_TRUE(w.http().requests()[1].cancelled) << "the next navigation cancels the picture";
+    EXPECT_TRUE(m.WebBrowser2.page()->isEmpty());
+}
+
+TEST_F(WebPanelsTest, ARefusedAddressLeavesItsPanelHiddenThoughItsNavigatorShowsIt)
+{
+    login("ftp://127.0.0.1/ad");
+    EXPECT_FALSE(m.WebBrowser1.Visible);
+    EXPECT_EQ(c.view.AdFailed, True);
+    EXPECT_TRUE(m.WebBrowser2.Visible) << "the banner is fetched";
+    login("http://127.0.0.1:1/ad/table");
+    EXPECT_FALSE(m.WebBrowser1.Visible) << "for good";
+    ASSERT_TRUE(w.http().complete(w.http().lastId() - 1, Page));
+    EXPECT_FALSE(m.WebBrowser1.Visible);
+
+    // A seat change with no page for panel 3, then one with a page.
+    c.play.GameAdUrl.clear();
+    play::StartShuffle(c);
+    EXPECT_FALSE(m.WebBrowser3.Visible);
+    EXPECT_EQ(c.view.AdFailed3, True);
+    c.play.GameAdUrl = "http://127.0.0.1:1/ad/table.gamead";
+    play::StartShuffle(c);
+    EXPECT_TRUE(m.WebBrowser3.Visible);
+    EXPECT_EQ(c.view.AdFailed3, False);
+}
+
+TEST_F(WebPanelsTest, AHostilePageLeavesTheTableWorkingAndShowsWhatItCouldLoad)
+{
+    login("http://127.0.0.1:1/ad/table");
+    QByteArray page = "<p>\xC5\xC6\xD7\xC0</p><img src=\"big.gif\"><img src=\"/dev/zero\"><img src=\"file:///dev/zero\">";
+    page += QByteArray("<div><table><tr><td><font color=red>").repeated(30000);
+    ASSERT_TRUE(w.http().complete(1, {true, false, {}, page.left(HttpDownload::MaxBody), 200}));
+    EXPECT_TRUE(m.WebBrowser1.Visible);
+    EXPECT_TRUE(m.WebBrowser1.page()->text().startsWith(QStringLiteral("牌桌")));
+    const QStringList pictures = {"http://127.0.0.1:1/ad/big.gif", "http://127.0.0.1:1/dev/zero"};
+    ASSERT_EQ(w.http().requests().size(), 4);   // the banner's page, then the two pictures
+    EXPECT_EQ(w.http().requests()[2].url, pictures[0]);
+    EXPECT_EQ(w.http().requests()[3].url, pictures[1]);
+    ASSERT_TRUE(w.http().complete(3, {true, false, {}, QByteArray(256 * 1024, 'G'), 200}));   // over the cap
+    ASSERT_TRUE(w.http().complete(4, {false, false, {}, QByteArray(1000, '\0'), 200}));      // cut off
+
+    // The banner never ends: its panel waits blank, the table goes on.
+    EXPECT_FALSE(w.http().requests()[1].done);
+    feed(F(20, 0, 0, {}, {{260, 0x33}, {261, 0x44}}));
+    EXPECT_EQ(c.conn.SessionBytes, (std::array<uint8_t, 2>{0x33, 0x44}));
 }
 
 TEST(PageTitle, FromTheMarkup)
@@ -128,7 +206,7 @@ TEST(PageTitle, FromTheMarkup)
         {"<title>open", ""},
     };
     for (const auto& [page, title] : cases)
-        EXPECT_EQ(view::PageTitle(page), title) << page.toStdString();
+        EXPECT_EQ(ui::PageTitle(QString::fromUtf8(page)), title) << page.toStdString();
 }
 
 } // namespace

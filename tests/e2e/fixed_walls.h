@@ -29,6 +29,19 @@ inline constexpr char kKongWinLater[] =
     "88 88 15 15 15 16 16 16 17 17 17 15";
 inline constexpr char kKongWinLaterDiscards[][16] = {"1=15,16", "2=17,88"};
 
+// The client deals; its first discard, the last of its sorted hand, is a
+// tile nobody can pong, and then it throws each tile it draws. The robot
+// after it (on the client's right) holds two 筒2 and only single tiles
+// besides: it throws the 条1 it draws first (kPongThenAddedKongDiscards),
+// pongs the 筒2 of the client's second draw and, at its next draw, takes
+// the fourth 筒2 onto its pong. Nobody can pong anything else before that;
+// the hand ends drawn (the tests pass a wall reserve).
+inline constexpr char kPongThenAddedKong[] =
+    "22 22 23 23 82 82 21 24 22 23 25 26 25 25 26 26 27 29 81 84 28 29 83 85 28 28 81 81 87 89 15 16 86 88 15 16 "
+    "83 17 17 83 21 24 82 84 85 82 87 88 89 21 22 23 24 25 26 27 28 29 81 86 84 85 86 87 88 89 15 16 17 21 24 27 "
+    "29 83 84 85 86 87 88 89 15 16 17 27";
+inline constexpr char kPongThenAddedKongDiscards[] = "1=21";
+
 // After kKongWinAtOnce the robot that won deals. Both robots hold four
 // triplets and one 筒9; the client holds the fourth tile of each triplet and
 // the other two 筒9, so nobody can pong, kong or win. With each robot

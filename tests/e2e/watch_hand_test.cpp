@@ -74,9 +74,9 @@ protected:
     QString folder(const QString& name) const { return dir.filePath("watch-" + name); }
 
     // A watcher of its own: its hall, temporary and program folders; the
-    // player's command line with its account and the watched id after the
-    // last "$".
-    void startWatcher(QProcess& p, const QString& name, const QString& account, quint16 port)
+    // player's command line with its account and the watched id (the
+    // player's, 1000, unless another seat's is given) after the last "$".
+    void startWatcher(QProcess& p, const QString& name, const QString& account, quint16 port, int watched = 1000)
     {
         const QString root = folder(name);
         QDir().mkpath(root + "/hall/site1");
@@ -99,7 +99,7 @@ protected:
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.setStandardOutputFile(root + "/client.log");
         p.setStandardInputFile(QProcess::nullDevice());
-        p.start(test::hallExe(), {"--title", title, "--client", test::clientExe(), fields.join('$') + "$1000"});
+        p.start(test::hallExe(), {"--title", title, "--client", test::clientExe(), fields.join('$') + '$' + QString::number(watched)});
         ASSERT_TRUE(p.waitForStarted(10000));
     }
 
@@ -174,10 +174,19 @@ protected:
         return out;
     }
 
-    void expectShot(const QString& name)
+    void expectShot(const QString& name, const QString& file = QStringLiteral("hand-1.png"))
     {
-        const QImage shot(QDir(shots).filePath("watch-" + name + "/hand-1.png"));
-        EXPECT_GE(shot.width(), 800) << qPrintable(name);
+        const QImage shot(QDir(shots).filePath("watch-" + name + '/' + file));
+        EXPECT_GE(shot.width(), 800) << qPrintable(name + '/' + file);
+    }
+
+    void waitForAll(std::initializer_list<QProcess*> watchers)
+    {
+        ASSERT_TRUE(waitForClientEnd()) << "the player did not finish the hand in time";
+        for (QProcess* p : watchers) {
+            ASSERT_TRUE(waitUntil([&] { return p->state() == QProcess::NotRunning; }, 90000)) << "a watcher did not end";
+            EXPECT_EQ(p->exitCode(), 0);
+        }
     }
 };
 
@@ -234,6 +243,42 @@ TEST_F(WatchHand, TwoWatchersFollowTheHandFrameByFrame)
     for (const QString& name : {QStringLiteral("A"), QStringLiteral("B")}) {
         SCOPED_TRACE(qPrintable(name));
         expectShot(name);
+        const QString out = watcherOutput(name);
+        EXPECT_FALSE(out.contains("contained fault")) << qPrintable(out.right(3000));
+        EXPECT_FALSE(out.contains("\ntorvelle: ")) << qPrintable(out.right(3000));
+    }
+}
+
+// One watcher watches the player, another the robot on the player's right
+// (user id 1001). That robot pongs the player's first discard and adds the
+// fourth tile to its pong later: the first watcher's table is pictured at
+// its right seat's draw, discard, pong and kong, the second's shows the
+// kong on its own seat's latest pong.
+TEST_F(WatchHand, TheRightSeatsPongAndAddedKongArePicturedMidHand)
+{
+    startServer(7, {"--watchers", "2", "--wall", wallFile("pong-kong", walls::kPongThenAddedKong), "--wall-reserve",
+                    "30", "--robot-discards", walls::kPongThenAddedKongDiscards});
+    startClient();
+    ASSERT_TRUE(waitUntil([&] { return !traceLines("^recv type=18 .*account=alice$").isEmpty(); }, 30000));
+    startWatcher(watcherA, "A", "wendy", serverPort);
+    startWatcher(watcherB, "C", "wanda", serverPort, 1001);
+    waitForAll({&watcherA, &watcherB});
+
+    const QStringList a = reports("A"), robot = reports("C");
+    EXPECT_EQ(a, expectedReports("wendy").mid(0, a.size()));
+    EXPECT_EQ(robot, expectedReports("wanda").mid(0, robot.size()));
+    // The robot (bit 2) pongs, then adds its kong, as both watchers report.
+    for (const QStringList& seen : {a, robot}) {
+        const QStringList claims = seen.filter(QRegularExpression("^claim seat 2 "));
+        ASSERT_GE(claims.size(), 2) << qPrintable(seen.join('\n'));
+        EXPECT_EQ(claims[0], "claim seat 2 sum 11 melds 1");
+        EXPECT_EQ(claims[1], "claim seat 2 sum 10 melds 1");
+    }
+    for (const char* file : {"watch-right-draw.png", "watch-right-discard.png", "watch-right-claim-1.png",
+                             "watch-right-claim-2.png", "hand-1.png"})
+        expectShot("A", QLatin1String(file));
+    expectShot("C");
+    for (const QString& name : {QStringLiteral("A"), QStringLiteral("C")}) {
         const QString out = watcherOutput(name);
         EXPECT_FALSE(out.contains("contained fault")) << qPrintable(out.right(3000));
         EXPECT_FALSE(out.contains("\ntorvelle: ")) << qPrintable(out.right(3000));

@@ -85,6 +85,60 @@ TEST_F(ClockTest, TheAutomaticSignUpAsksOnceWithinItsWindow)
     }
 }
 
+TEST_F(ClockTest, ARunJustAfterMidnightCountsDownAndSignsUpBeforeIt)
+{
+    const int32_t midnight = 1700006400;   // 2023-11-15 00:00:00
+    feed(wire::EncodeMatchList({1, {{1, true, midnight + 100, 1800, 2000}}}));
+    m.Pic_matchDetail.Visible = true;
+    int16_t page = 1;
+    ASSERT_TRUE(match::InitCurMatchShow(c, page));
+    ms.AutoSignSecs = 300;
+    ms.ServerTime = midnight - 100;
+    ms.ServerTimeTick = ms.ServerTimeSyncTick = 10000;
+    queued();
+    tickAt(10000);
+    EXPECT_EQ(run().StratTime, QStringLiteral("00:01:40"));
+    EXPECT_EQ(m.LblMathLeft.at(0).caption(), QStringLiteral("距离开赛时间：3分20秒"));
+    const QList<MsgFrame> out = queued();
+    ASSERT_EQ(out.size(), 1);
+    EXPECT_EQ(out[0][3], 72);
+    run().CSigned = 1;
+    tickAt(110000);   // midnight
+    EXPECT_EQ(m.LblMathLeft.at(0).caption(), QStringLiteral("距离开赛时间：1分40秒"));
+    EXPECT_EQ(ms.ShowMatchTexts[2], QStringLiteral("剩2分开始"));
+}
+
+TEST_F(ClockTest, ASignUpOrTimeRequestTheFullRingRefusedIsAskedAgain)
+{
+    m.Pic_matchDetail.Visible = true;
+    int16_t page = 1;
+    ASSERT_TRUE(match::InitCurMatchShow(c, page));
+    ms.AutoSignSecs = 300;
+    ms.ServerTime = 1700000200 - 200;
+    ms.ServerTimeTick = ms.ServerTimeSyncTick = 10000;
+    queued();
+    fillSendRing();
+    tickAt(10000);
+    EXPECT_EQ(queued().size(), 511);
+    EXPECT_EQ(run().AutoSignTick, 0u);
+    tickAt(11000);
+    QList<MsgFrame> out = queued();
+    ASSERT_EQ(out.size(), 1);
+    EXPECT_EQ(out[0][3], 72);
+    EXPECT_EQ(run().AutoSignTick, 11000u);
+
+    tickAt(190000);
+    fillSendRing();
+    tickAt(191000);   // more than three minutes after the sync
+    EXPECT_EQ(queued().size(), 511);
+    EXPECT_EQ(ms.TimeReqTick, 0u);
+    tickAt(192000);
+    out = queued();
+    ASSERT_EQ(out.size(), 1);
+    EXPECT_EQ(out[0][3], 81);
+    EXPECT_EQ(ms.TimeReqTick, 192000u);
+}
+
 TEST_F(ClockTest, TheStripCaptionRotatesItsLines)
 {
     tickAt(10000);
@@ -106,6 +160,7 @@ TEST_F(ClockTest, TheStripCaptionRotatesItsLines)
 
     run().CPstate = 1;
     run().StratTime = QStringLiteral("22:03:40");   // 600 s played of 1800
+    run().StartSecs = 1700000000 - 580;
     tickAt(41000);
     EXPECT_EQ(ms.ShowMatchTexts, (std::vector<QString>{QStringLiteral("Torvelle...测试赛"), QStringLiteral("0积分"),
                                                        QStringLiteral("无排名"), QStringLiteral("剩20分结束"),
@@ -156,6 +211,7 @@ TEST_F(ClockTest, AShownRunUnderWayShowsItsTimeLeft)
     run().CPstate = 1;
     run().CSigned = 1;
     run().StratTime = QStringLiteral("22:03:20");   // 600 s before the clock
+    run().StartSecs = 1700000000 - 600;
     match::BuildShowList(c);
     int16_t page = 1;
     ASSERT_TRUE(match::InitCurMatchShow(c, page));

@@ -231,5 +231,49 @@ TEST_F(MatchFileTest, ANewerMessageCancelsOrOvertakesTheDownload)
     EXPECT_EQ(w.http().requests().size(), 3);
 }
 
+TEST_F(MatchFileTest, ANewerMessageThatNeedsNoDownloadEndsTheLoading)
+{
+    struct Case {
+        const char* what;
+        MsgFrame newer;
+        bool present;
+    };
+    const Case cases[] = {
+        {"an empty address", wire::EncodeMatchConfig({QStringLiteral("AB"), QString(), true, 0}), false},
+        {"an empty digest", wire::EncodeMatchConfig({QString(), QStringLiteral("http://h/f/m1.xml"), true, 0}), false},
+        {"the file present", configFrame(), true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        QFile::remove(path("m1.xml"));
+        feed(configFrame());
+        ASSERT_EQ(ms.MatchFileLoading, True);
+        if (k.present)
+            writeFile("m1.xml", mxBytes());
+        feed(k.newer);
+        EXPECT_TRUE(request().cancelled);
+        EXPECT_EQ(ms.MatchFileLoading, False);
+    }
+    // The present file is taken: the schedule and the sign-ups show the list.
+    feed(scheduleFrame());
+    feed(wire::EncodeServerClock({1700000000}));
+    feed(wire::EncodeMySignList({}));
+    EXPECT_EQ(ms.MatchUIReady, True);
+
+    // The same while the body of a download is written.
+    QFile::remove(path("m1.xml"));
+    feed(configFrame());
+    bool once = false;
+    everyPump([&] {
+        if (!std::exchange(once, true)) {
+            writeFile("m1.xml", mxBytes());
+            feed(configFrame());
+        }
+    });
+    ASSERT_TRUE(w.http().complete(request().id, Whole(mxBytes() + QByteArray(12000, ' '))));
+    EXPECT_EQ(ms.MatchFileLoading, False);
+    EXPECT_EQ(ms.MatchDataReady, True);
+}
+
 } // namespace
 } // namespace torvelle::testing

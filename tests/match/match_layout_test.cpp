@@ -4,9 +4,22 @@
 #include "input/HoverReset.h"
 #include "match/MatchLayout.h"
 #include "match_fixture.h"
+#include "support/PlainPng.h"
+#include "ui/CaptionFit.h"
+
+#include <QFontMetricsF>
 
 namespace torvelle::testing {
 namespace {
+
+// The strip's and the title's pictures at their sizes.
+void putStripPictures(fake::FakePictureStore& store)
+{
+    for (auto [id, size] : {std::pair{1510, QSize(94, 36)}, std::pair{1511, QSize(94, 36)},
+                            std::pair{1512, QSize(93, 29)}, std::pair{1513, QSize(93, 29)},
+                            std::pair{1520, QSize(85, 32)}})
+        store.put(id, PlainPng(size, QColor(230, 140, 30)));
+}
 
 TEST_F(MatchTest, TheFirstLayoutPlacesRowsDetailAndPagers)
 {
@@ -90,8 +103,11 @@ TEST_F(MatchTest, ASecondLayoutCreatesNothingAndResets)
 
 TEST_F(MatchTest, TheStripFollowsASmallScreensScale)
 {
+    putStripPictures(w.pictures());
     c.view.XScale = c.view.YScale = 0.78125;
     match::InitMatchUI(c);
+    EXPECT_EQ(QSizeF(m.ImgShowMatch.Width, m.ImgShowMatch.Height), QSizeF(94, 36));
+    EXPECT_EQ(double(m.ImgShowSort.Top), 170.3125 + 36 + 1.5625);
     EXPECT_EQ(double(m.ImgShowMatch.Left), 2.34375);
     EXPECT_EQ(double(m.ImgShowMatch.Top), 170.3125);
     EXPECT_EQ(double(m.ImgOpenMatchBtn.Left), 96.34375);
@@ -99,6 +115,30 @@ TEST_F(MatchTest, TheStripFollowsASmallScreensScale)
               (std::array<double, 4>{121.875, 75.78125, 568.75, 19.53125}));
     EXPECT_EQ(double(m.LblMathLeft.at(0).Top), 87);
     EXPECT_EQ(double(m.LblInfoLMatch.at(2).Top), 32);
+}
+
+// The strip buttons and the list's title take their pictures' sizes, the
+// ranking button below the strip button; a caption is drawn whole, smaller
+// when it must be, or elided, always inside the picture.
+TEST_F(MatchTest, TheTournamentButtonsTakeTheirPicturesSizesAndFitTheirCaptions)
+{
+    putStripPictures(w.pictures());
+    match::InitMatchUI(c);
+    const auto size = [](const ui::Control& k) { return QSizeF(k.Width, k.Height); };
+    EXPECT_EQ(size(m.ImgShowMatch), QSizeF(94, 36));
+    EXPECT_EQ(size(m.ImgShowSort), QSizeF(93, 29));
+    EXPECT_EQ(size(m.ImgMatchListName), QSizeF(85, 32));
+    EXPECT_EQ(double(m.ImgShowSort.Top), 218 + 36 + 2);
+    EXPECT_EQ(double(m.ImgOpenMatchBtn.Left), 3 + 94);
+    struct Case { const char* caption; bool whole; };
+    for (const Case& k : {Case{"剩5分开始", true}, Case{"12人已报名", true}, Case{"Torvelle...周末冠军争霸赛", false}}) {
+        SCOPED_TRACE(k.caption);
+        m.ImgShowMatch.setICaption(QString::fromUtf8(k.caption));
+        const ui::CaptionFit fit = ui::FitCaption(m.ImgShowMatch, m.ImgShowMatch.iCaption(), 94);
+        EXPECT_LE(QFontMetricsF(fit.font).horizontalAdvance(fit.text), 90);
+        EXPECT_GE(fit.font.pixelSize(), 11);
+        EXPECT_EQ(fit.text == QString::fromUtf8(k.caption), k.whole);
+    }
 }
 
 TEST_F(MatchTest, TheTablesMouseMovePutsTheStripButtonsBackFromHover)

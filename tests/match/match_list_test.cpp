@@ -1,5 +1,6 @@
 // The match list: rows from the schedule (current and finished runs), pages
 // of five, linking to the definitions, and the finished-run overlay.
+#include "match/MatchDetail.h"
 #include "match/MatchList.h"
 #include "match_fixture.h"
 
@@ -140,6 +141,53 @@ TEST_F(ListTest, AFinishedRowTellsThePlayersPlaceAndPrize)
         EXPECT_TRUE(m.LMatchShow.Visible);
         EXPECT_EQ(double(m.LMatchShow.Top), double(m.ImgMatch.at(1).Top));
     }
+}
+
+// The finished run's card covers its own row alone, so the next rows and the
+// page buttons stay in reach; a click on it shows its results in the detail
+// view, whose lines a click on a current run gives back to that run.
+TEST_F(ListTest, TheFinishedRunsCardLeavesTheOtherRowsReachableAndOpensItsResults)
+{
+    schedule(4);
+    int16_t page = 1;
+    match::InitCurMatchShow(c, page);   // links the schedule to its match
+    for (int i = 1; i <= 4; ++i) {
+        ms.CurMatch[std::size_t(i)].LStratTime = QStringLiteral("1%1:00:00").arg(i);
+        ms.CurMatch[std::size_t(i)].CLastFlg = -1;
+    }
+    auto& e = ms.CurMatch[2];
+    e.EndStratTime = e.LStratTime;
+    e.MyPlace = 2;
+    e.EndPrize = {{QStringLiteral("第2名"), QStringLiteral("300金币"), ""}};
+    e.LFirstName = QStringLiteral("冠军");
+    e.LFirstPri = QStringLiteral("5000金币");
+    match::WireMatchDetail(c);
+    match::BuildShowList(c);
+    ASSERT_EQ(ms.CurMatchShowNum, 8);   // a current and a finished row per run
+    ASSERT_TRUE(match::InitCurMatchShow(c, page));
+    const ui::Control& card = m.LMatchShow;
+    const QRectF cardRect(card.Left, card.Top, card.Width, card.Height);
+    EXPECT_EQ(cardRect, QRectF(m.ImgMatch.at(3).Left, m.ImgMatch.at(3).Top, 324, 52));   // page 1, slot 3
+    for (const ui::Control* k : std::initializer_list<const ui::Control*>{&m.ImgMatch.at(4), &m.ImgUppage.at(0),
+                                                                          &m.ImgDownpage.at(0)}) {
+        EXPECT_TRUE(k->Visible) << k->name().toStdString();
+        EXPECT_FALSE(cardRect.intersects(QRectF(k->Left, k->Top, k->Width, k->Height))) << k->name().toStdString();
+    }
+    for (int i = 0; i <= 6; ++i)
+        EXPECT_EQ(bool(m.LblInfoLMatch.at(i).Visible), i <= 2) << i;
+
+    m.LMatchShow.onClick();
+    EXPECT_EQ(m.LblShowName.caption(), QStringLiteral("Torvelle测试赛"));
+    QStringList lines;
+    for (int i = 0; i <= 3; ++i) {
+        EXPECT_TRUE(m.LblShowTip.at(i).Visible && m.LblShowInfo.at(i).Visible) << i;
+        lines << m.LblShowTip.at(i).caption() + m.LblShowInfo.at(i).caption();
+    }
+    EXPECT_EQ(lines, (QStringList{"本场名次：第2名", "本场奖励：300金币", "冠军玩家：冠军", "冠军奖励：5000金币"}));
+
+    match::ShowMatchDetail(c, 3);   // a current run's detail takes its own captions back
+    EXPECT_EQ(m.LblShowTip.at(0).caption(), QStringLiteral("开赛时间："));
+    EXPECT_EQ(m.LblShowTip.at(3).caption(), QStringLiteral("报名费用："));
 }
 
 } // namespace

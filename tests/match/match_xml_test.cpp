@@ -47,6 +47,16 @@ TEST_F(MatchTest, FeesAndPrizesReadTheirItems)
         EXPECT_EQ(match::PrizeTableOf(QString::fromUtf8(k.pz), goods), k.rows) << k.pz;
 }
 
+TEST_F(MatchTest, APrizeTextGivesAtMost64Rows)
+{
+    QStringList places;
+    for (int i = 1; i <= 1000; ++i)
+        places << QStringLiteral("%1;g:%1").arg(i);
+    const match::PrizeTable rows = match::PrizeTableOf(places.join(QLatin1Char('|')), c.rewards.Goods);
+    ASSERT_EQ(rows.size(), 64u);
+    EXPECT_EQ(rows.back(), (match::PrizeRow{QStringLiteral("第64名"), QStringLiteral("64金币"), ""}));
+}
+
 TEST_F(MatchTest, APrizeTableCountsJadeSharesOfThePool)
 {
     ASSERT_TRUE(loadMx());

@@ -2,6 +2,7 @@
 // millisecond counter, events running meanwhile, stopped by leaving the table.
 #include "view/table_fixture.h"
 
+#include "match/PanelDrag.h"
 #include "match/PanelZoom.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,18 @@ TEST_F(PanelZoom, GrowsInTenPaintedStepsOfAtLeastTwentyMilliseconds)
             before = s.tick;
         }
     }
+}
+
+TEST_F(PanelZoom, APanelClosedDuringTheZoomStaysClosed)
+{
+    // Esc on the panel after its third step: no step shows it again.
+    onPaint = [&](int n) {
+        if (n == 3)
+            t.w.post([&] { match::PanelKeyDown(t.f().Pic_sortDetail, 27); });
+    };
+    zoom();
+    EXPECT_EQ(steps.size(), 3u);
+    EXPECT_FALSE(t.f().Pic_sortDetail.Visible);
 }
 
 TEST_F(PanelZoom, StartsHiddenInFrontAtATenthOfItsSize)

@@ -39,6 +39,7 @@ protected:
         e.CId = 3;
         e.DefIndex = 1;
         e.StratTime = QStringLiteral("12:00:00");
+        e.StartSecs = S0;
         e.Duration = 1800;
         e.DefJadePool = 1000;
         e.CSignNum = 12;

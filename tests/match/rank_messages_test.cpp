@@ -81,6 +81,15 @@ TEST_F(RankMessages, AFirstSliceIsDrawnOnTheOpenPanel)
     EXPECT_EQ(run().MyPlace, 0);
 }
 
+TEST_F(RankMessages, ScoresOfAMillionAndMorePrintAsWholeNumbers)
+{
+    f.Pic_sortDetail.Visible = true;
+    slice(1, {{QString::fromUtf8("李四"), 3000000}, {"alice", 1234567}});
+    EXPECT_EQ(own(), (QStringList{"2/12", "1234567", "1765433"}));
+    receive(EncodeLivePlace({3, S0, 2, 20000000}));
+    EXPECT_EQ(f.LblSortInfo(1).caption(), "20000000");
+}
+
 TEST_F(RankMessages, LaterSlicesExtendTheRankingWithoutARedraw)
 {
     f.Pic_sortDetail.Visible = true;

@@ -3,6 +3,7 @@
 #include "match/panels_fixture.h"
 
 #include "match/RoomMode.h"
+#include "support/PlainPng.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,23 @@ TEST_F(RoomMode, AMatchRoomShowsScoresPlacesAndTheMatchBox)
         EXPECT_FALSE(f.Cash(s).Visible || f.Level(s).Visible);
         EXPECT_TRUE(f.lbl_score(s).Visible && f.lbl_sort(s).Visible);
     }
+}
+
+// On a small table the match-room cloth shrinks to the table, and the match
+// box with it, at its scaled place.
+TEST_F(RoomMode, OnASmallTableTheClothShrinksAndTheMatchBoxStaysInside)
+{
+    w.pictures().put(777, PlainPng({1024, 768}, QColor(20, 90, 40)));
+    c.view.XScale = c.view.YScale = 0.78125;
+    c.dispatch.G_MatchType = 2;
+    match::ShowMainFormByMatchType(c);
+    EXPECT_EQ(QImage(f.Pic1.Picture->image).size(), QSize(800, 600));
+    const QRectF box(f.pic_matchinfo.Left, f.pic_matchinfo.Top, f.pic_matchinfo.Width, f.pic_matchinfo.Height);
+    EXPECT_EQ(box, QRectF(82.03125, 510.9375, 526 * 0.78125, 34 * 0.78125));
+    for (const ui::Label& l : f.lbl_matchinfo)
+        EXPECT_TRUE(QRectF(0, 0, box.width(), box.height()).contains(QRectF(l.Left, l.Top, l.Width, l.Height)))
+            << l.index();
+    EXPECT_EQ(f.lbl_matchinfo(0).FontSize, 10.5 * 0.78125);
 }
 
 TEST_F(RoomMode, StandingsResetTheSeatingAndStopTheHeartbeatInAMatchRoom)

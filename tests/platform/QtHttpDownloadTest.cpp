@@ -1,6 +1,6 @@
 // The downloader against a loopback server: what a whole response, an HTTP
-// failure status, a body over its cap, and a broken, refused or silent
-// connection give.
+// failure status, a body over its cap, a trickle, and a broken, refused or
+// silent connection give.
 #include "qt/QtHttpDownload.h"
 #include "support/HttpTestServer.h"
 
@@ -72,6 +72,20 @@ TEST(QtHttpDownload, ABodyOverItsCapIsCutAndNotComplete)
     const HttpDownload::Result exact = Fetch(server.url(), {3000, HttpDownload::DefaultTimeLimitMs});
     EXPECT_TRUE(exact.complete);
     EXPECT_EQ(exact.body, body);
+}
+
+TEST(QtHttpDownload, ATrickleIsGivenUpAtTheLimitOnTheWholeRequest)
+{
+    // A byte every 20 ms keeps the connection from ever being silent for
+    // 300 ms; the whole body would take 400 s.
+    const QByteArray body(20000, 't');
+    OneShotServer trickle(OneShotServer::Reply(body), Mode::Trickle);
+    const HttpDownload::Result r = Fetch(trickle.url(), {HttpDownload::MaxBody, 300, 1000});
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.complete);
+    EXPECT_EQ(r.status, 200);
+    EXPECT_LT(r.body.size(), body.size());
+    EXPECT_EQ(r.body, body.left(r.body.size()));
 }
 
 TEST(QtHttpDownload, BrokenRefusedAndSilentConnectionsAreNotComplete)

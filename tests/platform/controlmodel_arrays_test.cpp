@@ -132,6 +132,36 @@ TEST(UiControlArray, BoundsLoadAndUnloadRules)
     EXPECT_EQ(order, (std::vector<int>{0, 7}));
 }
 
+TEST(UiControlArray, AHeldElementIsFoundOnlyWhileItIsTheSameElement)
+{
+    Table t;
+    t.Tou.create(0, t.Pic1);
+    Image& e3 = t.Tou.Load(3);
+    const auto design = t.Tou.hold(0);
+    const auto loaded = t.Tou.hold(3);
+    EXPECT_EQ(t.Tou.find(loaded), &e3);
+    t.Tou.Unload(3);
+    EXPECT_EQ(t.Tou.find(loaded), nullptr);
+    t.Tou.Load(3);   // another element at the same index
+    EXPECT_EQ(t.Tou.find(loaded), nullptr);
+    EXPECT_NE(t.Tou.find(t.Tou.hold(3)), nullptr);
+    EXPECT_EQ(t.Tou.find(design), &t.Tou(0));
+    EXPECT_THROW(t.Tou.hold(7), std::out_of_range);
+}
+
+TEST(UiForm, ALoadNumberTellsAReloadedFormFromTheOneAWaitStartedIn)
+{
+    Table t;
+    t.load();
+    const uint64_t first = t.loadNumber();
+    EXPECT_TRUE(t.stillLoaded(first));
+    t.Unload();
+    EXPECT_FALSE(t.stillLoaded(first));
+    t.load();
+    EXPECT_FALSE(t.stillLoaded(first));
+    EXPECT_TRUE(t.stillLoaded(t.loadNumber()));
+}
+
 TEST(UiControlArray, AnArrayDeclaredBeforeItsContainerIsDestroyedSafely)
 {
     struct Early : Form {

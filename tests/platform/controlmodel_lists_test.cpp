@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace torvelle::ui;
 
 namespace {
@@ -33,15 +35,59 @@ TEST(UiListBox, SettingTopIndexAndListIndexInCodeRaisesScrollAndClick)
     Chat f;
     for (int i = 0; i < 30; ++i)
         f.Text1.AddItem(QString("line %1").arg(i));
-    f.Text1.setTopIndex(f.Text1.ListCount() - 1);
+    const int lastPage = 30 - f.Text1.visibleRows();
+    ASSERT_GT(lastPage, 0);
+    f.Text1.setTopIndex(f.Text1.ListCount() - 1);   // stops at the last full page
     f.Text1.setTopIndex(29);   // no change, no event
     f.Text1.setTopIndex(99);   // kept within the list
     f.Text1.setListIndex(29);
     f.Text1.setListIndex(29);
     f.Text1.setListIndex(0);   // scrolled into view first
-    EXPECT_EQ(f.log, QStringList({"scroll 29", "click 29", "scroll 0", "click 0"}));
+    EXPECT_EQ(f.log, QStringList({QString("scroll %1").arg(lastPage), "click 29", "scroll 0", "click 0"}));
     EXPECT_THROW(f.Text1.setListIndex(30), std::out_of_range);
     EXPECT_THROW(f.Text1.List(30), std::out_of_range);
+}
+
+// Thirty rows in a box of a few: the scroll bar's arrows move a row, its
+// track a page, the wheel three rows a notch, the keys the selection; the
+// top row never passes the first row of the last full page.
+TEST(UiListBox, ScrollsByItsBarTheWheelAndTheKeysUpToTheLastFullPage)
+{
+    Chat f;
+    for (int i = 0; i < 30; ++i)
+        f.Text1.AddItem(QString("line %1").arg(i));
+    const int rows = f.Text1.visibleRows();
+    const int last = 30 - rows;
+    ASSERT_GE(rows, 3);
+    ASSERT_TRUE(f.Text1.hasScrollBar());
+    const double bar = 200 - ListBox::ScrollBarWidth / 2;   // the bar's middle, across
+    struct Step { const char* what; std::function<void()> act; int top; int selected; };
+    const Step steps[] = {
+        {"wheel down a notch", [&] { wheel(f, 50, 30, -1); }, WheelRows, -1},
+        {"wheel up two notches", [&] { wheel(f, 50, 30, 2); }, 0, -1},
+        {"down arrow", [&] { click(f, bar, 55); }, 1, -1},
+        {"track below the thumb", [&] { click(f, bar, 45); }, 1 + rows - 1, -1},
+        {"up arrow", [&] { click(f, bar, 5); }, rows - 1, -1},
+        {"wheel far down", [&] { wheel(f, 50, 30, -20); }, last, -1},
+        {"track above the thumb", [&] { click(f, bar, 17); }, last - (rows - 1), -1},
+        {"a row of the text", [&] { click(f, 50, 1); }, last - (rows - 1), last - (rows - 1)},
+        {"End", [&] { keyDown(f, 35); }, last, 29},
+        {"Up", [&] { keyDown(f, 38); }, last, 28},
+        {"Home", [&] { keyDown(f, 36); }, 0, 0},
+        {"Page Down", [&] { keyDown(f, 34); }, 0, rows - 1},
+        {"Down", [&] { keyDown(f, 40); }, 1, rows},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(f.Text1.topIndex(), s.top) << s.what;
+        EXPECT_EQ(f.Text1.listIndex(), s.selected) << s.what;
+    }
+    f.Text1.Clear();
+    for (int i = 0; i < rows; ++i)
+        f.Text1.AddItem("short");
+    EXPECT_FALSE(f.Text1.hasScrollBar());
+    f.Text1.setTopIndex(rows - 1);
+    EXPECT_EQ(f.Text1.topIndex(), 0) << "a list that fits shows from its first row";
 }
 
 TEST(UiListBox, RemovingAndInsertingRowsKeepsTheSelectionOnItsRow)

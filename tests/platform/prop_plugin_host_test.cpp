@@ -6,7 +6,9 @@
 #include "support/TestPaths.h"
 #include "wire/PropFrames.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace torvelle::testing {
@@ -15,13 +17,24 @@ namespace {
 class PropPluginHostTest : public ::testing::Test {
 protected:
     fake::FakeProcess process;
-    QtPropPluginHost host{process, test::propProbe()};
+    std::unique_ptr<QtPropPluginHost> made = std::make_unique<QtPropPluginHost>(process, test::propProbe());
+    QtPropPluginHost& host = *made;
 
     void install(const QString& library)
     {
         QFile f(library);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(library);
         process.writeFile(QStringLiteral("plugin/tools/PropDll.so"), f.readAll());
+    }
+    // Lets the probe run to its verdict; the child process is real, so this
+    // waits for it (at most a few seconds).
+    static QtPropPluginHost::Probe verdict(QtPropPluginHost& h)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (h.probe() == QtPropPluginHost::Probe::Running && t.elapsed() < 20000)
+            QTest::qWait(5);
+        return h.probe();
     }
 };
 
@@ -30,31 +43,56 @@ TEST_F(PropPluginHostTest, NothingInstalledIsNotInstalled)
     EXPECT_FALSE(host.installed());
     process.writeFile(QStringLiteral("plugin/tools/PropDll.dll"), "x");
     EXPECT_FALSE(host.installed());
+    host.startProbe();
+    EXPECT_EQ(host.probe(), QtPropPluginHost::Probe::NotStarted);
 }
 
-TEST_F(PropPluginHostTest, BrokenLibrariesAreRefusedEveryTime)
+TEST_F(PropPluginHostTest, BrokenLibrariesAreRefusedForTheRun)
 {
-    host.setProbeLimitMs(500);
     const QString dir = test::badPluginsDir();
     const QStringList libraries = {"libBadPluginWrongVersion.so", "libBadPluginNoEntry.so",
                                    "libBadPluginCrashOnLoad.so", "libBadPluginMissingSymbol.so",
                                    "libBadPluginHangOnCreate.so"};
     for (const QString& name : libraries) {
         SCOPED_TRACE(qPrintable(name));
+        QtPropPluginHost fresh(process, test::propProbe());
+        fresh.setProbeLimitMs(500);
         install(dir + QLatin1Char('/') + name);
-        ASSERT_TRUE(host.installed());
-        EXPECT_EQ(host.create(), nullptr);
-        EXPECT_EQ(host.create(), nullptr);   // tried again, refused again
+        ASSERT_TRUE(fresh.installed());
+        EXPECT_EQ(fresh.create(), nullptr);   // not yet: the probe runs
+        EXPECT_EQ(verdict(fresh), QtPropPluginHost::Probe::Failed);
+        EXPECT_EQ(fresh.create(), nullptr);   // refused, and not probed again
+        EXPECT_EQ(fresh.probe(), QtPropPluginHost::Probe::Failed);
     }
+    QtPropPluginHost fresh(process, test::propProbe());
     process.writeFile(QStringLiteral("plugin/tools/PropDll.so"), "not a library\n");
-    EXPECT_EQ(host.create(), nullptr);
+    EXPECT_EQ(fresh.create(), nullptr);
+    EXPECT_EQ(verdict(fresh), QtPropPluginHost::Probe::Failed);
+}
+
+TEST_F(PropPluginHostTest, AHangingLibraryNeverHoldsTheCaller)
+{
+    install(test::badPluginsDir() + QStringLiteral("/libBadPluginHangOnCreate.so"));
+    host.setProbeLimitMs(60000);
+    host.startProbe();
+    // Each creation while the probe hangs answers at once: had it waited
+    // for the probe, the probe would have ended (killed) first.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(host.create(), nullptr);
+        EXPECT_EQ(host.probe(), QtPropPluginHost::Probe::Running);
+    }
+    host.setProbeLimitMs(-1);   // its time is up
+    EXPECT_EQ(host.probe(), QtPropPluginHost::Probe::Failed);
 }
 
 TEST_F(PropPluginHostTest, TheShippedPluginStartsAndAnswers)
 {
     install(test::propDll());
+    host.startProbe();
+    ASSERT_EQ(verdict(host), QtPropPluginHost::Probe::Passed);
     std::unique_ptr<PropPlugin> p = host.create();
     ASSERT_NE(p, nullptr);
+    EXPECT_NE(host.create(), nullptr);   // the verdict holds: no second probe
     QString token;
     int16_t arg = 0;
     EXPECT_TRUE(p->Initdll("alice", token, "DLL", 1, "zevevazoz", 1, arg));

@@ -345,6 +345,43 @@ TEST_F(OwnMelds, DirectKongPutsTheDiscardOnTopAndKeepsTheMeldStacking)
                    {0x43, 11}, {0x44, 12}});
 }
 
+// A triplet kept face down in the shown hand (亮倒) becomes a kong on a
+// discard: it leaves the hidden list and lies face up in the meld row, and
+// the other hidden triplet stays face down before the face-up tiles.
+TEST_F(OwnMelds, AHiddenTripletOfTheShownHandBecomesAKong)
+{
+    standHand({0x21, 0x21, 0x21, 0x25, 0x25, 0x25, 0x27, 0x28, 0x29, 0x31, 0x32, 0x33, 0x34});
+    t.AnDaoChosen[0] = {0, 4, 0x21};
+    t.AnDaoChosen[1] = {3, 7, 0x25};
+    t.AnDaoChosenCount = 2;
+    receive({.type = 11, .seat = Own, .body = {{16, 2}}});
+    img(60).Move(480, 340, 36, 50);
+    t.LastDiscard = 0x25;
+    c.play.ClaimFlags = 0x10;
+    play::FindGangOptions(c);
+    EXPECT_EQ(sentFrames(), QList<MsgFrame>{Out(7, {16, 0x2025, 0x2025, 0x2025})});
+    confirm(16, {0x25, 0x25, 0x25});
+
+    EXPECT_EQ(t.AnDaoChosenCount, 1);
+    EXPECT_EQ(t.AnDaoChosen[0].Tile, 0x21);
+    EXPECT_EQ(t.AnDaoChosen[1].Tile, 0);
+    for (int k = 0; k < 3; ++k)
+        expectMeldPicture(3 + k, 105 + 43 * k, 564, Lying(0x25));
+    expectMeldPicture(60, 148, 546, Lying(0x25));
+    EXPECT_EQ(me.HandStart, 7);
+    EXPECT_EQ(me.sum, 10);
+    const int faceUp[] = {0x27, 0x28, 0x29, 0x31, 0x32, 0x33, 0x34};
+    for (int s = 7; s < 17; ++s) {
+        SCOPED_TRACE(s);
+        const bool hidden = s < 10;
+        const int im = hidden ? s - 7 : s - 4;
+        EXPECT_EQ(slot(0, s).Img, im);
+        EXPECT_EQ(slot(0, s).Tile, hidden ? 0x21 : faceUp[s - 10]);
+        EXPECT_EQ(pictureOf(im), hidden ? 8 : Lying(faceUp[s - 10]));
+        EXPECT_EQ(img(im).Left, HandLeft + 48 * s);
+    }
+}
+
 // Claims of the other seats and wins, as the claim display shows them.
 class ClaimDisplay : public OwnClaims {
 protected:

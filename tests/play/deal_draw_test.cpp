@@ -62,6 +62,15 @@ TEST_F(PlayTest, HandStartSendsHeldFramesOnlyWhenFree)
     EXPECT_EQ(c.conn.Hold182, True);
 }
 
+TEST_F(PlayTest, AHeldFrameTheFullRingRefusesStaysHeld)
+{
+    c.conn.HoldFrame1[3] = 45;
+    fillSendRing();
+    receive({.type = 4, .seat = Own, .w = {3, 4, 2, 5}});
+    EXPECT_EQ(sentFrames().size(), 511);
+    EXPECT_EQ(c.conn.HoldFrame1[3], 45);
+}
+
 TEST_F(PlayTest, OwnDealLaysFourFacesFromTheFront)
 {
     t.WallFront = 82;

@@ -3,10 +3,11 @@
 #include "play_fixture.h"
 
 #include "play/Claims.h"
+#include "play/OwnedWindows.h"
 #include "play/ResultBoards.h"
 #include "play/Settlement.h"
+#include "support/PlainPng.h"
 
-#include <QBuffer>
 #include <QImage>
 
 namespace torvelle::testing {
@@ -51,17 +52,37 @@ TEST_F(HeroWindow, DesignPlacesTheListsAndLoadSizesTheWindow)
     EXPECT_EQ(h.Image1(1).Tag, "0");
 }
 
+// On a small screen the window keeps its design size, which holds all its
+// controls and fits an 800 x 600 screen; it opens centred over the table, and
+// a hand opened from it shows the result window centred too.
+TEST_F(HeroWindow, OpensWholeAndCentredOnASmallScreenAsDoesTheHandItOpens)
+{
+    h.Unload();
+    c.view.XScale = c.view.YScale = 0.78125;
+    f.Move(300, 450, 800 * 15, 600 * 15);
+    play::ShowCentredOverTable(c, h);
+    EXPECT_TRUE(h.Visible);
+    EXPECT_EQ(h.owner(), &f);
+    EXPECT_EQ(QRectF(h.Left, h.Top, h.Width, h.Height),
+              QRectF(300 + (12000 - 8640) / 2.0, 450 + (9000 - 6750) / 2.0, 8640, 6750));
+    const QRectF inside(0, 0, h.Width / 15, h.Height / 15);
+    for (const ui::Control* k : h.controls())
+        EXPECT_TRUE(inside.contains(QRectF(k->Left, k->Top, k->Width, k->Height))) << k->name().toStdString();
+
+    auto& score = c.boards.Score;
+    fillRows(1);
+    h.Num.setListIndex(0);
+    h.Num.onDblClick();
+    EXPECT_TRUE(score.Visible);
+    EXPECT_EQ(QRectF(score.Left, score.Top, score.Width, score.Height),
+              QRectF(300 + (12000 - 7545) / 2.0, 450 + (9000 - 8130) / 2.0, 7545, 8130));
+}
+
 TEST_F(HeroWindow, LoadTakesItsBackgroundFromThePictureStore)
 {
     EXPECT_TRUE(h.Picture->image.isNull());   // none in the store: no background
     h.Unload();
-    QImage design(576, 450, QImage::Format_RGB32);
-    design.fill(QColor(149, 113, 73));
-    QByteArray png;
-    QBuffer out(&png);
-    out.open(QIODevice::WriteOnly);
-    design.save(&out, "PNG");
-    w.pictures().putDesign(QStringLiteral("hero"), png);
+    w.pictures().putDesign(QStringLiteral("hero"), PlainPng({576, 450}, QColor(149, 113, 73)));
     h.load();
     EXPECT_EQ(QImage(h.Picture->image).size(), QSize(576, 450));
 }
@@ -107,27 +128,31 @@ TEST_F(HeroWindow, RowsAndTopLinesFollowTheListThatMoved)
     EXPECT_EQ(h.Num.topIndex(), 10);
 }
 
+// The rows show the hands' numbers: a watcher who joined in the third hand
+// has rows for hands 3 to 5, and the second row opens hand 4.
 TEST_F(HeroWindow, DoubleClickOpensThatHandInFrontOfTheHeroWindow)
 {
-    for (int hand = 1; hand <= 3; ++hand) {
+    for (int hand = 3; hand <= 5; ++hand) {
         c.dispatch.JuNum = int16_t(hand);
         for (int s : {0, 1, 2, 4, 5, 6})
             c.boards.Score.State(s).Clear();
         c.boards.Score.State(0).AddItem("hand " + QString::number(hand));
         play::SaveJuInfo(c, hand);
-        fillRows(1);
+        h.Num.AddItem(QString::number(hand).leftJustified(12));
+        for (int i = 0; i < 3; ++i)
+            h.Grade(i).AddItem("0");
     }
     h.Show(0, &f);
     h.Grade(1).setListIndex(1);
     h.Grade(1).onDblClick();
-    EXPECT_EQ(c.boards.Score.State(0).items(), QStringList({"hand 2"}));
+    EXPECT_EQ(c.boards.Score.State(0).items(), QStringList({"hand 4"}));
     EXPECT_TRUE(c.boards.Score.Visible);
     EXPECT_EQ(c.boards.Score.owner(), &f);
 
     c.boards.Score.Hide();
     h.Grade(0).Clear();
     h.Grade(0).onDblClick();
-    EXPECT_EQ(c.boards.Score.State(0).items(), QStringList({"hand 2"}));
+    EXPECT_EQ(c.boards.Score.State(0).items(), QStringList({"hand 4"}));
     EXPECT_TRUE(c.boards.Score.Visible);
 }
 

@@ -130,6 +130,30 @@ INSTANTIATE_TEST_SUITE_P(Discards, DiscardVoice, ::testing::Values(
     VoiceCase{Own, 0x25, 1, {}},
     VoiceCase{Own, 0x25, 2, {}}));
 
+TEST_F(OwnDiscard, ASwappedDiscardLeavesAHandThatChangedDuringItsPauseAlone)
+{
+    // Bob discards a tile from inside his hand (not the one he drew): the
+    // drawn tile's picture fills the gap after a pause. When his hand
+    // changes during the pause (here his next discard), the picture that
+    // discard laid in the centre stays there.
+    PlayerState& bob = t.Players[1];
+    for (int s = 0; s < 4; ++s)
+        bob.Hand[std::size_t(4 + s)] = {SlotConcealed, 0, int16_t(20 + s)};
+    bob.sum = 4;
+    w.random().script({0.9});   // the third tile (picture 22) goes, the drawn one (23) takes its place
+    QRectF centred;
+    w.post([&] {
+        receive({.type = 2, .seat = Bob, .w = {0, 0, 0, 0x21}});
+        const ui::Image* im = play::TileImage(c, 23);
+        centred = {im->Left, im->Top, im->Width, im->Height};
+    });
+    receive({.type = 2, .seat = Bob, .w = {0, 1, 0, 0x25}});
+    EXPECT_EQ(t.LastDiscardImg, 23);
+    EXPECT_EQ(bob.sum, 2);
+    const ui::Image* im = play::TileImage(c, 23);
+    EXPECT_EQ(QRectF(im->Left, im->Top, im->Width, im->Height), centred);
+}
+
 // DoMyChi with hand slots a < b of a seven-tile hand at slots 4..10: every
 // other tile keeps its order and moves to slots 7.. by its change of slot.
 struct ChiCase { int a, b; };

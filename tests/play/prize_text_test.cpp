@@ -83,6 +83,20 @@ TEST_F(PrizeText, EndWritesEachLineToTheHistoryAndTheTicker)
     EXPECT_EQ(f.Sysmsg(0).items(), QStringList({text}));
 }
 
+// The items of a seat before the first seat with gold stay on the last
+// line, as they do in the history.
+TEST_F(PrizeText, TheEndListsTheItemsOfSeatsBeforeTheFirstWithGold)
+{
+    gold({0, 0, 40, 0});
+    c.play.ChestInfo[0] = {"宝箱", "话费卡"};
+    c.play.ChestInfo[2] = {"银箱", "金条"};
+    c.play.ChestAniTime = 5;
+    rewards::ShowPrizeText(c, -1);
+    rewards::ShowPrizeText(c, 5);
+    EXPECT_EQ(history(), QStringList({"话费卡", "银箱40金币", "金条"}));
+    EXPECT_EQ(lb.caption(), "话费卡\r\n银箱40金币\r\n金条");
+}
+
 struct TickerCase { QStringList before0, before1, after0, after1; };
 class PrizeTicker : public PrizeText, public ::testing::WithParamInterface<TickerCase> {};
 

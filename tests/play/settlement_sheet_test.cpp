@@ -191,7 +191,7 @@ TEST_F(SettlementSheet, NamesFacesPromptAndCountdown)
     EXPECT_EQ(c.boards.Score.Tou(2).picture().resourceId, before);
     EXPECT_EQ(c.boards.Score.ID(1).caption(), "bob");
     EXPECT_TRUE(c.rewards.ScoreFormDue);
-    EXPECT_EQ(c.rewards.ScoreDueTime, 7000);
+    EXPECT_EQ(c.rewards.ScoreDueTime, TickStamp(7000));
     EXPECT_FALSE(c.boards.Score.Visible);
     EXPECT_EQ(f.Sysmsg(0).items(), QStringList({"请点击【继续】按钮继续游戏！"}));
     EXPECT_EQ(f.Sysmsg(1).items(), QStringList({"游戏将在15秒内开始"}));

@@ -3,6 +3,7 @@
 #include "play_fixture.h"
 
 #include "play/Claims.h"
+#include "play/Countdowns.h"
 #include "play/HandDisplays.h"
 
 namespace torvelle::testing {
@@ -68,6 +69,56 @@ TEST_F(PlayTest, OpponentShownHandKeepsItsTripletFaceDown)
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(slot(2, 7 + k).Tile, sorted[std::size_t(k)]) << k;
     EXPECT_EQ(pictureOf(slot(2, 7).Img), 108 + 27 + 7);
+}
+
+// An opponent's discard with a declaration: a shown hand (1) or giving up
+// winning (2, 弃胡). The seat's mark shows with its tooltip, its bubble
+// takes the place of its speech bubble for three seconds, and its voice
+// says the declaration.
+TEST_F(PlayTest, AnOpponentsDeclarationShowsItsMarkBubbleAndVoice)
+{
+    struct Case {
+        uint8_t bit;
+        int rel, kind;
+        int mark;
+        const char* tooltip;
+        int bubble;   // picture resource
+        const char* voice;
+    };
+    for (const Case& k : {Case{Carol, 2, 1, 3, "亮倒", 413, "v27300301.wav"},
+                          Case{Bob, 1, 2, 1, "弃胡", 414, "v27101301.wav"},
+                          Case{Carol, 2, 2, 3, "弃胡", 415, "v27300301.wav"}}) {
+        SCOPED_TRACE(::testing::Message() << "seat " << k.rel << ", declaration " << k.kind);
+        play::ClearHand(c);
+        play::ResetGameData(c);
+        PlayerState& p = t.Players[static_cast<std::size_t>(k.rel)];
+        for (int i = 0; i < 10; ++i)
+            p.Hand[std::size_t(4 + i)] = {1, 0, static_cast<int16_t>(20 * k.rel + i)};
+        p.sum = 10;
+        auto& u = c.dispatch.Users[static_cast<std::size_t>(k.rel)];
+        u.VoiceLang = QStringLiteral("27");
+        u.VoiceCode = k.rel == 1 ? QStringLiteral("10") : QStringLiteral("30");
+        u.SexByte = k.rel == 1 ? 1 : 0;
+        u.VoiceKind = 3;
+        f.Speak(k.rel - 1).Visible = true;
+        w.sound().clear();
+        receive({.type = 2, .seat = k.bit, .w = {0, 0, 0, 0x11},
+                 .body = {{16, k.kind}, {17, 1}, {18, 6}, {20, 0x29}, {21, 0x21}, {22, 0x88}, {23, 0x41}, {24, 0x25}, {25, 0x12}}});
+        EXPECT_EQ(t.LiangDone[static_cast<std::size_t>(k.rel)], 1);
+        EXPECT_TRUE(f.imgTing(k.mark).Visible);
+        EXPECT_EQ(f.imgTing(k.mark).ToolTipText, QString::fromUtf8(k.tooltip));
+        const ui::Image& bubble = f.tsSpeak(k.rel - 1);
+        EXPECT_TRUE(bubble.Visible);
+        EXPECT_EQ(bubble.picture().resourceId, k.bubble);
+        EXPECT_FALSE(f.Speak(k.rel - 1).Visible);
+        EXPECT_EQ(w.sound().played().last(), QString::fromLatin1(k.voice));
+        w.advance(3000);
+        play::ExpireBubbles(c);
+        EXPECT_TRUE(bubble.Visible);
+        w.advance(1);
+        play::ExpireBubbles(c);
+        EXPECT_FALSE(bubble.Visible);
+    }
 }
 
 struct FlipCase { int front, back; int pos; int entry; };

@@ -5,6 +5,7 @@
 #include "view/SeatWind.h"
 
 #include "connection/HallWindow.h"
+#include "window/Leaving.h"
 #include "play_fixture.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,26 @@ TEST_F(StartAnimationsTest, WallShowsEverySideAndClearsTheHandSelection)
     EXPECT_EQ(t.LiangDone, decltype(t.LiangDone){});
     EXPECT_EQ(t.OwnLiang | t.LiangSend | t.AnDaoTimer | t.LiangPending, 0);
     EXPECT_EQ(c.dispatch.SettleFrames, 0);
+}
+
+TEST_F(StartAnimationsTest, LeavingTheTableDuringTheWallStopsIt)
+{
+    // The table-ended notice confirmed while the wall is being laid: the
+    // table is cleared and the wall goes no further.
+    c.dispatch.JuNum = 3;
+    c.conn.InGame = True;
+    int pumps = 0;
+    std::function<void()> leaveLater = [&] {
+        if (++pumps < 4)
+            w.post(leaveLater);
+        else
+            connection::frmOtherExit_imgOK_Click(c);
+    };
+    w.post(leaveLater);
+    play::BuildWall(c);
+    for (int i = 0; i < TileCount; ++i)
+        EXPECT_FALSE(img(i).Visible) << i;
+    EXPECT_FALSE(w.hall().deliveredMessages().contains(connection::hallmsgs::NewHand));
 }
 
 TEST_F(StartAnimationsTest, WallWithoutHallOrEffects)

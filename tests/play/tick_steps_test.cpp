@@ -250,20 +250,49 @@ TEST_F(TickSteps, PluginStoppingDuringThePumpEndsTheTick)
     EXPECT_TRUE(c.conn.TimerBong.enabled());
 }
 
-TEST_F(TickSteps, AFailingStepIsReportedAndEndsOnlyThatStep)
+TEST_F(TickSteps, APluginThatThrowsEndsOnlyItsOwnShareOfTheTick)
+{
+    // The plug-in throws in every call of the pump, and in the score
+    // question too: the settlement waiting for it is shown on that tick,
+    // and the steps after the pump run.
+    struct Case { QStringList throwIn; int getSendBuffs; bool asked; };
+    const Case cases[] = {{{"CheckSendBuff", "GetScoreInfo"}, 0, true},
+                          {{"GetSendBuff", "GetScoreInfo"}, 1, true},
+                          {{"CheckSendBuff"}, 0, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(qPrintable(k.throwIn.join(' ')));
+        fake::FakePropPlugin& prop = runPump();
+        prop.outputs = {Text(0, "a"), Text(0, "b")};
+        prop.throwIn = QSet<QString>(k.throwIn.begin(), k.throwIn.end());
+        prop.scoreResult = 1;
+        c.play.ScoreWait = c.play.Msg46Seen = True;
+        c.play.ChestPicking = True;
+        c.play.ChestSecTicks = 5;
+        c.conn.SoftTimers[connection::ReadyCountdown].Flag = False;
+        {
+            test::ExpectFaults expect(k.throwIn.size());
+            app::TimerBong_Timer(c);
+        }
+        EXPECT_TRUE(LastFault().startsWith("torvelle.table prop plug-in ")) << qPrintable(LastFault());
+        EXPECT_EQ(prop.calls.count("GetSendBuff"), k.getSendBuffs);
+        EXPECT_EQ(prop.calls.count("GetScoreInfo"), 1);
+        EXPECT_FALSE(c.play.ScoreWait);
+        EXPECT_TRUE(c.conn.SoftTimers[connection::ReadyCountdown].Flag);   // the settlement is shown
+        EXPECT_EQ(c.play.ChestSecTicks, 6);   // the steps after the pump ran
+        EXPECT_TRUE(c.conn.TimerBong.enabled());
+    }
+}
+
+TEST_F(TickSteps, OneTickTakesAtMost256OutputsAndLeavesTheRestForTheNext)
 {
     fake::FakePropPlugin& prop = runPump();
-    prop.outputs = {Text(0, "a")};
-    prop.throwIn << QStringLiteral("GetSendBuff");
-    c.play.ChestPicking = True;
-    c.play.ChestSecTicks = 5;
-    {
-        test::ExpectFaults expect(1);
-        app::TimerBong_Timer(c);
-    }
-    EXPECT_EQ(LastFault(), QStringLiteral("torvelle.app tick: end steps: GetSendBuff failed"));
-    EXPECT_EQ(c.play.ChestSecTicks, 5);   // the rest of the end steps did not run
-    EXPECT_TRUE(c.conn.TimerBong.enabled());
+    prop.waiting = INT_MAX;
+    app::TimerBong_Timer(c);
+    EXPECT_EQ(prop.calls.count("GetSendBuff"), 256);
+    prop.calls.clear();
+    prop.waiting = 300 - 256;
+    app::TimerBong_Timer(c);
+    EXPECT_EQ(prop.calls.count("GetSendBuff"), 44);
 }
 
 struct ChestCase {

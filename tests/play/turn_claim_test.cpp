@@ -108,16 +108,26 @@ TEST_F(PlayTest, OpponentDiscardTakesARandomSlotAndTheDrawnTileFillsIt)
 
 TEST_F(PlayTest, ADiscardOfASeatWithoutConcealedTilesChangesNoSlot)
 {
+    // The previous discard, of the right seat, still at the centre.
+    t.LastDiscardImg = 30;
+    t.LastDiscarder = 2;
+    img(30).Move(1, 2, 48, 35);
+    const double riverLeft = t.Players[1].RiverLeft, riverTop = t.Players[1].RiverTop;
     const auto hand = t.Players[1].Hand;
-    const int centre = t.LastDiscardImg;
     ASSERT_EQ(t.Players[1].sum, 0);
     receive({.type = 2, .seat = Bob, .w = {0, 1, 0, 0x43}});
     EXPECT_EQ(t.Players[1].sum, 0);
     EXPECT_TRUE(t.Players[1].Hand == hand);
-    EXPECT_EQ(t.LastDiscardImg, centre);
+    EXPECT_EQ(t.LastDiscardImg, -1);
     EXPECT_EQ(t.LastDiscard, 0x43);
     EXPECT_EQ(t.LastDiscarder, 1);
     EXPECT_FALSE(w.process().ended());
+    // The next draw lays no tile into the left seat's river.
+    receive({.type = 5, .seat = Own, .w = {0, 0, 0, 0x11}});
+    EXPECT_EQ(img(30).Left, 1);
+    EXPECT_EQ(img(30).Top, 2);
+    EXPECT_EQ(t.Players[1].RiverLeft, riverLeft);
+    EXPECT_EQ(t.Players[1].RiverTop, riverTop);
 }
 
 // A confirmed meld that the seat's hand cannot hold (too few concealed
@@ -215,6 +225,61 @@ TEST_F(PlayTest, LaidDownTimeoutFallsBackToTheLastSlot)
     EXPECT_EQ(t.TileW[0], 48);
     EXPECT_EQ(c.play.ActState, 3);
     EXPECT_EQ(c.play.TimeoutCount, 1);
+}
+
+// The turn runs out after the own prompt: the last concealed tile goes, w1
+// telling whether it is the tile just drawn (0) or an older one (1); a
+// prompt already answered by a claim gets no second pass. The discard lies
+// face up in the middle of the table (centred by its standing size),
+// behind the other pictures.
+TEST_F(PlayTest, TheTimeOutDiscardsTheLastTile)
+{
+    struct Case {
+        const char* name;
+        bool drawn, claimed;
+        int notDrawn;
+    };
+    for (const Case& k : {Case{"the drawn tile", true, false, 0}, Case{"an older tile", false, false, 1},
+                          Case{"after a claim", true, true, 0}}) {
+        SCOPED_TRACE(k.name);
+        play::ResetGameData(c);
+        t.SpecialTile = 3;
+        t.Players[1].sum = t.Players[2].sum = 13;
+        t.LastDrawImg = -1;
+        if (k.drawn) {
+            giveOwnHand({0x11, 0x12, 0x13, 0x14, 0x16, 0x17, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27});
+            t.WallFront = 40;
+            receive({.type = 5, .seat = Own, .w = {0, 0, 0, 0x47}});
+        } else {
+            giveOwnHand({0x11, 0x12, 0x13, 0x14, 0x16, 0x17, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x47}, 27);
+        }
+        const int discarded = slot(0, 17).Img;
+        receive({.type = 6, .seat = Own, .b4 = 5, .w = {1}, .body = {{100, 3}}});
+        if (k.claimed)
+            play::SendPass(c);
+        sentFrames();
+        for (int s = 0; s <= 3; ++s) {
+            w.advance(1000);
+            play::StepTurnCountdown(c);
+        }
+        const auto sent = sentFrames();
+        ASSERT_EQ(sent.size(), k.claimed ? 1 : 2);
+        const auto fields = [](const MsgFrame& f) {
+            return std::vector<int>{f[3], f[6], f[7], f.word(0), f.word(1), f.word(2), f.word(3)};
+        };
+        if (!k.claimed) {
+            EXPECT_EQ(fields(sent[0]), (std::vector<int>{7, Own, 5, 1, 0, 0, 0}));
+        }
+        EXPECT_EQ(fields(sent.back()), (std::vector<int>{2, Own, 5, 0, k.notDrawn, 0, 0x4047}));
+        EXPECT_EQ(t.LastDiscardImg, discarded);
+        EXPECT_EQ(pictureOf(discarded), Lying(0x47));
+        EXPECT_EQ(img(discarded).Left, (1024 - 48) / 2);
+        EXPECT_EQ(img(discarded).Top, (768 - 78) / 2);
+        EXPECT_EQ(img(discarded).Width, 36);
+        EXPECT_EQ(img(discarded).Height, 50);
+        EXPECT_TRUE(atBack(discarded));
+        EXPECT_EQ(t.Players[0].sum, 13);
+    }
 }
 
 TEST_F(PlayTest, OwnTimeoutPlaysAutomaticallyAndOthersOnlyHideTheClock)

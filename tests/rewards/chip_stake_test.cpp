@@ -110,6 +110,24 @@ TEST_F(StakeTest, TheStakeButtonSendsOnceAHandAndSavesTheStakePerAccount)
     }
 }
 
+TEST_F(StakeTest, AStakeTheFullRingRefusesChangesNothing)
+{
+    own(5);
+    stake().setText("3");
+    const QString saved = ini("chip1");
+    fillSendRing();
+    f.Img_chip_bt.onClick();
+    EXPECT_TRUE(orders().empty());
+    EXPECT_TRUE(f.Img_chip_bt.Enabled);
+    EXPECT_NE(pic(f.Img_chip_bt), 1654);
+    EXPECT_NE(f.Img_chip_bt.Tag, "2");
+    EXPECT_EQ(ini("chip1"), saved);
+    // With room in the ring the same click goes.
+    f.Img_chip_bt.onClick();
+    EXPECT_EQ(orders(), (Orders{{3, 3, 3}}));
+    EXPECT_FALSE(f.Img_chip_bt.Enabled);
+}
+
 TEST_F(StakeTest, TheStakeBoxKeepsAWholeNumberWithinTheRoomAndTheCigarettes)
 {
     own(200);
@@ -207,6 +225,18 @@ TEST_F(StakeTest, TheHelpPanelFollowsThePointerOverTheDigitsOrStaysFromItsButton
     key = 27;
     f.Pic_chipinfo.onKeyDown(key, 0);
     EXPECT_FALSE(f.Pic_chipinfo.Visible);
+}
+
+// A small table shrinks the strip and its digits' region with it: the last
+// digits end at 2160 twips of the full-size strip, 1687.5 of the small one.
+TEST_F(StakeTest, OnASmallTableTheDigitsRegionShrinksWithTheStrip)
+{
+    c.view.XScale = c.view.YScale = 0.78125;
+    for (auto [x, shown] : {std::pair{1680.0, true}, std::pair{1700.0, false}, std::pair{280.0, true},
+                            std::pair{260.0, false}}) {
+        rewards::Pic_prize_MouseMove(c, x, 200);
+        EXPECT_EQ(bool(f.Pic_chipinfo.Visible), shown) << x;
+    }
 }
 
 TEST_F(StakeTest, FewerCigarettesAfterAHandLowerTheStakeAndSkipTheNextRefresh)

@@ -49,6 +49,20 @@ protected:
         return out;
     }
     void answer(const HttpDownload::Result& r) { ASSERT_TRUE(http.complete(http.lastId(), r)); }
+    // A catalogue of items with these ids and picture names.
+    void readItems(const QList<std::pair<int, QString>>& items)
+    {
+        QByteArray xml = "<root><download res=\"http://127.0.0.1:7/g/\"/><item n=\"" +
+                         QByteArray::number(items.size()) + "\">";
+        for (int i = 0; i < items.size(); ++i)
+            xml += QStringLiteral("<i%1 id=\"%2\" na=\"n%1\" des=\"\" un=\"个\" sid1=\"%3\" qlt=\"1\" "
+                                  "exchange=\"0\" price3=\"1\"/>")
+                       .arg(i + 1)
+                       .arg(items[i].first)
+                       .arg(items[i].second.toHtmlEscaped())
+                       .toUtf8();
+        readCatalogueXml(xml + "</item></root>");
+    }
 };
 
 TEST_F(GoodsDownload, FetchesTheMissingPicturesInCatalogueOrder)
@@ -61,7 +75,8 @@ TEST_F(GoodsDownload, FetchesTheMissingPicturesInCatalogueOrder)
     tick();
     EXPECT_EQ(urls().size(), 1);   // one transfer at a time
     answer(reply(200, yan));
-    EXPECT_EQ(goods.GoodsPicState, 3);
+    EXPECT_EQ(goods.GoodsPicState, rewards::GoodsPicStored);
+    EXPECT_EQ(goods.GoodsPicStoredId, 3);
     QFile stored(resFile("yan.gif"));
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_EQ(stored.readAll(), yan);
@@ -187,6 +202,63 @@ TEST_F(GoodsDownload, TheArrivedIdFindsItsFirstEntryEvenWhenTheFileIsGone)
     EXPECT_FALSE(goods.AllGoods[1].PicLoaded);
     EXPECT_EQ(g().LblNum(1).caption(), "2");   // the page was redrawn
     EXPECT_EQ(pictureOf(g().iPic1(1)), 786);
+}
+
+} // namespace
+} // namespace torvelle::testing
+
+namespace torvelle::testing {
+namespace {
+
+TEST_F(GoodsDownload, APictureNameReachingOutOfTheFolderIsNeitherReadNorFetchedNorWritten)
+{
+    // A picture beside the folder, where "../evil" leads.
+    QFile evil(hall.path() + "/evil.gif");
+    ASSERT_TRUE(evil.open(QIODevice::WriteOnly));
+    evil.write(yan);
+    evil.close();
+    readItems({{3, "../evil"}, {4, "sub/evil"}, {5, "sub\\evil"}, {6, ".."}, {7, "ok"}});
+    EXPECT_EQ(goods.AllGoodsNum, 5);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(goods.AllGoods[std::size_t(i)].na, QStringLiteral("n%1").arg(i));
+        EXPECT_FALSE(goods.AllGoods[std::size_t(i)].PicLoaded) << i;
+    }
+    ASSERT_EQ(goods.GoodsPicJobCount, 1);
+
+    // A name that reached the queue all the same is refused before the write.
+    goods.GoodsPicJobs.push_back({8, "http://127.0.0.1:7/g/x.gif", "../../x", ".gif", 0, 0});
+    goods.GoodsPicJobCount = 2;
+    tick();
+    answer(reply(200, yan));
+    tick();
+    EXPECT_EQ(urls(), (QStringList{"http://127.0.0.1:7/g/ok.gif", "http://127.0.0.1:7/g/x.gif"}));
+    answer(reply(200, card));
+    EXPECT_EQ(goods.GoodsPicState, 0);
+    EXPECT_EQ(resFiles(), QStringList{"ok.gif"});
+    EXPECT_FALSE(QFileInfo::exists(hall.path() + "/x.gif"));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(hall.path()).path() + "/x.gif"));
+    tick();
+    tick();
+    EXPECT_FALSE(g().Timer1.enabled());
+}
+
+TEST_F(GoodsDownload, ZeroAndNegativeIdsKeepTheQueueGoingAndShowTheirPictures)
+{
+    readItems({{-5, "neg"}, {0, "zero"}, {7, "seven"}});
+    c.rewards.MyBag = {{}, {-5, 1, 1}, {0, 1, 1}, {7, 1, 1}};
+    rewards::splitGoodsInfo(c);
+    for (const char* name : {"neg", "zero", "seven"}) {
+        tick();
+        EXPECT_EQ(urls().last(), QStringLiteral("http://127.0.0.1:7/g/%1.gif").arg(name));
+        answer(reply(200, yan));
+    }
+    tick();
+    EXPECT_EQ(urls().size(), 3);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(goods.AllGoods[std::size_t(i)].PicLoaded) << i;
+    EXPECT_EQ(g().iPic1(1).picture().image.pixel(0, 0), qRgb(200, 0, 0));
+    tick();
+    EXPECT_FALSE(g().Timer1.enabled());
 }
 
 } // namespace

@@ -91,6 +91,19 @@ TEST_F(OrderPanel, OutsideAGameThePurchaseGoesOutAtOnce)
     EXPECT_EQ(lastSystemLine(), "您的可用金额不足！");
 }
 
+TEST_F(OrderPanel, APurchaseTheFullRingRefusesLeavesTheGoldShown)
+{
+    qty().setText("2");
+    const QString shown = f.Lb_buy_my.caption();
+    fillSendRing();
+    buy();
+    EXPECT_TRUE(orders().empty());
+    EXPECT_EQ(f.Lb_buy_my.caption(), shown);
+    buy();
+    EXPECT_EQ(orders(), (Orders{{2, 3, 2}}));
+    EXPECT_EQ(f.Lb_buy_my.caption(), "可用金额：150金");
+}
+
 TEST_F(OrderPanel, DuringAGameTheOrderIsHeldAndSentAtTheHandsEnd)
 {
     c.dispatch.HandEnded = True;

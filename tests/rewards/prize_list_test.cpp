@@ -162,6 +162,39 @@ TEST_F(PrizeList, RowsAreDrawnCentredOnTheirColumnsInTheRankingColours)
     EXPECT_EQ(rewards::FormatPrizeItems(c, winner(1)), "");
 }
 
+// On a small table the panel shrinks and so do its columns and rows: nine
+// full rows are drawn inside it, each column clear of the next.
+TEST_F(PrizeList, OnASmallTableNineRowsAndSixColumnsFitThePanel)
+{
+    c.view.XScale = c.view.YScale = 0.78125;
+    rewards::InitPrizeList(c);
+    panel.Visible = true;
+    for (int key = 1; key <= 9; ++key) {
+        PrizeWinner w = winner(key);
+        w.WinText = QStringLiteral("点烟大奖");
+        w.WinnerName = QStringLiteral("玩家名字长");
+        w.WinTime = 0x2916C0;
+        w.WinLong = 1234567;
+        w.WinShort = 88;
+        w.WinItemCount = 1;
+        w.WinItemIds = {0, 3};
+        w.WinItemCounts = {0, 20};
+        add({w});
+    }
+    const auto& texts = panel.drawnTexts();
+    ASSERT_EQ(texts.size(), 54u);
+    const double pxPerUnit = panel.Width / 718;   // the drawing is in the design's units
+    const QRectF inside(0, 0, panel.Width, panel.Height);
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        SCOPED_TRACE(k);
+        const QRectF drawn(texts[k].x, texts[k].y, panel.TextWidth(texts[k].text) * pxPerUnit,
+                           panel.TextHeight(texts[k].text) * pxPerUnit);
+        EXPECT_TRUE(inside.contains(drawn)) << texts[k].text.toStdString();
+        if (k % 6 < 5)
+            EXPECT_LT(drawn.right(), texts[k + 1].x) << texts[k].text.toStdString();
+    }
+}
+
 // The key of each prize list request sent since the last call.
 QList<int32_t> requests(QList<MsgFrame> frames)
 {
@@ -216,6 +249,28 @@ TEST_F(PrizeList, TheFirstOpeningAsksForTheWholeListAndTheAnswerFillsTheOpenPane
     MsgFrame other = bobsWin(true);
     other[16] = 3;   // another sub-type changes nothing
     match::MsgDecode_Match(c, other);
+    EXPECT_EQ(s.PrizeRefresh, False);
+}
+
+TEST_F(PrizeList, ARequestTheFullRingRefusedIsAskedAtTheNextOpening)
+{
+    fillSendRing();
+    m.bt_prizesort.onClick();
+    EXPECT_EQ(queued().size(), 511);
+    EXPECT_TRUE(panel.Visible);
+    m.bt_prizesort.onClick();
+    m.bt_prizesort.onClick();
+    EXPECT_EQ(requests(queued()), QList<int32_t>{0});
+
+    match::MsgDecode_Match(c, bobsWin(true));
+    m.bt_prizesort.onClick();
+    fillSendRing();
+    m.bt_prizesort.onClick();
+    EXPECT_EQ(queued().size(), 511);
+    EXPECT_EQ(s.PrizeRefresh, True);
+    m.bt_prizesort.onClick();
+    m.bt_prizesort.onClick();
+    EXPECT_EQ(requests(queued()), QList<int32_t>{100});
     EXPECT_EQ(s.PrizeRefresh, False);
 }
 

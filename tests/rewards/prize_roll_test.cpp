@@ -16,7 +16,12 @@ class PrizeRoll : public PlayTest {
 protected:
     rewards::RewardsState& r = c.rewards;
 
-    PrizeRoll() { rewards::InitPrizeChipUI(c); }
+    // The millisecond clock starts at clockStart (it may wrap later on).
+    explicit PrizeRoll(uint32_t clockStart = 0)
+    {
+        w.clock().setTickMs(clockStart);
+        rewards::InitPrizeChipUI(c);
+    }
 
     void pool(const QString& text) { feed(wire::EncodeServerNotice({1, text})); }
     void tick()
@@ -57,7 +62,16 @@ TEST_F(PrizeRoll, TheFirstPoolAndAnUnchangedOneAreWrittenAtOnce)
     EXPECT_EQ(f.Lb_prize(11).caption(), QStringLiteral("x"));
 }
 
-TEST_F(PrizeRoll, AChangedPoolRollsInFromTheRight)
+// The same with the clock passing 2^31 or 2^32 ms in the middle of the roll.
+class PrizeRollAnyClock : public PrizeRoll, public ::testing::WithParamInterface<uint32_t> {
+protected:
+    PrizeRollAnyClock() : PrizeRoll(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(ClockStarts, PrizeRollAnyClock,
+                         ::testing::Values(0u, 0x80000000u - 1500, 0u - 1500u, 0x80000000u - 4000, 0u - 4000u));
+
+TEST_P(PrizeRollAnyClock, AChangedPoolRollsInFromTheRight)
 {
     pool(QStringLiteral("12345"));
     tickFor(1000);

@@ -6,8 +6,14 @@
 #include "support/ExpectFaults.h"
 
 #include "chat/ChatWindows.h"
+#include "input/TableKeys.h"
+#include "platform/Faults.h"
+#include "props/PropBridge.h"
 #include "props/PropShows.h"
+#include "rewards/GoodsWindow.h"
 #include "rewards/PropScene.h"
+#include "window/WindowFrame.h"
+#include "wire/ServerMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +75,17 @@ protected:
         for (int i = 0; i < times && f.TimerProp.enabled(); ++i)
             f.TimerProp.fire();
     }
+    // A user record of carol with gold, which the plug-in is told of.
+    void goldRecord()
+    {
+        wire::UserFrame u;
+        u.rawSeat = Carol;
+        u.record.NickName = QStringLiteral("carol");
+        u.record.AccountName = QStringLiteral("carol");
+        u.record.Gold = 500;
+        feed(wire::EncodeUserFrame(u));
+    }
+    bool settlementShown() { return c.conn.SoftTimers[connection::ReadyCountdown].Flag != 0; }
 };
 
 TEST_F(PropBridge, WithoutALibraryOrPermissionNoPluginStarts)
@@ -345,6 +362,87 @@ TEST_F(PropBridge, AnOpeningOfNoTicksEndsOnTheFirst)
     fireProp(1);
     EXPECT_FALSE(c.play.ChestAniOn);
     EXPECT_FALSE(f.TimerProp.enabled());
+}
+
+TEST_F(PropBridge, ThePluginStoppedDuringAFlightEndsTheScene)
+{
+    // The plug-in refuses a user record that arrives while a picture flies:
+    // it stops, and its chest pictures go with it.
+    enum When { Never, ChestFlight, PrizeFlight };
+    for (When when : {Never, ChestFlight, PrizeFlight}) {
+        SCOPED_TRACE(int(when));
+        c.rewards.PropState = 0;
+        c.conn.SoftTimers[connection::ReadyCountdown].Flag = False;
+        prop.userResult = false;
+        startWithChests();
+        prizes({{0, "a"}}, 300);
+        auto stopDuringNextWait = [&] { w.post([&] { goldRecord(); }); };
+        if (when == ChestFlight)
+            stopDuringNextWait();
+        f.ImgProp.onClick(2);
+        fireProp(19);
+        if (when == PrizeFlight)
+            stopDuringNextWait();
+        fireProp(1);
+        EXPECT_EQ(c.rewards.PropState, when == Never ? 2 : -1);
+        EXPECT_EQ(f.ImgProp.exists(2), when == Never);
+        EXPECT_FALSE(c.play.ChestAniOn);
+        EXPECT_FALSE(f.TimerProp.enabled());
+        EXPECT_EQ(prop.callsOf("ShowGif").size(), when == ChestFlight ? 0 : 2);
+        EXPECT_EQ(settlementShown(), when == Never);
+    }
+}
+
+TEST_F(PropBridge, TheOpeningsTimingIsTakenWithinBounds)
+{
+    struct Case { int16_t interval, ticks; int shownInterval, fires; };
+    const Case cases[] = {{100, 20, 100, 20}, {0, 20, 50, 20}, {-7, 3, 50, 3}, {100, 0, 100, 1}, {100, -4, 100, 1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.interval << " ms, " << k.ticks << " ticks");
+        prop.layout.timing = {k.interval, k.ticks};
+        c.rewards.PropState = 0;
+        c.rewards.PropObj.reset();
+        startWithChests();
+        prizes({{0, "a"}}, 300);
+        f.ImgProp.onClick(0);
+        EXPECT_EQ(f.TimerProp.interval(), k.shownInterval);
+        int fires = 0;
+        for (; f.TimerProp.enabled() && fires < 100; ++fires)
+            f.TimerProp.fire();
+        EXPECT_EQ(fires, k.fires);
+        EXPECT_FALSE(c.play.ChestAniOn);
+        EXPECT_EQ(f.LbProp.caption(), QStringLiteral("a300金币"));   // the final line, not a step of the count
+    }
+}
+
+TEST_F(PropBridge, WhatACallIntoThePluginThrowsIsCaughtAndReported)
+{
+    struct Case { QString method; std::function<void()> act; std::function<bool()> wentOn; };
+    const Case cases[] = {
+        {"setbankstate", [&] { rewards::Bank_Click(c); }, [&] { return true; }},
+        {"FixBuffPos", [&] { connection::Form_Resize(c); }, [&] { return true; }},
+        {"SetKeyDown", [&] { int f2 = 113; view::Chat_KeyDown(c, f2, 0); }, [&] { return true; }},
+        {"ShowGif", [&] { prizes({{0, "a"}}); f.ImgProp.onClick(1); }, [&] { return c.play.ChestAniOn != 0; }},
+        {"InitExit", [&] { rewards::ExitPropPlugin(c, 0); }, [&] { return c.rewards.PropState == 0; }},
+    };
+    for (bool foreign : {false, true})
+        for (const Case& k : cases) {
+            SCOPED_TRACE(qPrintable(k.method));
+            c.rewards.PropState = 0;
+            c.play.OwnChestClicked = False;
+            startWithChests();
+            prop.throwIn = {k.method};
+            prop.throwForeign = foreign;
+            {
+                test::ExpectFaults expect(1);
+                EXPECT_NO_THROW(k.act());
+            }
+            EXPECT_TRUE(LastFault().startsWith(QStringLiteral("torvelle.table prop plug-in ") + k.method + ": "))
+                << qPrintable(LastFault());
+            EXPECT_TRUE(prop.methods().contains(k.method));
+            EXPECT_TRUE(k.wentOn());
+            prop.throwIn.clear();
+        }
 }
 
 } // namespace

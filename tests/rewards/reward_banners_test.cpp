@@ -18,19 +18,24 @@ protected:
     rewards::RewardsState& r = c.rewards;
     ui::Form& score = c.boards.Score;
 
-    RewardBanners()
+    // The millisecond clock starts at clockStart (it may wrap later on).
+    explicit RewardBanners(uint32_t clockStart = 0)
     {
+        w.clock().setTickMs(clockStart);
         rewards::InitPrizeChipUI(c);
         rewards::InitJadeTask(c);
         at(10000);
     }
 
-    int64_t now() { return w.clock().tickMs(); }
-    // Ticks of 50 ms up to the clock value t.
+    // Milliseconds since the test began.
+    int64_t now() const { return elapsed_; }
+    // Ticks of 50 ms up to t ms since the test began.
     void at(int64_t t)
     {
-        while (now() < t) {
-            w.advance(std::min<int64_t>(50, t - now()));
+        while (elapsed_ < t) {
+            const int64_t step = std::min<int64_t>(50, t - elapsed_);
+            w.advance(step);
+            elapsed_ += step;
             app::TimerBong_Timer(c);
         }
     }
@@ -38,7 +43,7 @@ protected:
     void scoreDue()
     {
         r.ScoreFormDue = True;
-        r.ScoreDueTime = now();
+        r.ScoreDueTime = TickStamp(w.clock().tickMs());
     }
 
     // The shown digit pictures of the amount banner as (index, cell).
@@ -74,7 +79,21 @@ protected:
         return out;
     }
     bool jadeBannerUp() { return f.APNG_Jadefinish.Visible && f.APNG_JadeKuang.Visible; }
+
+private:
+    int64_t elapsed_ = 0;
 };
+
+// The same with the clock passing 2^31 or 2^32 ms at 12, 13 or 17 seconds
+// into the test, while the banners, the spin or the held board wait.
+class RewardBannersAnyClock : public RewardBanners, public ::testing::WithParamInterface<uint32_t> {
+protected:
+    RewardBannersAnyClock() : RewardBanners(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(ClockStarts, RewardBannersAnyClock,
+                         ::testing::Values(0u, 0x80000000u - 12000, 0u - 12000u, 0x80000000u - 13000,
+                                           0u - 13000u, 0x80000000u - 17000, 0u - 17000u));
 
 TEST_F(RewardBanners, JadeDigitsAreCentredInTheBannersGap)
 {
@@ -100,7 +119,7 @@ TEST_F(RewardBanners, JadeDigitsAreCentredInTheBannersGap)
     }
 }
 
-TEST_F(RewardBanners, JadeThenAmountThenTheHeldBoard)
+TEST_P(RewardBannersAnyClock, JadeThenAmountThenTheHeldBoard)
 {
     scoreDue();
     at(10100);
@@ -177,7 +196,7 @@ TEST_F(RewardBanners, ASecondRewardRebuildsTheJadeAndCountsAnew)
     EXPECT_FALSE(jadeBannerUp());
 }
 
-TEST_F(RewardBanners, ContinueDuringTheSpinShowsTheAmountAtOnce)
+TEST_P(RewardBannersAnyClock, ContinueDuringTheSpinShowsTheAmountAtOnce)
 {
     scoreDue();
     reward("x;1500;y;0");

@@ -35,7 +35,7 @@ protected:
     void dueNow()
     {
         r.ScoreFormDue = True;
-        r.ScoreDueTime = w.clock().tickMs();
+        r.ScoreDueTime = TickStamp(w.clock().tickMs());
     }
     // Jade count text on as many digit pictures as it has characters, up.
     void jadeUp(const QString& count, int pictures)

@@ -41,10 +41,16 @@ protected:
     // window, as start-up does.
     void readCatalogue(const QString& picBase = QStringLiteral("http://127.0.0.1:1/g/"))
     {
+        readCatalogueXml(GoodsCatalogXml(picBase));
+    }
+
+    // The same with a catalogue of the test's own.
+    void readCatalogueXml(const QByteArray& xml)
+    {
         QDir().mkpath(hall.path() + "/site3");
         QFile file(hall.path() + "/site3/iteminfo.xml");
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(GoodsCatalogXml(picBase));
+        file.write(xml);
         file.close();
         rewards::InitGoodsPicPaths(goods, hall.path(), 3);
         ASSERT_TRUE(rewards::GetAllGoods(goods, 3));

@@ -12,14 +12,19 @@ long accounted = 0;   // faults of the running test declared by ExpectFaults
 } // namespace
 
 ExpectFaults::ExpectFaults(long count)
-    : count_(count), start_(ContainedFaults())
+    : ExpectFaults([count] { return count; })
+{
+}
+
+ExpectFaults::ExpectFaults(std::function<long()> countAtEnd)
+    : count_(std::move(countAtEnd)), start_(ContainedFaults())
 {
 }
 
 ExpectFaults::~ExpectFaults()
 {
     const long seen = ContainedFaults() - start_;
-    EXPECT_EQ(seen, count_) << "contained faults; the latest: " << LastFault().toStdString();
+    EXPECT_EQ(seen, count_()) << "contained faults; the latest: " << LastFault().toStdString();
     accounted += seen;
 }
 

@@ -4,19 +4,25 @@
 // declare. A test whose behaviour is the containment itself declares it:
 //
 //     ExpectFaults expect(1);   // exactly one fault until the end of scope
+//
+// Where the count is known only at the end (a part that fails at random
+// counts its own failures), it is asked for then.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace torvelle::test {
 
 class ExpectFaults {
 public:
     explicit ExpectFaults(long count);
+    explicit ExpectFaults(std::function<long()> countAtEnd);
     ~ExpectFaults();
     ExpectFaults(const ExpectFaults&) = delete;
     ExpectFaults& operator=(const ExpectFaults&) = delete;
 
 private:
-    long count_;
+    std::function<long()> count_;
     long start_;
 };
 

@@ -38,21 +38,30 @@ void OneShotServer::answer(QTcpSocket* s)
         break;
     case Mode::Silent:
         break;
-    case Mode::Slow: {
-        auto* timer = new QTimer(s);
-        auto sent = std::make_shared<qsizetype>(0);
-        QObject::connect(timer, &QTimer::timeout, s, [this, s, timer, sent] {
-            s->write(reply_.mid(*sent, 64));
-            *sent += 64;
-            if (*sent >= reply_.size()) {
-                timer->stop();
-                s->disconnectFromHost();
-            }
-        });
-        timer->start(20);
+    case Mode::Slow:
+        sendInPieces(s, 0, 64);
+        break;
+    case Mode::Trickle:
+        sendInPieces(s, reply_.indexOf("\r\n\r\n") + 4, 1);
         break;
     }
-    }
+}
+
+// The first `head` bytes at once, then the rest `piece` bytes every 20 ms.
+void OneShotServer::sendInPieces(QTcpSocket* s, qsizetype head, qsizetype piece)
+{
+    s->write(reply_.left(head));
+    auto* timer = new QTimer(s);
+    auto sent = std::make_shared<qsizetype>(head);
+    QObject::connect(timer, &QTimer::timeout, s, [this, s, timer, sent, piece] {
+        s->write(reply_.mid(*sent, piece));
+        *sent += piece;
+        if (*sent >= reply_.size()) {
+            timer->stop();
+            s->disconnectFromHost();
+        }
+    });
+    timer->start(20);
 }
 
 QByteArray OneShotServer::Reply(const QByteArray& body, const char* status)

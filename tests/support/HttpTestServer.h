@@ -1,6 +1,7 @@
 #pragma once
 // A loopback HTTP server for the downloader's tests: every connection gets
-// the same reply, sent whole, in slow pieces, cut short, or never; or the
+// the same reply, sent whole, in slow pieces, a byte at a time, cut short,
+// or never; or the
 // connection is closed at once.
 #include <QByteArray>
 #include <QString>
@@ -13,6 +14,7 @@ public:
     enum class Mode {
         Whole,      // the reply, then the connection closed
         Slow,       // the reply in pieces of 64 bytes, 20 ms apart
+        Trickle,    // the head, then the body a byte every 20 ms
         CutShort,   // the first half of the reply, then closed
         Silent,     // nothing, the connection kept open
         Closed,     // the connection closed without a reply
@@ -30,6 +32,7 @@ public:
 
 private:
     void answer(class QTcpSocket* s);
+    void sendInPieces(QTcpSocket* s, qsizetype head, qsizetype piece);
 
     QTcpServer server_;
     QByteArray reply_;

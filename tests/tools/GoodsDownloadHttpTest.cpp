@@ -104,7 +104,8 @@ TEST(GoodsDownloadHttp, AGoodPictureIsStoredWhole)
         s.writeFile(s.served.path() + "/yan.gif", bytes);
         s.web.setFault("/g/yan.gif", f);
         s.fetchFirst();
-        EXPECT_EQ(s.c.rewards.Goods.GoodsPicState, 3);
+        EXPECT_EQ(s.c.rewards.Goods.GoodsPicState, rewards::GoodsPicStored);
+        EXPECT_EQ(s.c.rewards.Goods.GoodsPicStoredId, 3);
         EXPECT_EQ(s.res(), QStringList{"yan.gif"});
     }
 }

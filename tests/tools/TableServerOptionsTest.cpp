@@ -1,9 +1,14 @@
 // The stand-in server's options for the table's effects: the page address
 // in the login reply, the 3-2-1 before each hand, the turned-up wall tile
 // after a win, the seat change at the end of a hand, and the pages served.
+#include "AdPages.h"
+#include "AdPictures.h"
 #include "AdServer.h"
 #include "Robot.h"
 #include "TableGame.h"
+
+#include "ui/PagePicture.h"
+#include "ui/PageText.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +127,38 @@ TEST(AdPages, KnownPathsAndTheRest)
         EXPECT_EQ(r.status, status) << path.toStdString();
         EXPECT_TRUE(r.page.contains("<title>")) << path.toStdString();
     }
+}
+
+TEST(AdPages, SmallRealPagesInTheirCharacterSetsWithTheTurningCoin)
+{
+    const struct {
+        QByteArray path;
+        QByteArray charset;
+        unsigned ground;
+        QString text;
+    } cases[] = {
+        {"/ad/table", "utf-8", TableAdGround, QStringLiteral("牌桌广告")},
+        {"/ad/table.gamead", "utf-8", SeatChangeGround, QStringLiteral("随机换座中")},
+        {"/ad/pellanmj.php", "gbk", BannerGround, QStringLiteral("新春大赛 天天送翡翠")},
+        {"/ad/adormel.php?cat=kktorv", "gbk", BannerGround, QStringLiteral("小屏横幅 天天送翡翠")},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.path.toStdString());
+        const AdServer::Reply r = AdServer::replyFor(k.path);
+        const QString headers = QStringLiteral("Content-Type: ") + QString::fromLatin1(r.type) + "\r\n";
+        EXPECT_EQ(torvelle::ui::PageCharset(headers, r.page), k.charset);
+        const QString page = torvelle::ui::DecodePage(headers, r.page);
+        EXPECT_TRUE(page.contains(k.text));
+        EXPECT_TRUE(page.contains(QStringLiteral("bgcolor=\"#%1\"").arg(k.ground, 6, 16, QLatin1Char('0'))));
+        EXPECT_TRUE(page.contains(QLatin1String("<img src=\"/ad/coin.gif\"")));
+    }
+    const AdServer::Reply coin = AdServer::replyFor("/ad/coin.gif");
+    EXPECT_EQ(coin.type, "image/gif");
+    const torvelle::ui::PagePicture turning = torvelle::ui::DecodePagePicture(coin.page);
+    ASSERT_EQ(turning.frames.size(), 4u);
+    EXPECT_EQ(turning.frames[0].size(), QSize(picgen::AdCoinSide, picgen::AdCoinSide));
+    EXPECT_EQ(turning.frames[0].pixel(picgen::AdCoinSide / 2, picgen::AdCoinSide * 3 / 4), 0xFF000000 | picgen::AdCoinGold);
+    EXPECT_EQ(turning.delaysMs, (std::vector<int>{150, 150, 150, 150}));
 }
 
 } // namespace

@@ -176,7 +176,7 @@ TEST_F(ButtonBar, ReadyButtonResetsTheTableOnceAndShowsTheDueBoardFirst)
     c.dispatch.TableReset = False;
     c.play.NoChipAsk = False;
     c.rewards.ScoreFormDue = True;
-    c.rewards.ScoreDueTime = w.clock().tickMs();
+    c.rewards.ScoreDueTime = TickStamp(w.clock().tickMs());
     c.rewards.MyBag = {{}, {3, 5, 0}};
     giveOwnHand({0x11, 0x12});
     click(2);

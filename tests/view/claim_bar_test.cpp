@@ -2,6 +2,8 @@
 // claim frames, the bar closed, the prompt consumed.
 #include "input_fixture.h"
 
+#include "input/HoverReset.h"
+
 namespace torvelle::testing {
 namespace {
 
@@ -75,6 +77,39 @@ TEST_F(ClaimBar, PassKeepsTheClockOnlyOnTheOwnTurn)
     clickOn(f.Operation(5));
     EXPECT_TRUE(c.conn.SoftTimers[connection::TurnCountdown].Flag);
     EXPECT_EQ(sentFrames().size(), 2);
+}
+
+// The pointer-over face follows the pointer: on an offered button while it is
+// there, off when it goes to another button or the table, and again on a
+// later prompt after the bar was closed with a face shown.
+TEST_F(ClaimBar, TheHoverFaceShowsOnlyWhileThePointerIsOverAnOfferedButton)
+{
+    const auto face = [&](int k) {
+        const int id = f.Operation(k).picture().resourceId;
+        for (int e = 3 * k; e <= 3 * k + 2; ++e)
+            if (c.view.Ids.OperationResId[std::size_t(e)].toInt() == id)
+                return e - 3 * k;   // 0 greyed, 1 offered, 2 pointer over
+        return -1;
+    };
+    const auto moveOver = [&](ui::Control& k) {
+        const QPointF o = ui::pixelOrigin(k) - ui::pixelOrigin(f.Pic1);
+        EXPECT_EQ(ui::mouseMove(f.Pic1, o.x() + k.Width / 2, o.y() + k.Height / 2).control, &k);
+    };
+    view::WireHoverReset(c);
+    claimHand();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ownPrompt(action::Pong | action::Win | action::Pass);
+        moveOver(f.Operation(1));
+        EXPECT_EQ(std::make_pair(face(1), face(4)), std::make_pair(2, 1));
+        moveOver(f.Operation(4));
+        EXPECT_EQ(std::make_pair(face(1), face(4)), std::make_pair(1, 2));
+        EXPECT_EQ(ui::mouseMove(f.Pic1, 3, 300).control, nullptr);
+        EXPECT_EQ(std::make_pair(face(1), face(4)), std::make_pair(1, 1));
+        moveOver(f.Operation(4));
+        clickOn(f.Operation(5));   // passed while the face shows
+        EXPECT_EQ(face(4), 0);
+    }
 }
 
 TEST_F(ClaimBar, ButtonNotOfferedDoesNothing)

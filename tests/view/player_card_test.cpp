@@ -58,18 +58,22 @@ TEST_F(PlayerCard, ShowsTheSeatsFactsBesideItsSeat)
     }
 }
 
-TEST_F(PlayerCard, SmallScreenCardIsScaledAndTheOwnCardHigher)
+// On a small screen the card keeps its full size, so every fact on its
+// picture shows; beside each seat it lies wholly on the 800 x 600 table.
+TEST_F(PlayerCard, SmallScreenCardKeepsItsFullSizeAndFitsBesideEverySeat)
 {
     c.view.XScale = c.view.YScale = 0.78125;
     f.Pic1.Move(0, 0, 12000, 9000);
-    c.dispatch.Users[0].NickName = QStringLiteral("阿明");
-    view::Tou_MouseMove(c, 0);
-    EXPECT_DOUBLE_EQ(card().Width, 2789.0625);
-    EXPECT_DOUBLE_EQ(card().Height, 3996.09375);
-    EXPECT_DOUBLE_EQ(card().Top, 2700);
-    c.Information->Hide();
-    view::Tou_MouseMove(c, 2);
-    EXPECT_DOUBLE_EQ(card().Left, 8000);
+    const double lefts[] = {0, 0, 8000}, tops[] = {2700, 990, 990};
+    for (int seat = 0; seat < 3; ++seat) {
+        SCOPED_TRACE(seat);
+        c.dispatch.Users[std::size_t(seat)].NickName = QStringLiteral("阿明");
+        view::Tou_MouseMove(c, seat);
+        const QRectF at(card().Left, card().Top, card().Width, card().Height);
+        EXPECT_EQ(at, QRectF(lefts[seat], tops[seat], 3570, 5115));
+        EXPECT_TRUE(QRectF(0, 0, 12000, 9000).contains(at));
+        c.Information->Hide();
+    }
 }
 
 TEST_F(PlayerCard, SexAndMembershipTitles)

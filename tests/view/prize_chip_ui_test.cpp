@@ -83,7 +83,8 @@ TEST(PrizeChipUi, ThePrizeWinnersPanelIsPlacedScaledWithItsBackgroundAndTheLists
         const ui::PictureBox& panel = f.Pic_prizesort;
         EXPECT_EQ(QRectF(panel.Left, panel.Top, panel.Width, panel.Height), QRectF(s(150), s(200), s(718), s(293)));
         EXPECT_FALSE(panel.Visible);
-        EXPECT_EQ(panel.Picture->image.size(), QSize(718, 293));   // the generated background
+        // The generated background, shrunk with the panel on a small table.
+        EXPECT_EQ(panel.Picture->image.size(), QSize(qRound(718 * scale), qRound(293 * scale)));
         auto& list = t.c.rewards.PrizeList;
         EXPECT_EQ(list.PrizeFirstOpen, True);
         list.PrizeFirstOpen = False;

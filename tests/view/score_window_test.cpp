@@ -44,14 +44,22 @@ TEST_F(ScoreWindow, DesignPlacesAtScaleOne)
     EXPECT_FALSE(s.State.exists(3));
 }
 
-TEST_F(ScoreWindow, SmallScreenShrinksOnlyTheWindow)
+// The controls keep their design places on a small screen, so the window
+// keeps its design size there too: every control, the close buttons and the
+// totals among them, lies inside it, and it fits an 800 x 600 screen.
+TEST_F(ScoreWindow, SmallScreenKeepsTheWholeSheetInsideTheWindow)
 {
     s.Unload();
     c.view.XScale = c.view.YScale = 0.78125;
     play::ShowScoreWindow(c);
-    EXPECT_DOUBLE_EQ(s.Width, 7545 * 0.78125);
-    EXPECT_DOUBLE_EQ(s.Height, 8130 * 0.78125);
+    EXPECT_EQ(s.Width, 7545);
+    EXPECT_EQ(s.Height, 8130);
     EXPECT_EQ(s.Image1(1).Left, 472);
+    const QRectF inside(0, 0, s.Width / 15, s.Height / 15);
+    for (const ui::Control* k : s.controls())
+        EXPECT_TRUE(inside.contains(place(*k))) << k->name().toStdString() << " " << k->index();
+    EXPECT_LE(inside.width(), 800);
+    EXPECT_LE(inside.height(), 600);
 }
 
 TEST_F(ScoreWindow, ButtonsShowTheirHoverFaceAndHide)

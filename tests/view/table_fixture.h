@@ -3,6 +3,7 @@
 #include "fake/FakeWorld.h"
 #include "props/TablePanels.h"
 #include "client/Client.h"
+#include "view/DesignPictures.h"
 #include "view/TableControls.h"
 #include "support/TestPaths.h"
 
@@ -35,8 +36,10 @@ inline void loadGeneratedPictures(fake::FakePictureStore& store)
 struct LaidOutTable {
     explicit LaidOutTable(double scale, bool pictures = true)
     {
-        if (pictures)
+        if (pictures) {
             loadGeneratedPictures(w.pictures());
+            view::PutDesignPictures(w.pictures(), c.view.MainForm);
+        }
         c.view.XScale = c.view.YScale = scale;
         view::InitResIds(c.view.Ids, scale);
         view::InitSeatControls(c);

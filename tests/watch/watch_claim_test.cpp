@@ -91,17 +91,23 @@ TEST_F(WatchClaim, PongsOfTheSideSeats)
     claim(Carol, 8, {0x27, 0x27, 0x27});
     EXPECT_EQ(bob.RiverLeft, 314);
     EXPECT_EQ(bob.RiverTop, 285);
+    // The right seat's meld climbs the right side as a player there sees it,
+    // each tile behind the one below.
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(slot(2, 2 + k).Mark, SlotPong);
         EXPECT_EQ(slot(2, 2 + k).Tile, 0x27);
         const int i = slot(2, 2 + k).Img;
-        EXPECT_EQ(QRectF(img(i).Left, img(i).Top, img(i).Width, img(i).Height), QRectF(874 - 34 * k, 560, 34, 40));
-        EXPECT_EQ(pictureOf(i), 87);
+        EXPECT_EQ(QRectF(img(i).Left, img(i).Top, img(i).Width, img(i).Height), QRectF(922 - 5 * k, 524 - 18 * k, 45, 35));
+        EXPECT_EQ(pictureOf(i), TileEntry(0x27, 3));
     }
+    EXPECT_GT(zOf(slot(2, 2).Img), zOf(slot(2, 3).Img));
+    EXPECT_GT(zOf(slot(2, 3).Img), zOf(slot(2, 4).Img));
     EXPECT_EQ(slot(2, 4).Img, 60);
     EXPECT_EQ(slot(2, 17), sixth);
-    EXPECT_EQ(img(sixth.Img).Left, 330);
+    // The tile moved behind the hand stands apart from the one before it
+    // (image 12, which the test stood at 1062, 560).
+    EXPECT_EQ(at(sixth.Img), QPointF(1057, 560 - 1.3 * 45 / 2));
     EXPECT_EQ(carol.sum, 11);
     EXPECT_EQ(carol.HandStart, 7);
     EXPECT_EQ(carol.MeldEnd, 7);
@@ -142,15 +148,17 @@ TEST_F(WatchClaim, ConcealedKongsLieFaceDownButTheWatchedSeatsFourth)
         give(r, 14, 20 * r, 0x29);
         claim(bit, 32, {0x29, 0x29, 0x29});
         for (int k = 0; k < 3; ++k)
-            EXPECT_EQ(pictureOf(slot(r, 2 + k).Img), 36 * r + 8);
-        EXPECT_EQ(pictureOf(t.LastDiscardImg), 36 * r + 8);
+            EXPECT_EQ(pictureOf(slot(r, 2 + k).Img), FaceDownEntry(SeatView(r)));
+        EXPECT_EQ(pictureOf(t.LastDiscardImg), FaceDownEntry(SeatView(r)));
     }
+    // The right seat's fourth tile lies over the middle one, 18 pixels up.
+    EXPECT_EQ(at(t.LastDiscardImg), QPointF(917, 506 - 18));
 }
 
 TEST_F(WatchClaim, AddedKongJoinsItsPong)
 {
     struct Case { uint8_t bit; int r; QPointF place; };
-    const Case cases[] = {{Carol, 2, {840, 542}}, {Bob, 1, {148, 229}}};
+    const Case cases[] = {{Carol, 2, {917, 506 - 17}}, {Bob, 1, {148, 229}}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.r);
         give(k.r, 4, 20 * k.r);
@@ -159,13 +167,13 @@ TEST_F(WatchClaim, AddedKongJoinsItsPong)
         const int last = slot(k.r, seat(k.r).HandStart + seat(k.r).sum - 1).Img;
         claim(k.bit, 64, {0, 0, 0x27});
         EXPECT_EQ(at(last), k.place);
-        EXPECT_EQ(pictureOf(last), 36 * k.r + 9 + 6);
+        EXPECT_EQ(pictureOf(last), TileEntry(0x27, SeatView(k.r)));
         EXPECT_EQ(seat(k.r).sum, 1);
     }
     give(2, 2, 50);
     img(51).Move(700, 500, 36, 50);
     claim(Carol, 64, {0, 0, 0x33});   // no pong of it: resized where it stands
-    EXPECT_EQ(QRectF(img(51).Left, img(51).Top, img(51).Width, img(51).Height), QRectF(700, 500, 34, 40));
+    EXPECT_EQ(QRectF(img(51).Left, img(51).Top, img(51).Width, img(51).Height), QRectF(700, 500, 45, 35));
     EXPECT_TRUE(inFront(51));
     EXPECT_EQ(carol.sum, 1);
 }
@@ -183,7 +191,7 @@ TEST_F(WatchClaim, RedDragonsAreSetAside)
 
     give(2, 5, 40);
     claim(Carol, 64, {0, 0, 0x15});
-    EXPECT_EQ(at(44), QPointF(942, 560));
+    EXPECT_EQ(at(44), QPointF(932, 560));   // below its meld column
     EXPECT_EQ(t.SeatImgs[2][0], 0);
     EXPECT_EQ(carol.RedAsideCount, 1);
 

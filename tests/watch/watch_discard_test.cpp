@@ -34,6 +34,8 @@ TEST_F(WatchDiscard, EveryStepOfALeftSeatDiscard)
     EXPECT_EQ(t.TileH[1], 35);
 }
 
+// The right seat's river climbs the right side in columns of six, as a
+// player at the table sees it.
 TEST_F(WatchDiscard, RiversRunEightTilesToARowThenStartTheNext)
 {
     c.dispatch.Snap.TableSnapDone = False;
@@ -41,7 +43,7 @@ TEST_F(WatchDiscard, RiversRunEightTilesToARowThenStartTheNext)
     const Case cases[] = {
         {Bob, 1, {279, 411, 48, 35}, {357, 285, 48, 35}},
         {Alice, 0, {644, 443, 36, 50}, {392, 411, 36, 50}},
-        {Carol, 2, {478, 380, 30, 36}, {688, 402, 30, 36}},
+        {Carol, 2, {640, 362, 48, 35}, {635, 344, 48, 35}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.r);
@@ -65,7 +67,7 @@ TEST_F(WatchDiscard, EnlargementFollowsTheSnapshot)
     struct Case { uint8_t bit; int r; bool snapshot; std::vector<Shot> shots; };
     const Case cases[] = {
         {Alice, 0, true, {{490.4, 354, 43.2, 60, false}}},
-        {Carol, 2, true, {{494, 362.4, 36, 43.2, true}}},
+        {Carol, 2, true, {{483.2, 363, 57.6, 42, true}}},
         {Carol, 2, false, {}},
     };
     for (const Case& k : cases) {
@@ -133,6 +135,25 @@ TEST_F(WatchDiscard, WatchedHandGivesItsLastImageUnlessOpen)
     receive({.type = 2, .seat = Alice, .w = {0, 0, 0, 0x49}});
     EXPECT_EQ(t.LastDiscardImg, 12);   // not held: the last one
     EXPECT_EQ(me.sum, 12);
+}
+
+TEST_F(WatchDiscard, ASlotWithNoImageIsSkippedAndTheCountStillDrops)
+{
+    give(1, 3, 20);
+    bob.Hand[static_cast<std::size_t>(bob.HandStart + 2)].Img = -1;
+    t.LastDiscardImg = 5;
+    const PlayerState before = bob;
+    receive({.type = 2, .seat = Bob, .w = {0, 0, 0, 0x45}});
+    EXPECT_EQ(bob.sum, 2);
+    EXPECT_EQ(t.LastDiscardImg, 5);
+    EXPECT_EQ(bob.RiverLeft, before.RiverLeft);
+    EXPECT_EQ(bob.RiverTop, before.RiverTop);
+    EXPECT_EQ(voiceClips(), QStringList{voice + "v27101385.wav"});
+    // The next discard gives up the tile below it.
+    receive({.type = 2, .seat = Bob, .w = {0, 0, 0, 0x45}});
+    EXPECT_EQ(bob.sum, 1);
+    EXPECT_EQ(t.LastDiscardImg, 21);
+    EXPECT_EQ(pictureOf(21), 58);
 }
 
 TEST_F(WatchDiscard, NoSeatOrNoTileLaysNothing)

@@ -51,8 +51,11 @@ TEST_F(WatchDraw, DrawReadsTheTileOfWordThreeAlone)
     receive({.type = 5, .seat = Carol, .w = {0x55, 0x66, 0x77, 0x27}});
     EXPECT_EQ(carol.sum, 14);
     EXPECT_EQ(slot(2, 17).Img, 20);
-    EXPECT_EQ(QRectF(img(20).Left, img(20).Top, img(20).Width, img(20).Height), QRectF(330, 560, 36, 50));
-    EXPECT_EQ(pictureOf(20), 79);
+    // The right seat's column climbs the right side; the fourteenth tile
+    // stands 10 pixels apart, seen from that side as a player there sees it.
+    EXPECT_EQ(QRectF(img(20).Left, img(20).Top, img(20).Width, img(20).Height), QRectF(942 - 5 * 18, 560 - 17.5 * 18 - 10, 35, 66));
+    EXPECT_EQ(pictureOf(20), StandingBackEntry(3));
+    EXPECT_TRUE(atBack(20));
 
     receive({.type = 5, .seat = Alice, .w = {0x11, 0x11, 0x11, 0x127}});
     EXPECT_EQ(slot(0, 4).Tile, 0x27);

@@ -7,6 +7,7 @@
 #include "connection/Receiver.h"
 #include "dispatch/Dispatcher.h"
 #include "qt/QtEventLoop.h"
+#include "qt/QtHttpDownload.h"
 #include "support/TestOutput.h"
 #include "ui/Input.h"
 #include "view/table_fixture.h"
@@ -46,13 +47,19 @@ inline const QString g_noXServer = test::chooseX11Platform();
 
 class RealTable : public ::testing::Test {
 protected:
+    // webOnLoopback: the client fetches with the program's own downloader
+    // (from servers the test runs on loopback), not the test world's.
+    explicit RealTable(bool webOnLoopback = false)
+        : ownHttp_(webOnLoopback ? std::make_unique<QtHttpDownload>() : nullptr)
+    {
+    }
+
     // Starts the client with its table window on the X server; skips the
     // test without one.
     void SetUp() override
     {
-        if (const QString why = test::whyNoRealWindow(g_noXServer); !why.isEmpty())
-            GTEST_SKIP() << why.toStdString();
-        const QSize screen = QGuiApplication::primaryScreen()->size();
+        TORVELLE_NEED_REAL_WINDOW(g_noXServer);
+        const QSize screen = screenSize();
         w.screen().setSize(screen.width(), screen.height());
         w.hall().setPresent(QStringLiteral("Vemba山庄"));
         writeCatalogue();
@@ -66,6 +73,10 @@ protected:
         table = shown(c.view.MainForm);
         ASSERT_NE(table, nullptr) << "the table window shows";
     }
+
+    // The screen the client is told it has: the X server's, unless a test
+    // plays on a smaller one in its top-left corner.
+    virtual QSize screenSize() const { return QGuiApplication::primaryScreen()->size(); }
 
     // The player at bit 2 between bob (bit 1) and carol (bit 4).
     void seat()
@@ -136,8 +147,10 @@ protected:
     // program finds them beside it.
     const bool picturesLoaded = (test::loadGeneratedPictures(w.pictures()), true);
     RealWindowLoop loop{w.loop()};
+    std::unique_ptr<QtHttpDownload> ownHttp_;
     Platform platform{w.clock(), w.timers(), loop, w.random(), w.socket(), w.boxes(), w.process(),
-                      w.screen(), w.sound(), w.pictures(), w.browser(), w.http(), w.plugins(), w.hall()};
+                      w.screen(), w.sound(), w.pictures(), w.browser(),
+                      ownHttp_ ? static_cast<HttpDownload&>(*ownHttp_) : w.http(), w.plugins(), w.hall()};
     widgets::Desktop desktop;
     Client c{platform};
     widgets::FormView* table = nullptr;

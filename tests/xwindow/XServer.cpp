@@ -44,6 +44,11 @@ QString whyNoRealWindow(const QString& chosen)
     return {};
 }
 
+bool xServerStarted()
+{
+    return !qEnvironmentVariableIsEmpty("TORVELLE_X_SERVER_STARTED");
+}
+
 QImage grabXWindow(quint32 window, QString* error)
 {
     Connection x;
@@ -81,6 +86,39 @@ QImage grabXWindow(quint32 window, QString* error)
             line[i] |= 0xFF000000u;
     }
     return out;
+}
+
+WindowManagement windowManagement(quint32 window)
+{
+    WindowManagement out;
+    Connection x;
+    if (!x.ok())
+        return out;
+    Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(x.c, xcb_get_window_attributes(x.c, window), nullptr), &std::free);
+    if (attributes)
+        out.overrideRedirect = attributes->override_redirect;
+    Reply<xcb_get_property_reply_t> hints(
+        xcb_get_property_reply(x.c, xcb_get_property(x.c, 0, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, 9),
+                               nullptr),
+        &std::free);
+    constexpr uint32_t InputHint = 1;   // flags bit: the input field is set
+    if (hints && xcb_get_property_value_length(hints.get()) >= 8) {
+        const auto* fields = static_cast<const uint32_t*>(xcb_get_property_value(hints.get()));
+        if (fields[0] & InputHint)
+            out.takesInput = fields[1] != 0;
+    }
+    return out;
+}
+
+quint32 inputFocus()
+{
+    Connection x;
+    if (!x.ok())
+        return 0;
+    Reply<xcb_get_input_focus_reply_t> focus(xcb_get_input_focus_reply(x.c, xcb_get_input_focus(x.c), nullptr),
+                                             &std::free);
+    return focus ? focus->focus : 0;
 }
 
 } // namespace torvelle::test

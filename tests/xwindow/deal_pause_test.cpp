@@ -74,8 +74,7 @@ class DealPause : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (const QString why = test::whyNoRealWindow(g_noXServer); !why.isEmpty())
-            GTEST_SKIP() << why.toStdString();
+        TORVELLE_NEED_REAL_WINDOW(g_noXServer);
         layOutTable();
         c.view.MainForm.Show();
         desktop.syncViews();

@@ -1,6 +1,8 @@
 // The quit confirmation and the table-ended notice in real windows on an X
 // server: where they stand, what they show and what their buttons do.
 #include "play/Countdowns.h"
+#include "ui/WrappedText.h"
+#include "window/WindowFrame.h"
 #include "wire/ServerMessages.h"
 #include "xwindow/RealTable.h"
 
@@ -124,6 +126,49 @@ TEST_F(ExitWindows, TheTableEndedNoticeShowsItsTextAndButtonsOverTheTable)
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(c.view.MainForm.WindowState, ui::StateMinimized);
     EXPECT_EQ(w.socket().state(), Socket::Closed);
+}
+
+// The longest notice a server sends, 100 Chinese characters, shows whole.
+TEST_F(ExitWindows, TheLongestNoticeShowsWhole)
+{
+    QString text;
+    while (text.size() < 99)
+        text += QStringLiteral("本桌游戏已经结束，");
+    text = text.left(99) + QStringLiteral("！");
+    receive(wire::EncodeExitNotice({text}));
+    widgets::FormView* dialog = shown(c.frmOtherExit);
+    ASSERT_NE(dialog, nullptr);
+    const ui::Label& l = c.frmOtherExit.Label1;
+    ASSERT_EQ(l.caption(), text);
+    const QSizeF used = ui::wrappedTextSize(l, text, l.Width / 15);
+    EXPECT_LE(used.height(), l.Height / 15);
+    EXPECT_LE(l.Top / 15 + used.height(), c.frmOtherExit.imgOK.Top / 15) << "the text ends above the buttons";
+    saveScreen(QStringLiteral("other-exit-window-long.png"));
+}
+
+// A close from the desktop (the window's close button, Alt+F4) runs the
+// table window's unload once, which ends the program; the window does not
+// come back while another window of the program stays open.
+TEST_F(ExitWindows, ClosingTheTableWindowFromTheDesktopRunsItsUnloadOnce)
+{
+    int unloads = 0;
+    c.view.MainForm.onUnload = [&](int&) {
+        ++unloads;
+        try {
+            connection::Form_Unload(c);
+        } catch (const fake::ProgramEnded&) {
+        }
+    };
+    c.boards.Hero.Show(0, &c.view.MainForm);
+    ASSERT_NE(shown(c.boards.Hero), nullptr);
+    EXPECT_FALSE(table->close()) << "the model decides";
+    EXPECT_EQ(unloads, 1);
+    EXPECT_EQ(w.process().ends(), 1);
+    EXPECT_FALSE(c.view.MainForm.isLoaded());
+    desktop.paintNow();
+    QTest::qWait(50);
+    desktop.paintNow();
+    EXPECT_FALSE(table->isVisible());
 }
 
 } // namespace

@@ -34,9 +34,7 @@ TEST(ShapedBubble, TheTableShowsThroughTheCutAwayCorner)
 {
     // The platform is chosen once for the whole program, before the
     // application is made.
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs a real X server (" << g_noXServer.toStdString()
-                     << "); the test command (scripts/test.sh) starts Xvfb for it";
+    TORVELLE_NEED_REAL_WINDOW(g_noXServer);
     widgets::Desktop desktop;
     ui::Form table(QStringLiteral("MainForm"));
     table.Move(0, 0, 200 * 15, 120 * 15);

@@ -154,6 +154,14 @@ void addDesign(std::vector<PictureSpec>& t, const char* name, QSize size, const 
     t.push_back({0, QString::fromLatin1(name), Kind::Background, size, QString::fromUtf8(caption), arg, draw});
 }
 
+// The quick-phrase window's own backgrounds, one for each of its sizes
+// (4755 x 2550 and 4800 x 2730 twips); its tabs stand where a title would.
+void addPhraseWindowPictures(std::vector<PictureSpec>& t)
+{
+    addDesign(t, "huifu", {317, 170}, "", 0, windowFace);
+    addDesign(t, "huifu-small", {320, 182}, "", 0, windowFace);
+}
+
 } // namespace
 
 void addChatPictures(std::vector<PictureSpec>& t)
@@ -184,6 +192,7 @@ void addChatDesignPictures(std::vector<PictureSpec>& t)
     addDesign(t, "talk", {317, 170}, "聊天", 0, windowFace);
     addDesign(t, "talk-small", {248, 134}, "聊天", 0, windowFace);
     addDesign(t, "biaoqing", {349, 215}, "", 0, windowFace);
+    addPhraseWindowPictures(t);
 }
 
 } // namespace picgen

@@ -79,7 +79,23 @@ uint8_t nearestEntry(QRgb px, const Palette& palette)
 
 } // namespace
 
-QByteArray still(const QImage& picture, const Palette& palette)
+namespace {
+
+// The header, the logical screen of that size and the global colour table.
+void putScreen(QByteArray& b, QSize size, const Palette& palette)
+{
+    b.append("GIF89a");
+    putWord(b, size.width());
+    putWord(b, size.height());
+    b.append(char(0x80 | (CodeSize - 1) << 4 | (CodeSize - 1)));
+    b.append('\0');
+    b.append('\0');
+    putPalette(b, palette);
+}
+
+// One frame over the whole screen, entry 0 see-through, shown delay
+// hundredths of a second and then handled by the disposal method.
+void putFrame(QByteArray& b, const QImage& picture, const Palette& palette, int disposal, int delay)
 {
     const QImage img = picture.convertToFormat(QImage::Format_ARGB32);
     std::vector<uint8_t> px;
@@ -87,14 +103,11 @@ QByteArray still(const QImage& picture, const Palette& palette)
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
             px.push_back(nearestEntry(img.pixel(x, y), palette));
-    QByteArray b("GIF89a");
-    putWord(b, img.width());
-    putWord(b, img.height());
-    b.append(char(0x80 | (CodeSize - 1) << 4 | (CodeSize - 1)));
+    b.append("\x21\xF9\x04", 3);
+    b.append(char(disposal << 2 | 1));
+    putWord(b, delay);
+    b.append('\0');   // the see-through index
     b.append('\0');
-    b.append('\0');
-    putPalette(b, palette);
-    b.append("\x21\xF9\x04\x01\x00\x00\x00\x00", 8);   // entry 0 is see-through
     b.append(',');
     putWord(b, 0);
     putWord(b, 0);
@@ -102,6 +115,28 @@ QByteArray still(const QImage& picture, const Palette& palette)
     putWord(b, img.height());
     b.append('\0');
     b.append(lzwBlocks(px));
+}
+
+} // namespace
+
+QByteArray still(const QImage& picture, const Palette& palette)
+{
+    QByteArray b;
+    putScreen(b, picture.size(), palette);
+    putFrame(b, picture, palette, 0, 0);
+    b.append(';');
+    return b;
+}
+
+QByteArray looping(const std::vector<QImage>& frames, const Palette& palette, int delay)
+{
+    QByteArray b;
+    if (frames.empty())
+        return b;
+    putScreen(b, frames.front().size(), palette);
+    b.append("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+    for (const QImage& f : frames)
+        putFrame(b, f, palette, 2, delay);
     b.append(';');
     return b;
 }

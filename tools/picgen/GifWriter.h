@@ -24,5 +24,9 @@ void putPalette(QByteArray& b, const Palette& p);
 // nearest of the palette's entries 1..15; the others take entry 0, the
 // see-through one.
 QByteArray still(const QImage& picture, const Palette& palette);
+// A GIF89a looping for ever through the frames (all of the first one's
+// size, each quantised as still() does), each shown delay hundredths of a
+// second and cleared to see-through after; empty without frames.
+QByteArray looping(const std::vector<QImage>& frames, const Palette& palette, int delay);
 
 } // namespace picgen::gif

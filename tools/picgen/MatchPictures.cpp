@@ -122,18 +122,18 @@ void cup(QPainter& p, const QRectF& r)
 // The finished run laid over its row: a dark card with a gold rim, the
 // row's band at the top for the run's name, time and state, and a cup
 // beside the player's place, score, the champion and the prize.
-QImage drawFinishedRun(const PictureSpec& s)
+// The finished run's card, one row high: the row's dark band in a gold
+// frame, with a small cup at its right end.
+QImage drawFinishedRow(const PictureSpec& s)
 {
     QImage img(s.size, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
     fillShaded(p, s.size, QColor(28, 30, 52), QColor(10, 12, 28));
-    p.fillRect(QRectF(3, 3, s.size.width() - 6, 48), QColor(120, 80, 30, 110));
-    p.setPen(QPen(QColor(210, 170, 60, 170), 1));
-    p.drawLine(QPointF(8, 52), QPointF(s.size.width() - 8, 52));
+    p.fillRect(QRectF(3, 3, s.size.width() - 6, s.size.height() - 6), QColor(120, 80, 30, 110));
     p.setPen(QPen(QColor(210, 170, 60), 2));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(img.rect()).adjusted(1, 1, -1, -1), 6, 6);
-    cup(p, QRectF(26, 72, 50, 70));
+    cup(p, QRectF(s.size.width() - 34, 8, 24, 36));
     return img;
 }
 
@@ -144,7 +144,7 @@ void addMatchBackgrounds(std::vector<PictureSpec>& t)
     t.push_back({0, QStringLiteral("sort-detail"), Kind::Background, {620, 400}, QString::fromUtf8("比赛排名"), 0,
                  drawRankingPanel});
     t.push_back({0, QStringLiteral("match-detail"), Kind::Background, {620, 400}, {}, 0, drawListPanel});
-    t.push_back({0, QStringLiteral("match-show"), Kind::Background, {324, 166}, {}, 0, drawFinishedRun});
+    t.push_back({0, QStringLiteral("match-show"), Kind::Background, {324, 52}, {}, 0, drawFinishedRow});
 }
 
 void addMatchPictures(std::vector<PictureSpec>& t)

@@ -146,6 +146,7 @@ Table buildTable()
     addPrizeListPictures(t);
     std::sort(t.begin(), t.end(), [](const PictureSpec& a, const PictureSpec& b) { return a.id < b.id; });
     addDesignPictures(t);
+    addTableMarks(t);
     addStakeBackgrounds(t);
     addSettingsBackgrounds(t);
     addChatDesignPictures(t);

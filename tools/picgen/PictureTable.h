@@ -54,6 +54,9 @@ void addPrizeListBackground(std::vector<PictureSpec>& t);
 void addStakePictures(std::vector<PictureSpec>& t);
 void addStakeBackgrounds(std::vector<PictureSpec>& t);
 
+// The table window's own marks, frames and bars (design pictures).
+void addTableMarks(std::vector<PictureSpec>& t);
+
 // Every picture, ids ascending, design pictures last.
 const std::vector<PictureSpec>& pictureTable();
 

@@ -33,14 +33,19 @@ QImage drawGoodsWindow(const PictureSpec& s)
     return img;
 }
 
+// The exchange window: eight prize cards, each round its picture and the
+// prize's lines, which stand centred 42 px right of the slot's left edge
+// (the picture's left edge minus 8); a card is 112 px wide, so that the
+// longest line, 1张手机充值卡10元, stays on it.
 QImage drawExchangeWindow(const PictureSpec& s)
 {
     QImage img = jadeWindow(s, 22);
     QPainter p(&img);
     p.setPen(QPen(QColor(220, 180, 80), 1));
     p.setBrush(QColor(0, 0, 0, 50));
+    constexpr double cardWidth = 112, centre = 35 + 50;
     for (int i = 0; i < 8; ++i)
-        p.drawRoundedRect(QRectF(35 + 116 * (i % 4), 70 + 155 * (i / 4), 100, 148), 6, 6);
+        p.drawRoundedRect(QRectF(centre - cardWidth / 2 + 116 * (i % 4), 70 + 155 * (i / 4), cardWidth, 148), 6, 6);
     return img;
 }
 

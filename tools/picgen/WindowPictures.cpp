@@ -72,14 +72,18 @@ QImage scoreBackground()
     return img;
 }
 
-// The hero window: the title, the panel behind the hand numbers, and per
-// seat an avatar panel and the panels behind its list and its total.
+// The hero window: the title, the column of hand numbers headed 局数 with
+// 总分 at its foot, and per seat an avatar panel and the panels behind its
+// list and its total.
 QImage heroBackground()
 {
     QImage img(576, 450, QImage::Format_RGB32);
     QPainter p(&img);
-    titledBoard(p, img.rect(), QStringLiteral("英 雄 榜"));
+    titledBoard(p, img.rect(), QStringLiteral("历 史"));
+    const QColor heading(255, 255, 128);
+    caption(p, QRect(10, 72, 104, 26), QStringLiteral("局数"), heading, 16);
     sunkenPanel(p, QRect(10, 101, 104, 284));
+    caption(p, QRect(10, 406, 104, 29), QStringLiteral("总分"), heading, 16);
     const int lefts[] = {123, 273, 423}, faces[] = {174, 320, 472};
     for (int i = 0; i < 3; ++i) {
         sunkenPanel(p, QRect(faces[i] - 4, 31, 49, 49));

@@ -1,5 +1,7 @@
 #include "AdServer.h"
 
+#include "AdPages.h"
+
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -88,14 +90,8 @@ QString AdServer::tablePageUrl() const
 
 AdServer::Reply AdServer::replyFor(const QByteArray& path)
 {
-    if (path == TablePage)
-        return {200, page(QStringLiteral("广告"), QStringLiteral("牌桌广告"))};
-    if (path == TablePage + ".gamead")
-        return {200, page(QStringLiteral("换座"), QStringLiteral("随机换座中"))};
-    if (path == "/ad/pellanmj.php")
-        return {200, page(QStringLiteral("横幅"), QStringLiteral("大屏横幅"))};
-    if (path == "/ad/adormel.php?cat=kktorv")
-        return {200, page(QStringLiteral("横幅"), QStringLiteral("小屏横幅"))};
+    if (const AdPage ad = adPageFor(path); !ad.body.isEmpty())
+        return {200, ad.body, ad.type};
     const qsizetype query = path.indexOf('?');
     const QByteArray bare = query < 0 ? path : path.left(query);
     if (bare == "/chongzhi/member.php")

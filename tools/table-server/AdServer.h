@@ -1,8 +1,8 @@
 #pragma once
 // The one loopback web server of the table: the table page named in the
-// login reply, its seat-change page (".gamead"), the two banner pages, the
-// four site pages, and the files of a served folder as /g/<name> (the goods
-// pictures). Anything else is a 404 page. A test can make any path misbehave
+// login reply, its seat-change page (".gamead"), the two banner pages and
+// their picture (AdPages.h), the four site pages, and the files of a served
+// folder as /g/<name> (the goods pictures). Anything else is a 404 page. A test can make any path misbehave
 // (a status, delays, a cut, false, huge or endless body). Every request is
 // traced to standard error as "ad-server: GET <path> <status>".
 #include <QByteArray>

@@ -31,8 +31,6 @@ namespace {
 void listenToLink(Client& c)
 {
     c.events.linkState.listen([&c](const LinkStateChanged& e) {
-        if (c.rewards.PropState <= 0)
-            return;
         if (PropPlugin* prop = rewards::RunningProp(c))
             rewards::RecState(*prop, 3, e.connected, -1);
     });

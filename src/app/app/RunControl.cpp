@@ -245,8 +245,23 @@ void RunControl::watchLine(const char* message, uint8_t seatBit)
         const int melds = (p.MeldEnd - (r == 0 ? 3 : 4)) / 3;
         writeLine(QStringLiteral("torvelle-run: watch %1 seat %2 sum %3 melds %4")
                       .arg(QLatin1String(message)).arg(p.SeatBit).arg(p.sum).arg(melds));
+        if (r == 2 && !shotsDir_.isEmpty())
+            watchShot(QLatin1String(message));
         return;
     }
+}
+
+// The watched table in the middle of a hand, as the right seat plays.
+void RunControl::watchShot(const QString& message)
+{
+    QString name = QStringLiteral("watch-right-%1.png").arg(message);
+    if (message == QLatin1String("claim"))
+        name = QStringLiteral("watch-right-claim-%1.png").arg(++rightClaims_);
+    else if (message == QLatin1String("deal"))
+        return;
+    const QString path = QDir(shotsDir_).filePath(name);
+    if (!QFile::exists(path))
+        writeShot(path, false);
 }
 
 void RunControl::noticeQueued()

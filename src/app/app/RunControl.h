@@ -29,7 +29,11 @@
 //                              there too; a watcher reports every deal,
 //                              draw, discard and claim with the seat's
 //                              concealed tiles and melds, and every seat
-//                              after a rebuild;
+//                              after a rebuild; its table is pictured after
+//                              the right seat's first draw and first
+//                              discard (watch-right-draw.png,
+//                              watch-right-discard.png) and after each of
+//                              that seat's claims (watch-right-claim-N.png);
 //   TORVELLE_EXIT_AFTER_HANDS  after N settled hands, once the next-hand
 //                              request has gone out and the goods pictures'
 //                              downloads have ended, the program ends;
@@ -73,6 +77,7 @@ private:
     void noticeQueued();
     void prizePoolArrived();
     void watchLine(const char* message, uint8_t seatBit);
+    void watchShot(const QString& message);
     static void writeLine(const QString& line);
     // The table window, with the result boards and the goods window drawn
     // over it where they show unless `boards` is false.
@@ -93,6 +98,7 @@ private:
     QString pendingLine_;        // the summary once the settlement is shown
     QTimer shotWatch_;
     int rebuilds_ = 0;
+    int rightClaims_ = 0;   // the watched table's right seat's claims pictured
     QTimer exitWatch_;
     QTimer matchWatch_;   // until the match list is ready
     std::unique_ptr<TournamentShots> tournament_;

@@ -15,6 +15,7 @@
 #include "props/TablePanels.h"
 #include "rewards/GoodsWindow.h"
 #include "rewards/JadeBanner.h"
+#include "view/DesignPictures.h"
 #include "view/TableControls.h"
 #include "window/HallMessages.h"
 #include "window/Leaving.h"
@@ -41,6 +42,7 @@ void startValues(Client& c)
     conn.Hold21 = False;
     mf.WebBrowser3.Visible = false;
     c.view.FrameBtnIdle = True;
+    view::PutDesignPictures(c.platform.pictures, mf);
     FitToScreen(c);
     c.view.AdFailed = False;
     for (auto& t : conn.SoftTimers)

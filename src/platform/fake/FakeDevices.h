@@ -72,6 +72,7 @@ class FakeBrowser : public Browser {
 public:
     void openUrl(const QString& url) override { urls_.append(url); }
     const QStringList& urls() const { return urls_; }
+    void clear() { urls_.clear(); }
 
 private:
     QStringList urls_;

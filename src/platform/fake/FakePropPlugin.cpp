@@ -77,8 +77,11 @@ void FakePropPlugin::note(const QString& method, const QString& args)
     calls << (args.isEmpty() ? method : method + QLatin1Char(' ') + args);
     if (onCall)
         onCall(method);
-    if (throwIn.contains(method))
-        throw std::runtime_error(method.toStdString() + " failed");
+    if (!throwIn.contains(method))
+        return;
+    if (throwForeign)
+        throw method.toStdString();
+    throw std::runtime_error(method.toStdString() + " failed");
 }
 
 QStringList FakePropPlugin::methods() const

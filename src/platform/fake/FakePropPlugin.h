@@ -30,6 +30,8 @@ public:
     std::optional<int> waiting;
     // Method names that throw; the host's create() gives null while set.
     QSet<QString> throwIn;
+    // Their throw is of no standard exception type.
+    bool throwForeign = false;
     bool failCreate = false;
     // Runs at every call, with the method's name, before any throw.
     std::function<void(const QString&)> onCall;

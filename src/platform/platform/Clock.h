@@ -6,6 +6,26 @@
 
 namespace torvelle {
 
+// A moment of the wrapping millisecond clock (Clock::tickMs), or none. The
+// time since it is counted right across the clock's wraps (for up to 49
+// days); a stamp never set lies further back than any.
+class TickStamp {
+public:
+    TickStamp() = default;
+    explicit TickStamp(uint32_t at) : at_(at), set_(true) {}
+
+    bool isSet() const { return set_; }
+    int64_t msSince(uint32_t now) const { return set_ ? int64_t(uint32_t(now - at_)) : Never; }
+
+    friend bool operator==(const TickStamp&, const TickStamp&) = default;
+
+    static constexpr int64_t Never = int64_t(1) << 32;
+
+private:
+    uint32_t at_ = 0;
+    bool set_ = false;
+};
+
 class Clock {
 public:
     virtual ~Clock() = default;

@@ -1,6 +1,8 @@
 #include "qt/QtHttpDownload.h"
 
 #include <QNetworkReply>
+#include <QTimer>
+#include <algorithm>
 
 namespace torvelle {
 
@@ -32,10 +34,16 @@ int QtHttpDownload::get(const QString& url, const Limits& limits, Done done)
     QNetworkRequest request{QUrl(url)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
-    // The time limit counts silence: every byte that arrives restarts it.
+    // One time limit counts silence (every byte that arrives restarts it),
+    // the other the whole request, so that a trickle cannot hold it either.
     request.setTransferTimeout(limits.timeLimitMs);
     QNetworkReply* reply = manager_.get(request);
-    pending_[id] = {reply, std::move(done), limits.maxBody, {}, false};
+    const qsizetype maxBody = std::max<qsizetype>(limits.maxBody, 0);
+    // The reply buffers no more than the body may keep, and a byte to tell
+    // that it is over.
+    reply->setReadBufferSize(maxBody + 1);
+    QTimer::singleShot(limits.wholeTimeMs(), reply, [reply] { reply->abort(); });
+    pending_[id] = {reply, std::move(done), maxBody, {}, false};
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [this, id] { read(id); });
     QObject::connect(reply, &QNetworkReply::finished, reply, [this, id] { finish(id); });
     return id;

@@ -4,8 +4,14 @@
 // further ones at run time as copies of the lowest existing element.
 // The array holds the handlers; each element forwards its events to them
 // with its own index.
+//
+// A wait that lets events run may unload an element, or unload it and load
+// another at the same index: across such a wait hold a Held (hold) and
+// find the element again with find, which gives null once the element held
+// is gone.
 #include "ui/Controls.h"
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <memory>
@@ -33,6 +39,25 @@ public:
     std::function<void(int index)> onChange;   // text boxes
 
     const QString& name() const { return name_; }
+
+    // One element as it was when held: its index and the load it came from.
+    struct Held {
+        int index = 0;
+        uint64_t load = 0;
+    };
+    // A hold on the element at index, which exists.
+    Held hold(int index) const
+    {
+        at(index);
+        return {index, loads_.at(index)};
+    }
+    // The element held, or null when it was unloaded since (even if another
+    // was loaded at its index).
+    T* find(const Held& h)
+    {
+        auto it = loads_.find(h.index);
+        return it != loads_.end() && it->second == h.load ? elements_.at(h.index).get() : nullptr;
+    }
 
     // A design element at its design defaults (shown), in the given container.
     T& create(int index, Container& parent)
@@ -67,6 +92,7 @@ public:
         if (designed_.count(index))
             throw std::logic_error(what("cannot unload the design element", index));
         elements_.erase(index);
+        loads_.erase(index);
     }
 
     bool exists(int index) const { return elements_.count(index) != 0; }
@@ -120,6 +146,7 @@ private:
         wire(*e, index);
         T& ref = *e;
         elements_[index] = std::move(e);
+        loads_[index] = ++lastLoad_;
         return ref;
     }
 
@@ -142,6 +169,8 @@ private:
     QString name_;
     std::map<int, std::unique_ptr<T>> elements_;
     std::set<int> designed_;
+    std::map<int, uint64_t> loads_;   // which load made each element
+    uint64_t lastLoad_ = 0;
 };
 
 } // namespace torvelle::ui

@@ -1,5 +1,9 @@
 #include "ui/Controls.h"
 
+#include "ui/WebPage.h"
+
+#include <QPointF>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -182,7 +186,7 @@ void ListBox::RemoveItem(int index)
         listIndex_ = -1;
     else if (listIndex_ > index)
         --listIndex_;
-    topIndex_ = std::clamp(topIndex_, 0, std::max(0, ListCount() - 1));
+    topIndex_ = std::clamp(topIndex_, 0, lastTopIndex());
     shownChanged();
 }
 
@@ -230,7 +234,7 @@ void ListBox::setListIndex(int index)
 
 void ListBox::setTopIndex(int index)
 {
-    index = std::clamp(index, 0, std::max(0, ListCount() - 1));
+    index = std::clamp(index, 0, lastTopIndex());
     if (index == topIndex_)
         return;
     topIndex_ = index;
@@ -244,6 +248,57 @@ int ListBox::visibleRows() const
     const double rowPx = lineHeight(*this);
     const double heightPx = Height / parent().unitsPerPixel();
     return std::max(1, int(heightPx / rowPx));
+}
+
+double ListBox::arrowHeight() const
+{
+    return std::min(ScrollBarWidth, Height / parent().unitsPerPixel() / 2);
+}
+
+std::pair<double, double> ListBox::thumb() const
+{
+    const double arrow = arrowHeight();
+    const double track = Height / parent().unitsPerPixel() - 2 * arrow;
+    const double length = std::min(track, std::max(8.0, track * visibleRows() / std::max(1, ListCount())));
+    const int last = lastTopIndex();
+    const double top = arrow + (last > 0 ? (track - length) * topIndex_ / last : 0);
+    return {top, length};
+}
+
+void ListBox::pressScrollBar(double y)
+{
+    const double heightPx = Height / parent().unitsPerPixel();
+    const auto [thumbTop, thumbLength] = thumb();
+    const int page = std::max(1, visibleRows() - 1);
+    if (y < arrowHeight())
+        setTopIndex(topIndex_ - 1);
+    else if (y >= heightPx - arrowHeight())
+        setTopIndex(topIndex_ + 1);
+    else if (y < thumbTop)
+        setTopIndex(topIndex_ - page);
+    else if (y >= thumbTop + thumbLength)
+        setTopIndex(topIndex_ + page);
+}
+
+bool ListBox::navigateKey(int keyCode)
+{
+    enum { PageUp = 33, PageDown = 34, End = 35, Home = 36, Up = 38, Down = 40 };
+    const int page = std::max(1, visibleRows() - 1);
+    const int from = listIndex_ >= 0 ? listIndex_ : topIndex_;
+    const int step = listIndex_ >= 0 ? 1 : 0;   // with no row selected, an arrow selects the top row
+    int row = 0;
+    switch (keyCode) {
+    case Up: row = from - step; break;
+    case Down: row = from + step; break;
+    case PageUp: row = from - page; break;
+    case PageDown: row = from + page; break;
+    case Home: row = 0; break;
+    case End: row = ListCount() - 1; break;
+    default: return false;
+    }
+    if (ListCount() > 0)
+        setListIndex(std::clamp(row, 0, ListCount() - 1));
+    return true;
 }
 
 void ListBox::copyFrom(const ListBox& o)
@@ -346,8 +401,19 @@ void TextBox::copyFrom(const TextBox& o)
 
 // ---- WebBrowser
 
+WebBrowser::WebBrowser(Container& parent, QString name, int index) : Control(parent, std::move(name), index) {}
+
+WebBrowser::~WebBrowser() = default;
+
+void WebBrowser::bind(HttpDownload& http, TimerHost& timers)
+{
+    page_ = std::make_unique<WebPage>(http, timers, [this] { Control::shownChanged(); });
+    page_->setWidth(pixelWidth());
+}
+
 void WebBrowser::Navigate(const QString& url)
 {
+    clearPage();
     if (url_ != url) {
         url_ = url;
         shownChanged();
@@ -356,12 +422,37 @@ void WebBrowser::Navigate(const QString& url)
         onNavigate(url);
 }
 
-void WebBrowser::setTitle(const QString& title)
+void WebBrowser::showPage(const QString& headers, const QByteArray& body)
 {
-    if (title_ != title) {
-        title_ = title;
-        shownChanged();
+    if (page_)
+        page_->load(QUrl(url_), headers, body);
+}
+
+void WebBrowser::clearPage()
+{
+    if (page_ && !page_->isEmpty()) {
+        page_->clear();
+        Control::shownChanged();
     }
+}
+
+QString WebBrowser::title() const { return page_ ? page_->title() : QString(); }
+
+QUrl WebBrowser::linkAt(double x, double y) const
+{
+    if (!page_ || orphaned())
+        return {};
+    const double upp = parent().unitsPerPixel();
+    return page_->linkAt(QPointF(x / upp, y / upp));
+}
+
+double WebBrowser::pixelWidth() const { return orphaned() ? 0.0 : Width / parent().unitsPerPixel(); }
+
+void WebBrowser::shownChanged()
+{
+    Control::shownChanged();
+    if (page_)
+        page_->setWidth(pixelWidth());
 }
 
 } // namespace torvelle::ui

@@ -39,11 +39,19 @@
 #include "ui/Picture.h"
 #include "ui/Style.h"
 
-#include <QStringList>
+#include "platform/HttpDownload.h"
+#include "platform/Timer.h"
 
+#include <QStringList>
+#include <QUrl>
+
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace torvelle::ui {
+
+class WebPage;
 
 enum Alignments { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
 
@@ -188,11 +196,27 @@ public:
     // The selected row (−1 none). Setting a different row raises Click.
     int listIndex() const { return listIndex_; }
     void setListIndex(int index);
-    // The first visible row, kept within the list. A change raises Scroll.
+    // The first visible row, kept between the first row and the first row
+    // of the last full page. A change raises Scroll.
     int topIndex() const { return topIndex_; }
     void setTopIndex(int index);
     // The rows that fit in the box.
     int visibleRows() const;
+    int lastTopIndex() const { return std::max(0, ListCount() - visibleRows()); }
+
+    // With more rows than fit, a scroll bar stands along the right edge:
+    // an arrow at each end and the thumb on the track between them.
+    static constexpr double ScrollBarWidth = 16;   // pixels
+    bool hasScrollBar() const { return ListCount() > visibleRows(); }
+    double arrowHeight() const;   // pixels
+    // The thumb's top and height, in pixels from the box's top.
+    std::pair<double, double> thumb() const;
+    // A press on the bar y pixels below the box's top: an arrow scrolls a
+    // row, the track above or below the thumb a page.
+    void pressScrollBar(double y);
+    // Up, Down, Page Up, Page Down, Home and End select a row as a list box
+    // does; false for any other key.
+    bool navigateKey(int keyCode);
 
     void copyFrom(const ListBox& o);
 
@@ -241,23 +265,41 @@ private:
     int selLength_ = 0;
 };
 
-// A web page panel: it records where it was sent and the title of the page
-// that loaded; the widgets draw a box with the title above the address.
+// A web page panel: it records where it was sent, and once bound to the
+// downloader and the timers, shows the page that came from there (WebPage).
+// A new navigation forgets the page before it.
 class WebBrowser : public Control {
 public:
-    using Control::Control;
+    WebBrowser(Container& parent, QString name, int index = -1);
+    ~WebBrowser() override;
     Kind kind() const override { return Kind::WebBrowser; }
+
+    void bind(HttpDownload& http, TimerHost& timers);
 
     void Navigate(const QString& url);
     const QString& LocationURL() const { return url_; }
     std::function<void(const QString& url)> onNavigate;
 
-    const QString& title() const { return title_; }
-    void setTitle(const QString& title);
+    // Lays out the page fetched from LocationURL (nothing while unbound).
+    void showPage(const QString& headers, const QByteArray& body);
+    // Forgets the page and cancels its pictures.
+    void clearPage();
+    // Null while unbound.
+    const WebPage* page() const { return page_.get(); }
+    WebPage* page() { return page_.get(); }
+    // The page's title; empty without a page.
+    QString title() const;
+    // The absolute address of the link under a point (container units,
+    // relative to the control); empty outside links and without a page.
+    QUrl linkAt(double x, double y) const;
+
+    // Also lays the page out anew at a new width.
+    void shownChanged() override;
 
 private:
+    double pixelWidth() const;
     QString url_;
-    QString title_;
+    std::unique_ptr<WebPage> page_;
 };
 
 } // namespace torvelle::ui

@@ -107,6 +107,7 @@ void Form::load()
     if (loaded_)
         return;
     loaded_ = true;
+    ++loads_;
     if (onLoad)
         onLoad();
 }

@@ -8,6 +8,7 @@
 #include "ui/Controls.h"
 
 #include <QRegion>
+#include <cstdint>
 
 #include <memory>
 
@@ -58,6 +59,10 @@ public:
     Shown<int> Opacity{this, 255};
     // Kept above every other window of the screen.
     Shown<bool> TopMost{this, false};
+    // A window of no owner that only shows something (a speech bubble, a
+    // card): it never takes the keyboard, the window manager leaves it
+    // alone and no taskbar lists it. Set before it is first shown.
+    bool Passive = false;
     // The control that receives keys (set by SetFocus and by clicks on
     // windowed controls); nullptr when none.
     Control* ActiveControl = nullptr;
@@ -71,6 +76,11 @@ public:
     void Move(double left, double top, double width, double height);
 
     bool isLoaded() const { return loaded_; }
+    // Which load of the form this is. A wait that lets events run may unload
+    // the form, or unload and load it again: a handler that started from it
+    // keeps this number and after the wait asks stillLoaded(number).
+    uint64_t loadNumber() const { return loads_; }
+    bool stillLoaded(uint64_t number) const { return loaded_ && loads_ == number; }
     // Runs onLoad unless the form is loaded already.
     void load();
     // Loads if needed and shows the form. Only modeless showing exists here:
@@ -112,6 +122,7 @@ private:
     void forgetControl(Control* c);
     QString name_;
     bool loaded_ = false;
+    uint64_t loads_ = 0;
     bool dirty_ = false;
     bool wholeDirty_ = false;
     QRegion dirtyArea_;

@@ -31,10 +31,16 @@ Control* targetControl(Container& c, const Hit& hit)
     return hit.control ? hit.control : c.asControl();
 }
 
-void selectRow(ListBox& list, double y)
+// A press at (x, y) of a list box (its container's units): on the scroll
+// bar it scrolls, elsewhere it selects the row under it.
+void pressList(ListBox& list, double x, double y)
 {
-    const double px = y / list.parent().unitsPerPixel();
-    const int row = list.topIndex() + int(std::floor(px / lineHeight(list)));
+    const double upp = list.parent().unitsPerPixel();
+    if (list.hasScrollBar() && x / upp >= list.Width / upp - ListBox::ScrollBarWidth) {
+        list.pressScrollBar(y / upp);
+        return;
+    }
+    const int row = list.topIndex() + int(std::floor(y / upp / lineHeight(list)));
     if (row >= 0 && row < list.ListCount())
         list.setListIndex(row);
 }
@@ -70,7 +76,7 @@ void press(MouseEvents* events, Control* target, const Hit& hit, int button, int
     if (life.expired())
         return;
     if (target->kind() == Kind::ListBox && button == LeftButton)
-        selectRow(static_cast<ListBox&>(*target), hit.y);
+        pressList(static_cast<ListBox&>(*target), hit.x, hit.y);
     if (life.expired())
         return;
     if (Control* keys = keyTaker(*target))
@@ -191,6 +197,16 @@ Hit click(Container& c, double x, double y, int button, int shift)
     return hit;
 }
 
+Hit wheel(Container& c, double x, double y, int notches)
+{
+    const Hit hit = c.hitTest(x, y);
+    if (hit.control && hit.control->kind() == Kind::ListBox) {
+        auto& list = static_cast<ListBox&>(*hit.control);
+        list.setTopIndex(list.topIndex() - WheelRows * notches);
+    }
+    return hit;
+}
+
 Hit mouseMove(Container& c, double x, double y, int buttons, int shift)
 {
     const Hit hit = c.hitTest(x, y);
@@ -222,6 +238,12 @@ TextBox* activeTextBox(Form& form)
     return c && c->kind() == Kind::TextBox ? static_cast<TextBox*>(c) : nullptr;
 }
 
+ListBox* activeListBox(Form& form)
+{
+    Control* c = form.ActiveControl;
+    return c && c->kind() == Kind::ListBox ? static_cast<ListBox*>(c) : nullptr;
+}
+
 } // namespace
 
 void keyDown(Form& form, int keyCode, int shift)
@@ -231,9 +253,12 @@ void keyDown(Form& form, int keyCode, int shift)
             return {};
         return [&k, shift](int& code) { k.onKeyDown(code, shift); };
     });
-    if (keyCode != 0)
-        if (TextBox* box = activeTextBox(form))
-            box->typeKey(keyCode);
+    if (keyCode == 0)
+        return;
+    if (TextBox* box = activeTextBox(form))
+        box->typeKey(keyCode);
+    else if (ListBox* list = activeListBox(form))
+        list->navigateKey(keyCode);
 }
 
 void keyUp(Form& form, int keyCode, int shift)

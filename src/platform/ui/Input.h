@@ -9,7 +9,9 @@
 // over it raises Click after MouseUp. A press on a list box selects the row
 // under it (raising Click) after MouseDown; a press on a list, text or
 // picture box, or on a picture or label inside a picture box, gives that box
-// the keys.
+// the keys; a press on a list box's scroll bar scrolls it in place of
+// selecting. The arrow and page keys move the selection of a list box that
+// holds the keys.
 #include "ui/Form.h"
 
 #include <QPointF>
@@ -50,6 +52,10 @@ private:
 Hit click(Container& c, double x, double y, int button = LeftButton, int shift = 0);
 Hit mouseDown(Container& c, double x, double y, int button = LeftButton, int shift = 0);
 Hit mouseMove(Container& c, double x, double y, int buttons = 0, int shift = 0);
+// The mouse wheel turned by notches (up positive) at a point: a list box
+// under it scrolls WheelRows rows a notch.
+constexpr int WheelRows = 3;
+Hit wheel(Container& c, double x, double y, int notches);
 
 // Keys go to the form's handlers first when KeyPreview is set (a handler
 // may swallow the key by zeroing it), then to the active control (else to

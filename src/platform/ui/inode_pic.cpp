@@ -1,5 +1,8 @@
 #include "ui/inode_pic.h"
 
+#include "ui/CaptionFit.h"
+
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <cmath>
@@ -90,6 +93,7 @@ void inode_pic::setMouseOriPic(const Picture& p, bool resize)
     refreshScreen();
 }
 
+// The caption centred on the picture, made to fit its width.
 void inode_pic::drawCaption()
 {
     if (fontName_.isEmpty() || caption_.isEmpty() || fontSize_ <= 0)
@@ -97,12 +101,14 @@ void inode_pic::drawCaption()
     QImage& s = surface();
     if (s.isNull())
         return;
-    const QSizeF size = textSize(*this, caption_);
+    const CaptionFit fit = FitCaption(*this, caption_, s.width());
+    const QFontMetricsF m(fit.font);
+    const QSizeF size(m.horizontalAdvance(fit.text), m.height());
     QPainter p(&s);
-    p.setFont(toQFont(*this));
+    p.setFont(fit.font);
     p.setPen(toQColor(color_));
     const QPointF at((s.width() - size.width()) / 2, (s.height() - size.height()) / 2);
-    p.drawText(QRectF(at, size), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
+    p.drawText(QRectF(at, size), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, fit.text);
 }
 
 void inode_pic::Refresh(bool)

@@ -6,6 +6,15 @@ namespace torvelle::widgets {
 
 namespace {
 Desktop* g_current = nullptr;
+
+Qt::WindowFlags windowFlagsOf(const ui::Form& form)
+{
+    const Qt::WindowFlags onTop = form.TopMost ? Qt::WindowStaysOnTopHint : Qt::WindowFlags();
+    if (form.Passive)
+        return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
+               | Qt::X11BypassWindowManagerHint | onTop;
+    return Qt::Window | Qt::FramelessWindowHint | onTop;
+}
 } // namespace
 
 Desktop::Desktop()
@@ -42,8 +51,11 @@ void Desktop::syncViews()
         FormView* view = viewOf(*form);
         if (!view && form->Visible) {
             view = new FormView(*form);
-            view->setWindowFlags(Qt::Window | Qt::FramelessWindowHint
-                                 | (form->TopMost ? Qt::WindowStaysOnTopHint : Qt::WindowFlags()));
+            view->setWindowFlags(windowFlagsOf(*form));
+            if (form->Passive) {
+                view->setAttribute(Qt::WA_ShowWithoutActivating);
+                view->setFocusPolicy(Qt::NoFocus);
+            }
             views_[form] = view;
             keepAboveOwner(*form, *view);
         }

@@ -2,6 +2,7 @@
 
 #include "widgets/Paint.h"
 
+#include <QCloseEvent>
 #include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace torvelle::widgets {
@@ -105,6 +107,13 @@ void FormView::moveEvent(QMoveEvent* e)
         form_->Top = pos().y() * 15.0;
 }
 
+void FormView::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    if (form_ && form_->isLoaded())
+        form_->Unload();
+}
+
 void FormView::paintEvent(QPaintEvent* e)
 {
     stale_ = false;
@@ -172,6 +181,20 @@ void FormView::mouseDoubleClickEvent(QMouseEvent* e)
         router_.dblClick(at.x(), at.y(), vbShift(e->modifiers()));
     else
         router_.mouseDown(at.x(), at.y(), int(e->button()), vbShift(e->modifiers()));
+}
+
+void FormView::wheelEvent(QWheelEvent* e)
+{
+    if (!form_)
+        return;
+    // One notch is 120 eighths of a degree; smaller steps add up.
+    wheelEighths_ += e->angleDelta().y();
+    const int notches = wheelEighths_ / 120;
+    wheelEighths_ -= notches * 120;
+    if (notches != 0) {
+        const QPointF at = toFormUnits(e->position());
+        ui::wheel(*form_, at.x(), at.y(), notches);
+    }
 }
 
 static int keyAscii(const QKeyEvent* e)

@@ -36,6 +36,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
@@ -44,6 +45,10 @@ protected:
     // takes its state (raising its Resize) and its place.
     void changeEvent(QEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    // The window system asked the window to close (its close button, the
+    // close key): the form is unloaded as the program unloads it, and the
+    // window follows the model.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void syncLook();
@@ -55,6 +60,7 @@ private:
     QPoint lastPressGlobal_;
     QPoint dragOffset_;
     bool dragging_ = false;   // the view moves the window with the pointer
+    int wheelEighths_ = 0;    // wheel turns of less than a notch, kept
 };
 
 // The key code the model's key handlers use for a Qt key (0 when none).

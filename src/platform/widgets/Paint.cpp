@@ -2,6 +2,7 @@
 
 #include "ui/RichTextBox.h"
 #include "ui/UserControl.h"
+#include "ui/WebPage.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -48,9 +49,45 @@ void paintLabel(QPainter& p, const Label& l, const QRectF& r)
     p.drawText(r, int(textAlignment(l.Alignment) | Qt::AlignTop) | wrap, l.caption());
 }
 
-void paintList(QPainter& p, const ListBox& list, const QRectF& r)
+// An arrow of the scroll bar: a button with a triangle pointing up or down.
+void paintArrow(QPainter& p, const QRectF& button, bool up)
 {
-    p.fillRect(r, toQColor(list.BackColor));
+    p.fillRect(button, QColor(0xE0, 0xE0, 0xE0));
+    p.setPen(QColor(0xA0, 0xA0, 0xA0));
+    p.drawRect(button.adjusted(0, 0, -1, -1));
+    const QPointF c = button.center();
+    const double s = std::min(button.width(), button.height()) / 4;
+    const double tip = up ? -s : s;
+    const QPointF triangle[] = {c + QPointF(-s, -tip / 2), c + QPointF(s, -tip / 2), c + QPointF(0, tip / 2)};
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x40, 0x40, 0x40));
+    p.drawPolygon(triangle, 3);
+    p.setBrush(Qt::NoBrush);
+}
+
+void paintScrollBar(QPainter& p, const ListBox& list, const QRectF& bar)
+{
+    p.fillRect(bar, QColor(0xF0, 0xF0, 0xF0));
+    const double arrow = list.arrowHeight();
+    paintArrow(p, QRectF(bar.left(), bar.top(), bar.width(), arrow), true);
+    paintArrow(p, QRectF(bar.left(), bar.bottom() - arrow, bar.width(), arrow), false);
+    const auto [top, length] = list.thumb();
+    const QRectF thumb(bar.left() + 1, bar.top() + top, bar.width() - 2, length);
+    p.fillRect(thumb, QColor(0xC0, 0xC0, 0xC0));
+    p.setPen(QColor(0x90, 0x90, 0x90));
+    p.drawRect(thumb.adjusted(0, 0, -1, -1));
+}
+
+void paintList(QPainter& p, const ListBox& list, const QRectF& box)
+{
+    p.fillRect(box, toQColor(list.BackColor));
+    QRectF r = box;
+    if (list.hasScrollBar()) {
+        r.setRight(box.right() - ListBox::ScrollBarWidth);
+        paintScrollBar(p, list, QRectF(r.right(), box.top(), ListBox::ScrollBarWidth, box.height()));
+    }
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
     p.setFont(toQFont(list));
     const double row = lineHeight(list);
     double y = r.top();
@@ -62,6 +99,7 @@ void paintList(QPainter& p, const ListBox& list, const QRectF& r)
         p.setPen(selected ? QColor(Qt::white) : toQColor(list.ForeColor));
         p.drawText(line.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, list.List(i));
     }
+    p.restore();
 }
 
 void paintText(QPainter& p, const TextBox& box, const QRectF& r)
@@ -98,24 +136,17 @@ void paintRich(QPainter& p, const RichTextBox& box, const QRectF& r)
     p.restore();
 }
 
+// The page as laid out when it loaded; white while there is none.
 void paintBrowser(QPainter& p, const WebBrowser& web, const QRectF& r)
 {
-    p.fillRect(r, Qt::white);
-    p.setPen(Qt::gray);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.setPen(Qt::black);
-    p.setFont(QFont(QString::fromLatin1(kFallbackFace), 8));
-    QRectF text = r.adjusted(2, 2, -2, -2);
-    if (!web.title().isEmpty()) {
-        QFont bold(QString::fromLatin1(kFallbackFace), 9);
-        bold.setBold(true);
-        p.setFont(bold);
-        const QRectF used = p.boundingRect(text, Qt::TextWordWrap, web.title());
-        p.drawText(text, Qt::TextWordWrap, web.title());
-        text.setTop(used.bottom() + 2);
-        p.setFont(QFont(QString::fromLatin1(kFallbackFace), 8));
+    if (!web.page()) {
+        p.fillRect(r, Qt::white);
+        return;
     }
-    p.drawText(text, Qt::TextWrapAnywhere, web.LocationURL());
+    p.save();
+    p.translate(r.topLeft());
+    web.page()->draw(p, r.size());
+    p.restore();
 }
 
 // The texts printed on a box, each from its top-left corner, not cut.

@@ -15,25 +15,26 @@ constexpr int HistoryKeptLines = 100;
 
 const QString Says = QStringLiteral("说道: ");
 
-void send(Client& c, const wire::ChatOut& out)
+// False when the full send ring refused the frame.
+bool send(Client& c, const wire::ChatOut& out)
 {
-    if (const auto frame = wire::EncodeChat(out))
-        connection::SendFrame(c, *frame);
+    const auto frame = wire::EncodeChat(out);
+    return !frame || connection::SendFrame(c, *frame);
 }
 
-// Enter with the lock open: the box's line, the lock for 800 ms.
+// Enter with the lock open: the box's line, the lock for 800 ms. A line the
+// full send ring refused stays in the box, the lock open.
 void sendWithEnter(Client& c)
 {
     auto& box = c.view.MainForm.Chat;
+    const auto out = ComposeBoxLine(c, box.text());
+    if (out && !send(c, *out))
+        return;
     c.view.ChatReady = False;
     c.view.MainForm.TimerChat.setEnabled(true);
-    const QString text = box.text();
     box.setText(QString());
-    const auto out = ComposeBoxLine(c, text);
-    if (!out)
-        return;
-    c.chat.WhisperPrefix.clear();
-    send(c, *out);
+    if (out)
+        c.chat.WhisperPrefix.clear();
 }
 
 void refuseTooFast(Client& c)
@@ -135,11 +136,10 @@ void SendChatLine(Client& c)
         return;
     auto& box = c.view.MainForm.Chat;
     const auto out = ComposeBoxLine(c, box.text());
-    if (!out)
+    if (!out || !send(c, *out))
         return;
     c.chat.WhisperPrefix.clear();
     box.setText(QString());
-    send(c, *out);
 }
 
 void Tou_Click(Client& c, int seat)

@@ -130,8 +130,7 @@ void ShowReceivedChat(Client& c, const connection::ReceivedChat& received)
 void PassPluginChatFrame(Client& c, const MsgFrame& frame)
 {
     MsgFrame copy = frame;
-    if (PropPlugin* plugin = rewards::RunningProp(c))
-        plugin->Rec_MSG(copy.bytes);
+    rewards::CallRunningProp(c, "Rec_MSG", [&](PropPlugin& p) { p.Rec_MSG(copy.bytes); });
 }
 
 QString ShownChatText(const QString& decoded)

@@ -38,6 +38,7 @@ SpeakBox::SpeakBox(TimerHost& timers, int seat)
     : ui::Form(QStringLiteral("frmSpeakBox")), tmrFadeIn(timers, QStringLiteral("tmrFadeIn"))
 {
     Caption = QStringLiteral("speakbox");
+    Passive = true;
     Tag = QString::number(seat) + QStringLiteral("speak");
     labPhrase.setCaption(QStringLiteral("  "));
     tmrFadeIn.setInterval(FadeTickMs);

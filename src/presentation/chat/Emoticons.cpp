@@ -84,16 +84,10 @@ void Form_MouseMove(Client& c, EmoticonPicker& f)
     }
 }
 
-// The 7 seconds since the last sent emoticon are over (or none was sent):
-// the wait starts again now.
-bool waitOver(Client& c)
+// The 7 seconds since the last sent emoticon are over (or none was sent).
+bool waitOver(const Client& c)
 {
-    const uint32_t now = c.platform.clock.tickMs();
-    auto& last = c.play.DBQ_click_time;
-    if (last >= 1 && now - uint32_t(last) < WaitMs)
-        return false;
-    last = int32_t(now);
-    return true;
+    return c.play.DBQ_click_time.msSince(c.platform.clock.tickMs()) >= WaitMs;
 }
 
 } // namespace
@@ -184,17 +178,23 @@ void ucAni_DBQ_Click(Client& c, int index)
     if (!waitOver(c))
         return;
     auto& picker = c.chat.frmBiaoqing.get();
+    const TickStamp now(c.platform.clock.tickMs());
     const int id = (picker.EmoticonPage - 1) * EmoticonPicker::Players + index + 1;
-    if (index < 0 || index >= EmoticonPicker::Players || id < 1 || id > EmoticonCount)
+    if (index < 0 || index >= EmoticonPicker::Players || id < 1 || id > EmoticonCount) {
+        c.play.DBQ_click_time = now;   // an empty place starts the wait too
         return;
+    }
     wire::ChatOut out = OwnChat(c, wire::ChatKindEmoticon);
     out.number = int16_t(id);
     if (!c.chat.WhisperPrefix.isEmpty())
         out.whisperSeat = c.chat.WhisperSeat;
+    // A frame the full ring refused leaves all as it was.
+    const auto frame = wire::EncodeChat(out);
+    if (frame && !connection::SendFrame(c, *frame))
+        return;
+    c.play.DBQ_click_time = now;
     c.chat.WhisperPrefix.clear();
     ShowSeatEmoticon(c, 0, id);
-    if (const auto frame = wire::EncodeChat(out))
-        connection::SendFrame(c, *frame);
     picker.Hide();
 }
 

@@ -40,6 +40,9 @@ void layOut(Client& c, TalkWindow& f)
 void LoadTalk(Client& c, TalkWindow& f)
 {
     layOut(c, f);
+    // The list holds the keys from the start, so that Alt, C closes the
+    // window before anything in it was clicked.
+    f.Text1.SetFocus();
     const auto& mf = c.view.MainForm;
     f.Top = mf.Top + mf.Pic1.Top + 0.685 * mf.Pic1.Height;
     f.Left = mf.Left + mf.Pic1.Left + 0.3 * mf.Pic1.Width;

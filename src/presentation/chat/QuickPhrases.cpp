@@ -50,9 +50,7 @@ void layOut(Client& c, QuickPhraseWindow& f)
     f.Label1.Move(f.Width - 330, 45, 240, 240);
     f.Label1.setCaption(QStringLiteral("×"));
     f.Label1.Alignment = ui::AlignCenter;
-    // The history window's background, as it stands at this scale.
-    auto& talk = c.chat.Talk.get();
-    f.Picture = small ? talk.Pic1.Picture : talk.Picture;
+    f.Picture = view::DesignPicture(c.platform.pictures, small ? QStringLiteral("huifu-small") : QStringLiteral("huifu"));
 }
 
 void setTip(QuickPhraseWindow& f, int list)
@@ -117,10 +115,12 @@ void SendPhrase(Client& c, int list)
     } else {
         out.text = own + QStringLiteral("说道: ") + phrase;
     }
+    // A frame the full ring refused leaves the box and the window as they were.
+    const auto frame = wire::EncodeChat(out);
+    if (frame && !connection::SendFrame(c, *frame))
+        return;
     box.setText(QString());
     chat.WhisperPrefix.clear();
-    if (const auto frame = wire::EncodeChat(out))
-        connection::SendFrame(c, *frame);
     f.Hide();
     box.SetFocus();
 }

@@ -154,7 +154,8 @@ void ucAniGIF::LoadAnimatedGIF_Remote(const QString& remotePath)
 void ucAniGIF::remoteArrived(const HttpDownload::Result& r)
 {
     const QByteArray& body = r.body;
-    if (!r.ok || body.size() <= 14) {
+    // A body cut at the request's cap is no picture either.
+    if (!r.ok || !r.complete || body.size() <= 14) {
         if (onRemoteLoadFailure)
             onRemoteLoadFailure();
         return;

@@ -9,6 +9,7 @@
 #include "input/TableKeys.h"
 #include "play/Countdowns.h"
 #include "play/HandReset.h"
+#include "play/OwnedWindows.h"
 #include "play/ScoreWindow.h"
 #include "play/Settlement.h"
 #include "play/TableLayout.h"
@@ -37,21 +38,7 @@ void loadEntry(Client& c, int i, int entry)
 
 void tellBank(Client& c)
 {
-    if (c.rewards.PropState <= 0)
-        return;
-    if (PropPlugin* p = rewards::RunningProp(c))
-        p->setbankstate(2);
-}
-
-// A window of the bar: hidden when up, else shown over the table.
-void toggleOwned(Client& c, ui::Form& w)
-{
-    if (w.Visible) {
-        w.Hide();
-        return;
-    }
-    w.Show(0, &c.view.MainForm);
-    w.Visible = true;
+    rewards::CallRunningProp(c, "setbankstate", [](PropPlugin& p) { p.setbankstate(2); });
 }
 
 // Ready for the next hand: the table reset once per hand, the ready mark,
@@ -123,9 +110,12 @@ void toggleHandResult(Client& c)
 
 void toggleAllResults(Client& c)
 {
-    if (!c.boards.Hero.Visible)
-        c.boards.Score.Hide();
-    toggleOwned(c, c.boards.Hero);
+    if (c.boards.Hero.Visible) {
+        c.boards.Hero.Hide();
+        return;
+    }
+    c.boards.Score.Hide();
+    play::ShowCentredOverTable(c, c.boards.Hero);
 }
 
 } // namespace

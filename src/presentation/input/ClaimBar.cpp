@@ -148,6 +148,21 @@ void SendChosenKong(Client& c, int s)
 
 bool ChoiceBlocked(const Client& c) { return c.play.ActState == 3 || !c.conn.HandRunning; }
 
+// The button is offered and can be pressed.
+bool Offered(Client& c, int k)
+{
+    const auto& b = c.view.MainForm.Operation(k);
+    return c.play.OperState[static_cast<std::size_t>(k)] >= 2 && b.Enabled && b.Visible;
+}
+
+// The button shows the picture of that entry.
+bool ShowsEntry(Client& c, int k, int entry)
+{
+    bool ok = false;
+    const int id = c.view.Ids.OperationResId[static_cast<std::size_t>(entry)].toInt(&ok);
+    return ok && c.view.MainForm.Operation(k).picture().resourceId == id;
+}
+
 } // namespace
 
 void Operation_Click(Client& c, int b)
@@ -167,13 +182,29 @@ void Operation_Click(Client& c, int b)
     ResetClaimBar(c);
 }
 
+// The hover face shows while the pointer is over an offered button; the
+// other buttons lose theirs. A button whose picture changed meanwhile (offered
+// anew, greyed) gets the face again.
 void Operation_MouseMove(Client& c, int b)
 {
     auto& op = c.view.MainForm.Operation;
-    if (b < 0 || b > 5 || !op.exists(b) || c.play.OperState[static_cast<std::size_t>(b)] < 2 || op(b).Tag == "1")
+    ResetClaimHover(c, b);
+    if (b < 0 || b > 5 || !op.exists(b) || !Offered(c, b) || ShowsEntry(c, b, 3 * b + 2))
         return;
     LoadOperationPicture(c, b, 3 * b + 2);
     op(b).Tag = QStringLiteral("1");
+}
+
+void ResetClaimHover(Client& c, int except)
+{
+    auto& op = c.view.MainForm.Operation;
+    for (int k = 0; k <= 5; ++k) {
+        if (k == except || !op.exists(k) || op(k).Tag != QLatin1String("1"))
+            continue;
+        op(k).Tag = QStringLiteral("0");
+        if (ShowsEntry(c, k, 3 * k + 2))
+            LoadOperationPicture(c, k, Offered(c, k) ? 3 * k + 1 : 3 * k);
+    }
 }
 
 void Gang_Click(Client& c, int g)

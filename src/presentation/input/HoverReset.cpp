@@ -3,6 +3,7 @@
 #include "client/Client.h"
 #include "dispatch/TableHelpers.h"
 #include "input/ButtonBar.h"
+#include "input/ClaimBar.h"
 #include "input/PlayerCard.h"
 #include "view/TilePicture.h"
 
@@ -126,6 +127,7 @@ void Pic1_MouseMove(Client& c, double x, double y)
     dispatch::LoadPic(c, phrases.Picture1, 1876);
     dispatch::LoadPic(c, phrases.Picture2, 1878);
     resetTaggedButtons(c);
+    ResetClaimHover(c);
     resetBar(c);
     lowerLeftTile(c, x, y);
     HidePlayerCard(c);

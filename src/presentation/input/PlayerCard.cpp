@@ -52,17 +52,20 @@ QPointF cardPlace(const Client& c, int seat)
 
 } // namespace
 
-InformationWindow::InformationWindow(const ViewState& v, const PictureStore& pictures)
+InformationWindow::InformationWindow(const ViewState&, const PictureStore& pictures)
     : ui::Form(QStringLiteral("Information"))
 {
+    Passive = true;
     Picture = DesignPicture(pictures, QStringLiteral("information"));
     for (int i = 0; i < Rows; ++i) {
         ui::Label& l = Inf.create(i, *this);
         l.Move(ValueLeftPx * 15, (FirstRowTopPx + RowStepPx * i) * 15);
     }
-    onLoad = [this, &v] {
-        Width = 3570 * v.XScale;
-        Height = 5115 * v.YScale;
+    // The values keep their places on the picture, so the card keeps its
+    // full size on a small screen too; beside each seat it fits 800 x 600.
+    onLoad = [this] {
+        Width = 3570;
+        Height = 5115;
         for (auto& l : Inf) {
             l.setAutoSize(true);
             l.FontSize = 12;

@@ -35,18 +35,12 @@ bool functionKey(int key) { return key >= KeyF1 && key <= KeyF6; }
 // The plug-in hears a key while it runs.
 void tellPlugin(Client& c, int key)
 {
-    if (c.rewards.PropState <= 0)
-        return;
-    if (PropPlugin* p = rewards::RunningProp(c))
-        p->SetKeyDown(key);
+    rewards::CallRunningProp(c, "SetKeyDown", [key](PropPlugin& p) { p.SetKeyDown(key); });
 }
 
 void tellBank(Client& c)
 {
-    if (c.rewards.PropState <= 0)
-        return;
-    if (PropPlugin* p = rewards::RunningProp(c))
-        p->setbankstate(2);
+    rewards::CallRunningProp(c, "setbankstate", [](PropPlugin& p) { p.setbankstate(2); });
 }
 
 void hideCard(Client& c)
@@ -160,6 +154,7 @@ void ShowTalkOverTable(Client& c)
     auto& talk = c.chat.Talk.get();
     talk.Top = f.Top + f.Pic1.Top + 0.62 * f.Pic1.Height + 120;
     talk.Left = f.Left + f.Pic1.Left + 0.3 * f.Pic1.Width;
+    talk.Text1.setTopIndex(talk.Text1.lastTopIndex());   // opens on the newest page
     talk.Show(0, &c.view.MainForm);
     talk.Visible = true;
 }

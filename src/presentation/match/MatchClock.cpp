@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <algorithm>
+#include <climits>
 
 namespace torvelle::match {
 
@@ -120,6 +121,15 @@ namespace {
 constexpr uint32_t Second = 1000, SortCooldown = 15499, CaptionPeriod = 14500, Resync = 180000;
 constexpr int RowsPerPage = 5;
 
+// Seconds from the run's start to the server's clock: negative before the
+// start. Worked out from the seconds the messages carry, so that a start
+// after midnight lies ahead of a clock before it.
+int32_t sinceStart(const Client& c, const MatchItem& e)
+{
+    const int64_t s = int64_t(c.match.ServerTime) - e.StartSecs;
+    return int32_t(std::clamp<int64_t>(s, INT32_MIN, INT32_MAX));
+}
+
 void setLabel(ui::ControlArray<ui::Label>& a, int i, const QString& text)
 {
     if (a.exists(i))
@@ -140,7 +150,7 @@ void sortCooldown(Client& c, uint32_t now)
     }
 }
 
-void autoSign(Client& c, uint32_t now, const QString& nowText)
+void autoSign(Client& c, uint32_t now)
 {
     MatchState& m = c.match;
     if (m.AutoSignSecs <= 0)
@@ -149,11 +159,9 @@ void autoSign(Client& c, uint32_t now, const QString& nowText)
         MatchItem& e = m.CurMatch[std::size_t(i)];
         if (e.CSigned != 0 || e.CPstate != 0 || e.AutoSignTick != 0 || e.StratTime.isEmpty())
             continue;
-        const int32_t s = SecondsBetween(c, nowText, e.StratTime);
-        if (s > 0 && s <= m.AutoSignSecs) {
-            SendMatchSign(c, e.CId);
+        const int32_t s = -sinceStart(c, e);
+        if (s > 0 && s <= m.AutoSignSecs && SendMatchSign(c, e.CId))
             e.AutoSignTick = now;
-        }
     }
 }
 
@@ -173,14 +181,14 @@ void showRoomCountdown(Client& c, const MatchItem& row)
     }
 }
 
-void rowCountdowns(Client& c, const QString& nowText)
+void rowCountdowns(Client& c)
 {
     MatchState& m = c.match;
     for (int r = 1; r <= m.CurMatchShowNum && r < int(m.CurMatchShow.size()); ++r) {
         MatchItem& row = m.CurMatchShow[std::size_t(r)];
         if (row.StratTime.isEmpty() || row.CLastFlg != 0)
             continue;
-        row.CLeftSecs = LeftSecs(row.CPstate, SecondsBetween(c, row.StratTime, nowText), row.Duration);
+        row.CLeftSecs = LeftSecs(row.CPstate, sinceStart(c, row), row.Duration);
         if (row.CSigned == 1)
             showRoomCountdown(c, row);
     }
@@ -189,7 +197,7 @@ void rowCountdowns(Client& c, const QString& nowText)
 int32_t minutesUp(int32_t secs) { return (std::max(secs, 1) + 59) / 60; }
 
 // The caption lines of the strip; changed when the set of lines changed.
-bool captionLines(Client& c, const QString& nowText)
+bool captionLines(Client& c)
 {
     MatchState& m = c.match;
     const QString head = QStringLiteral("Torvelle...") + m.ShowMatchName;
@@ -198,7 +206,7 @@ bool captionLines(Client& c, const QString& nowText)
         const MatchItem& e = m.CurMatch[std::size_t(i)];
         if (e.CSigned == 1 && e.CPstate == 1) {
             const bool changed = m.ShowMatchTexts.size() != 5;
-            const int32_t left = e.Duration - SecondsBetween(c, e.StratTime, nowText);
+            const int32_t left = e.Duration - sinceStart(c, e);
             m.ShowMatchTexts = {head, QString::number(e.MyScore, 'g', 15) + QStringLiteral("积分"),
                                 e.MyPlace == 0 ? QStringLiteral("无排名") : QStringLiteral("第%1名").arg(e.MyPlace),
                                 QStringLiteral("剩%1分结束").arg(minutesUp(left)), QStringLiteral("点击查看排名")};
@@ -209,7 +217,7 @@ bool captionLines(Client& c, const QString& nowText)
     }
     if (signedRun) {
         const bool changed = m.ShowMatchTexts.size() != 4;
-        const int32_t ahead = SecondsBetween(c, nowText, signedRun->StratTime);
+        const int32_t ahead = -sinceStart(c, *signedRun);
         m.ShowMatchTexts = {head, QString::number(signedRun->CSignNum) + QStringLiteral("人已报名"),
                             QStringLiteral("剩%1分开始").arg(minutesUp(ahead)), QStringLiteral("点击查看详细")};
         return changed;
@@ -223,13 +231,13 @@ bool captionLines(Client& c, const QString& nowText)
     return true;
 }
 
-void stripCaption(Client& c, uint32_t now, const QString& nowText)
+void stripCaption(Client& c, uint32_t now)
 {
     MatchState& m = c.match;
     auto& strip = c.view.MainForm.ImgShowMatch;
     if (!strip.enabled())
         return;
-    const bool changed = captionLines(c, nowText);
+    const bool changed = captionLines(c);
     if (changed)
         strip.Tag = QStringLiteral("0");
     if (!changed && now - m.CaptionTick < CaptionPeriod)
@@ -243,7 +251,7 @@ void stripCaption(Client& c, uint32_t now, const QString& nowText)
     strip.Tag = QString::number((k + 1) % n);
 }
 
-void rankingPanel(Client& c, const QString& nowText)
+void rankingPanel(Client& c)
 {
     MatchState& m = c.match;
     auto& f = c.view.MainForm;
@@ -252,7 +260,7 @@ void rankingPanel(Client& c, const QString& nowText)
         return;
     MatchItem& e = m.CurMatch[std::size_t(k)];
     auto& left = f.LblSortInfo.at(3);
-    const int32_t elapsed = SecondsBetween(c, e.StratTime, nowText);
+    const int32_t elapsed = sinceStart(c, e);
     if ((e.StratTime.isEmpty() && !e.EndStratTime.isEmpty() && e.CLastFlg != 0) ||
         (!e.StratTime.isEmpty() && e.CPstate == 1 && (elapsed < 0 || elapsed > e.Duration))) {
         left.setCaption({});
@@ -266,7 +274,7 @@ void rankingPanel(Client& c, const QString& nowText)
     left.Visible = true;
 }
 
-void listSlot(Client& c, int j, MatchItem& row, const QString& nowText)
+void listSlot(Client& c, int j, MatchItem& row)
 {
     auto& f = c.view.MainForm;
     auto& left = f.LblMathLeft.at(j);
@@ -278,7 +286,7 @@ void listSlot(Client& c, int j, MatchItem& row, const QString& nowText)
         }
         return;
     }
-    row.CLeftSecs = LeftSecs(row.CPstate, SecondsBetween(c, row.StratTime, nowText), row.Duration);
+    row.CLeftSecs = LeftSecs(row.CPstate, sinceStart(c, row), row.Duration);
     const QString t = TimeNumToStr(c, row.CLeftSecs, 0);
     const QString count = QString::number(row.CSignNum) + QStringLiteral("人已报名");
     const bool known = row.CPstate <= 2;
@@ -299,7 +307,7 @@ void listSlot(Client& c, int j, MatchItem& row, const QString& nowText)
     }
 }
 
-void listPanel(Client& c, uint32_t now, const QString& nowText)
+void listPanel(Client& c, uint32_t now)
 {
     MatchState& m = c.match;
     const int page = int(LeadingNumber(c.view.MainForm.Pic_matchDetail.Tag));
@@ -307,7 +315,7 @@ void listPanel(Client& c, uint32_t now, const QString& nowText)
     if (first > m.CurMatchShowNum)
         return;
     for (int j = 0; j < RowsPerPage && first + j <= m.CurMatchShowNum; ++j)
-        listSlot(c, j, m.CurMatchShow[std::size_t(first + j)], nowText);
+        listSlot(c, j, m.CurMatchShow[std::size_t(first + j)]);
     if (now - m.ServerTimeSyncTick > Resync && m.TimeReqTick == 0)
         SendGetTime(c);
 }
@@ -325,16 +333,15 @@ void MatchTimerTick(Client& c)
         return;
     m.ServerTime += int32_t((now - m.ServerTimeTick) / Second);
     f.LblServerTime.setCaption(epochPlus(m.ServerTime).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    const QString nowText = TimeNumToStr(c, m.ServerTime, -1);
     m.ServerTimeTick = now;
     sortCooldown(c, now);
-    autoSign(c, now, nowText);
-    rowCountdowns(c, nowText);
-    stripCaption(c, now, nowText);
+    autoSign(c, now);
+    rowCountdowns(c);
+    stripCaption(c, now);
     if (f.Pic_sortDetail.Visible)
-        rankingPanel(c, nowText);
+        rankingPanel(c);
     else if (f.Pic_matchDetail.Visible && LeadingNumber(f.Pic_matchDetail.Tag) >= 1)
-        listPanel(c, now, nowText);
+        listPanel(c, now);
 }
 
 } // namespace torvelle::match

@@ -65,7 +65,27 @@ void showPrizes(Client& c, const MatchItem& r, const MatchDef& d)
             putPrize(c, int(i), d.MPrize[i]);
 }
 
+// The captions of the four lines of the detail view: a run's facts, or a
+// finished run's results.
+const char* const RunTips[] = {"开赛时间：", "人数限制：", "比赛时长：", "报名费用："};
+const char* const ResultTips[] = {"本场名次：", "本场奖励：", "冠军玩家：", "冠军奖励："};
+
+void showLines(Client& c, const char* const (&tips)[4], const QString (&values)[4])
+{
+    auto& f = c.view.MainForm;
+    for (int i = 0; i <= 3 && f.LblShowTip.exists(i) && f.LblShowInfo.exists(i); ++i) {
+        f.LblShowTip.at(i).setCaption(QString::fromUtf8(tips[i]));
+        f.LblShowInfo.at(i).setCaption(values[i]);
+        for (ui::Label* l : {&f.LblShowTip.at(i), &f.LblShowInfo.at(i)}) {
+            l->ZOrder(0);
+            l->Visible = true;
+        }
+    }
+}
+
 } // namespace
+
+QString RunDetailTip(int line) { return QString::fromUtf8(RunTips[line]); }
 
 void ClearMatchDetail(Client& c)
 {
@@ -95,20 +115,27 @@ void ShowMatchDetail(Client& c, int16_t row)
     const MatchDef& d = m.AllMatch[std::size_t(r.DefIndex)];
     f.LblShowName.Tag = QString::number(row);
     f.LblShowName.setCaption(QStringLiteral("Torvelle") + d.MName);
-    f.LblShowInfo.at(0).setCaption(r.StratTime);
-    f.LblShowInfo.at(1).setCaption(QStringLiteral("%1-%2").arg(d.MUtl).arg(d.MUt));
-    f.LblShowInfo.at(2).setCaption(r.StrDuration);
-    f.LblShowInfo.at(3).setCaption(d.MExText);
+    const QString values[] = {r.StratTime, QStringLiteral("%1-%2").arg(d.MUtl).arg(d.MUt), r.StrDuration,
+                              d.MExText};
     f.LblNote.setCaption(d.MDes);
     f.LblNote.Visible = true;
     f.LblNote.ZOrder(0);
-    for (int i = 0; i <= 3 && f.LblShowTip.exists(i) && f.LblShowInfo.exists(i); ++i)
-        for (ui::Label* l : {&f.LblShowTip.at(i), &f.LblShowInfo.at(i)}) {
-            l->ZOrder(0);
-            l->Visible = true;
-        }
+    showLines(c, RunTips, values);
     showState(c, r);
     showPrizes(c, r, d);
+}
+
+void ShowFinishedDetail(Client& c)
+{
+    auto& f = c.view.MainForm;
+    emptyView(c);
+    const auto& card = f.LblInfoLMatch;
+    if (!f.LMatchShow.Visible || !card.exists(6))
+        return;
+    f.LblShowName.setCaption(card.at(0).caption());
+    const QString values[] = {card.at(3).caption(), card.at(4).caption(), card.at(5).caption(),
+                              card.at(6).caption()};
+    showLines(c, ResultTips, values);
 }
 
 void ImgSign_Click(Client& c)
@@ -117,8 +144,9 @@ void ImgSign_Click(Client& c)
     const auto r = RoundToRange(LeadingNumber(f.LblShowName.Tag), -32768, 32767).value_or(0);
     if (r <= 0 || r > c.match.CurMatchShowNum || r >= int64_t(c.match.CurMatchShow.size()))
         return;
+    if (!SendMatchSign(c, c.match.CurMatchShow[std::size_t(r)].CId))
+        return;
     f.ImgSign.Enabled = false;
-    SendMatchSign(c, c.match.CurMatchShow[std::size_t(r)].CId);
     load(c, f.ImgSign, 1544);
     f.ImgSign.Tag = QStringLiteral("2");
 }
@@ -137,6 +165,8 @@ void WireMatchDetail(Client& c)
     auto& f = c.view.MainForm;
     f.ImgSign.onClick = [&c] { ImgSign_Click(c); };
     f.ImgSign.onMouseMove = [&c](int, int, double, double) { ImgSign_MouseMove(c); };
+    f.LMatchShow.onClick = [&c] { ShowFinishedDetail(c); };
+    f.LblInfoLMatch.onClick = [&c](int) { ShowFinishedDetail(c); };
 }
 
 } // namespace torvelle::match

@@ -168,7 +168,10 @@ void OnMatchConfig(Client& c, const wire::MatchConfig& r)
     MatchState& m = c.match;
     if (m.DownloadRequest != 0)
         c.platform.http.cancel(std::exchange(m.DownloadRequest, 0));
+    // Any earlier download, or the writing of its body, is over: it no
+    // longer counts as loading.
     ++m.DownloadRound;
+    m.MatchFileLoading = False;
     m.MySignsGot = False;
     // The schedule comes again after the file: none of the old runs is kept.
     m.CurMatchNum = 0;

@@ -1,6 +1,7 @@
 #include "match/MatchLayout.h"
 
 #include "client/Client.h"
+#include "match/MatchDetail.h"
 #include "view/ControlPictures.h"
 #include "view/Pictures.h"
 #include "view/Scale.h"
@@ -10,6 +11,7 @@ namespace torvelle::match {
 namespace {
 
 constexpr int RowPitch = 65;
+constexpr int FinishedCardHeight = 52;   // one row's picture
 // Colours hold red in the lowest byte.
 constexpr qint32 Gold = 0x32CCFF, Tip = 0xB2CEF8, Finished = 0x4E90D9, Red = 0x0000FF;
 const QString Song = QStringLiteral("宋体");
@@ -21,7 +23,7 @@ void setButton(Client& c, ui::inode_pic& b, int normal, int hover, const QString
 {
     b.init();
     b.setIState(0);
-    b.setMouseOriPic(pic(c, normal));
+    b.setMouseOriPic(pic(c, normal), true);   // the button takes its picture's size
     if (hover > 0)
         b.setMouseInPic(pic(c, hover));
     b.setICaption(caption);
@@ -102,14 +104,13 @@ void buildDetail(Client& c)
 {
     auto& f = c.view.MainForm;
     fixedLabel(f.LblShowName, 377, 22, 196, 24);
-    static const char* const tips[] = {"开赛时间：", "人数限制：", "比赛时长：", "报名费用："};
     for (int i = 0; i <= 3; ++i) {
         if (i > 0) {
             f.LblShowTip.Load(i);
             f.LblShowInfo.Load(i);
         }
         auto& tip = f.LblShowTip.at(i);
-        tip.setCaption(QString::fromUtf8(tips[i]));
+        tip.setCaption(RunDetailTip(i));
         tip.Move(f.LblShowName.Left, i == 0 ? 53 : f.LblShowTip.at(i - 1).Top + 18);
         f.LblShowInfo.at(i).Move(tip.Left + tip.Width, tip.Top);
     }
@@ -178,8 +179,10 @@ void buildPagersAndRanking(Client& c)
 void buildOverlay(Client& c)
 {
     auto& f = c.view.MainForm;
+    // The card covers its own row only: its result lines go to the detail
+    // view, so the rows below it and the page buttons stay in reach.
     f.LMatchShow.Width = 324;
-    f.LMatchShow.Height = 166;
+    f.LMatchShow.Height = FinishedCardHeight;
     f.LMatchShow.Picture = view::DesignPicture(c.platform.pictures, QStringLiteral("match-show"));
     for (int i = 1; i <= 6; ++i)
         f.LblInfoLMatch.Load(i);

@@ -123,8 +123,10 @@ void showFinishedRow(Client& c, int slot, int16_t r)
     }
     info.at(5).setCaption(row.LFirstName);
     info.at(6).setCaption(row.LFirstPri);
+    // The card shows the name, the start and 已结束; the result lines wait
+    // for the detail view, which a click on the card opens.
     for (int i = 0; i <= 6; ++i) {
-        info.at(i).Visible = true;
+        info.at(i).Visible = i <= 2;
         info.at(i).ZOrder(0);
     }
     f.LMatchShow.Visible = true;

@@ -180,6 +180,7 @@ int16_t repliedItem(Client& c, int32_t id)
 void takeSignedRun(Client& c, MatchItem& e, const wire::MatchSignReply& r, const QString& start)
 {
     e.StratTime = start;
+    e.StartSecs = r.start;
     e.CSigned = 1;
     e.CSignNum = r.signNum;
     e.CPstate = 0;
@@ -203,7 +204,7 @@ void OnMatchSign(Client& c, const wire::MatchSignReply& r)
         BuildShowList(c);
         RefreshShownRow(c, r.id);
     } else if (r.result == 1 && (start == e.NextTime ||
-                                 (!e.StratTime.isEmpty() && SecondsBetween(c, e.StratTime, start) > 0))) {
+                                 (!e.StratTime.isEmpty() && int64_t(r.start) > e.StartSecs))) {
         takeSignedRun(c, e, r, start);
     }
     addLine(c, QStringLiteral("报名(") + start + QStringLiteral(")：") + r.text);
@@ -238,11 +239,15 @@ void applySignEntry(Client& c, const wire::MySignList::Entry& s)
     const QString start = TimeNumToStr(c, s.start, -1);
     if (e.StratTime.isEmpty()) {
         e.StratTime = start;
+        e.StartSecs = s.start;
     } else if (start != e.StratTime) {
-        if (SecondsBetween(c, start, e.StratTime) > 0)
+        if (e.StartSecs > int64_t(s.start)) {
             e.NextTime = std::exchange(e.StratTime, start);
-        else
+            e.NextStartSecs = std::exchange(e.StartSecs, s.start);
+        } else {
             e.NextTime = start;
+            e.NextStartSecs = s.start;
+        }
         e.NextDuration = e.Duration;
         e.NextStrDuration = e.StrDuration;
     }
@@ -286,6 +291,7 @@ MatchItem scheduled(const Client& c, const wire::MatchList::Entry& s)
     MatchItem e;
     e.CId = s.id;
     e.StratTime = s.hasRun ? TimeNumToStr(c, s.start, -1) : QString();
+    e.StartSecs = s.hasRun ? s.start : 0;
     e.Duration = s.duration;
     e.StrDuration = TimeNumToStr(c, s.duration, 0);
     e.DefJadePool = s.pool;

@@ -6,20 +6,22 @@
 
 namespace torvelle::match {
 
-void SendMatchSign(Client& c, int32_t id)
+bool SendMatchSign(Client& c, int32_t id)
 {
-    connection::SendFrame(c, wire::EncodeSignRequest(id));
+    return connection::SendFrame(c, wire::EncodeSignRequest(id));
 }
 
-void SendGetSort(Client& c, int32_t id)
+bool SendGetSort(Client& c, int32_t id)
 {
-    connection::SendFrame(c, wire::EncodeSortRequest(id));
+    return connection::SendFrame(c, wire::EncodeSortRequest(id));
 }
 
-void SendGetTime(Client& c)
+bool SendGetTime(Client& c)
 {
-    connection::SendFrame(c, wire::EncodeTimeRequest());
+    if (!connection::SendFrame(c, wire::EncodeTimeRequest()))
+        return false;
     c.match.TimeReqTick = c.platform.clock.tickMs();
+    return true;
 }
 
 } // namespace torvelle::match

@@ -1,7 +1,7 @@
 #pragma once
 // The client's match requests: sign-up (72), ranking (79) and server time
-// (81). Each goes out as one frame through the send ring; a frame the full
-// ring refuses is dropped.
+// (81). Each goes out as one frame through the send ring; false when the
+// full ring refused it.
 #include <cstdint>
 
 namespace torvelle {
@@ -9,10 +9,11 @@ struct Client;
 
 namespace match {
 
-void SendMatchSign(Client& c, int32_t id);
-void SendGetSort(Client& c, int32_t id);
-// Marks the request as pending (TimeReqTick) until message 81 answers it.
-void SendGetTime(Client& c);
+bool SendMatchSign(Client& c, int32_t id);
+bool SendGetSort(Client& c, int32_t id);
+// Marks a request that went as pending (TimeReqTick) until message 81
+// answers it.
+bool SendGetTime(Client& c);
 
 } // namespace match
 } // namespace torvelle

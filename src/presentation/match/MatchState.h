@@ -59,12 +59,14 @@ struct MatchItem {
     QString LFirstPri;          // that champion's prize text
     QString LFirstName;         // that champion's nickname
     QString StratTime;          // start text of the current run
+    int32_t StartSecs = 0;      // its start in the server clock's seconds
     int32_t Duration = 0;       // seconds
     QString StrDuration;
     uint8_t CSigned = 0;        // 1: the player is signed up for the current run
     int32_t CSignNum = 0;
     PrizeTable CPrize;          // the current run's prizes, jade shares counted
     QString NextTime;           // start text of the next run
+    int32_t NextStartSecs = 0;  // its start in the server clock's seconds
     int32_t NextDuration = 0;
     QString NextStrDuration;
     int32_t NextSignNum = 0;

@@ -1,6 +1,7 @@
 #include "match/MatchXml.h"
 
 #include "client/Client.h"
+#include "client/LogCategory.h"
 #include "match/MatchMessages.h"
 #include "props/XmlSections.h"
 #include "wire/Gbk.h"
@@ -221,7 +222,12 @@ QString FeeText(const QString& ex, const rewards::GoodsCatalog& goods)
 
 PrizeTable PrizeTableOf(const QString& pz, const rewards::GoodsCatalog& goods)
 {
-    const QStringList rows = pz.split(QLatin1Char('|'));
+    QStringList rows = pz.split(QLatin1Char('|'));
+    if (rows.size() > MaxPrizeRows) {
+        qCWarning(lcPresentation) << "match definition:" << rows.size() << "prize rows, the first" << MaxPrizeRows
+                                  << "kept";
+        rows.resize(MaxPrizeRows);
+    }
     PrizeTable table(std::size_t(rows.size()));
     for (qsizetype j = 0; j < rows.size(); ++j) {
         const QString entry = rows[j].trimmed();

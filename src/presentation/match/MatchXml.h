@@ -23,7 +23,10 @@ bool BuildPrizeTable(Client& c, int32_t id, int32_t pool, const QString& start);
 
 // The entry fee as the player reads it ("1000金币+2N").
 QString FeeText(const QString& ex, const rewards::GoodsCatalog& goods);
-// The prize table of a prize text ("1;g:5000;1:0.5|2;g:2000"), one row per place entry.
+// The most place entries a prize text gives; the rest are dropped.
+constexpr qsizetype MaxPrizeRows = 64;
+// The prize table of a prize text ("1;g:5000;1:0.5|2;g:2000"), one row per
+// place entry, at most MaxPrizeRows.
 PrizeTable PrizeTableOf(const QString& pz, const rewards::GoodsCatalog& goods);
 
 } // namespace match

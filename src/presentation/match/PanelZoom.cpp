@@ -25,6 +25,10 @@ bool waitStep(Client& c, uint32_t t0)
     return true;
 }
 
+// The panel shows from the first step on: hidden after it, it was closed
+// (its close button, Esc, the table left) while events ran, and stays so.
+bool closedMeanwhile(const ui::PictureBox& panel, int step) { return step > 0 && !panel.Visible; }
+
 } // namespace
 
 void ZoomOpenPanel(Client& c, ui::PictureBox& panel, double width, double height,
@@ -43,6 +47,8 @@ void ZoomOpenPanel(Client& c, ui::PictureBox& panel, double width, double height
             panel.Visible = false;
             return;
         }
+        if (closedMeanwhile(panel, i))
+            return;
         panel.Cls();
         panel.Width = f * float(width);
         panel.Height = f * float(height);
@@ -55,6 +61,8 @@ void ZoomOpenPanel(Client& c, ui::PictureBox& panel, double width, double height
             return;
         }
         c.platform.loop.pumpEvents();
+        if (closedMeanwhile(panel, i))
+            return;
         panel.Visible = true;
         c.platform.loop.paintWindows();
     }

@@ -9,6 +9,7 @@
 #include "match/PanelZoom.h"
 #include "ui/Style.h"
 #include "view/Scale.h"
+#include "wire/NumberText.h"
 
 #include <cmath>
 
@@ -69,15 +70,14 @@ void prepareLabels(Client& c, const MatchItem& e)
     auto& f = c.view.MainForm;
     MatchState& m = c.match;
     const bool ahead = rowCount(e.SortList) > 0 && e.MyPlace != 1 && !e.SortList[1].SortName.isEmpty();
-    f.LblSortInfo(2).setCaption(ahead ? QString::number(double(e.SortList[1].SortScore) - e.MyScore)
+    f.LblSortInfo(2).setCaption(ahead ? DecimalText(double(e.SortList[1].SortScore) - e.MyScore)
                                       : QStringLiteral("0"));
     const bool linked = e.DefIndex >= 1 && e.DefIndex < int(m.AllMatch.size());
     f.LblSortInfo(4).setCaption(QStringLiteral("比赛规则：") + (linked ? m.AllMatch[at(e.DefIndex)].MRl : QString()));
     const bool running = e.CPstate == 1;
-    if (running && m.SortReqTick == 0) {
+    if (running && m.SortReqTick == 0 && SendGetSort(c, e.CId)) {
         m.SortReqTick = c.platform.clock.tickMs();
         f.LblSortInfo(0).Tag = QString();
-        SendGetSort(c, e.CId);
     }
     if (!running)
         m.SortReqTick = 0;
@@ -205,9 +205,10 @@ void ImgRefresh_Click(Client& c)
     const int16_t k = SortedMatch(c);
     if (k == 0 || c.match.CurMatch[at(k)].CPstate != 1)
         return;
+    if (!SendGetSort(c, c.match.CurMatch[at(k)].CId))
+        return;
     c.match.SortReqTick = c.platform.clock.tickMs();
     c.view.MainForm.LblSortInfo(0).Tag = QString();
-    SendGetSort(c, c.match.CurMatch[at(k)].CId);
     setRefresh(c, QStringLiteral("2"), PicRefreshGrey, false);
 }
 

@@ -2,6 +2,8 @@
 
 #include "client/Client.h"
 #include "view/Pictures.h"
+#include "view/Scale.h"
+#include "view/ScaledPictures.h"
 #include "wire/MatchRunFrames.h"
 
 namespace torvelle::match {
@@ -9,7 +11,8 @@ namespace torvelle::match {
 namespace {
 
 constexpr int MatchRoomCloth = 777;
-constexpr double MatchBoxLeft = 105, MatchBoxTop = 654;
+constexpr double MatchBoxLeft = 105, MatchBoxTop = 654, MatchBoxWidth = 526, MatchBoxHeight = 34;
+constexpr double MatchBoxFontSize = 10.5;
 constexpr std::size_t HeartbeatJob = 8;
 
 void showSeatLabels(Client& c, bool matchRoom)
@@ -22,6 +25,25 @@ void showSeatLabels(Client& c, bool matchRoom)
         for (auto* label : {&f.Cash, &f.Level})
             if (label->exists(seat))
                 (*label)(seat).Visible = !matchRoom;
+    }
+}
+
+// The match box shows at the table's scale, as the stake strip in its place
+// does: its place and size, and its labels shrunk from their design places.
+void scaleMatchBox(Client& c)
+{
+    auto& f = c.view.MainForm;
+    const double sx = c.view.XScale, sy = c.view.YScale;
+    view::PlaceScaled(c.view, f.pic_matchinfo, MatchBoxLeft, MatchBoxTop);
+    view::SizeScaled(c.view, f.pic_matchinfo, MatchBoxWidth, MatchBoxHeight);
+    // Time left, sign-ups and the box's number, in the box's units.
+    const QRectF labels[] = {{96, 10, 105, 17}, {285, 10, 49, 17}, {420, 10, 49, 17}};
+    for (int i = 0; i < 3; ++i) {
+        if (!f.lbl_matchinfo.exists(i))
+            continue;
+        const QRectF& r = labels[i];
+        f.lbl_matchinfo(i).Move(r.left() * sx, r.top() * sy, r.width() * sx, r.height() * sy);
+        f.lbl_matchinfo(i).FontSize = MatchBoxFontSize * sy;
     }
 }
 
@@ -43,8 +65,8 @@ void ShowMainFormByMatchType(Client& c)
     if (matchRoom) {
         const ui::Picture cloth = view::GetResPic(c.platform.pictures, MatchRoomCloth, view::kPictureType);
         if (!cloth.isNull())
-            f.Pic1.Picture = cloth;
-        f.pic_matchinfo.Move(MatchBoxLeft, MatchBoxTop);
+            f.Pic1.Picture = view::ScaledPicture(c.view, cloth);
+        scaleMatchBox(c);
     } else {
         f.lbl_matchtime.setCaption(QString());
         f.lbl_matchtime.Visible = false;

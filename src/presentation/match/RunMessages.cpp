@@ -11,6 +11,7 @@
 #include "match/PanelTags.h"
 #include "match/RankingPanel.h"
 #include "wire/MatchRunFrames.h"
+#include "wire/NumberText.h"
 
 namespace torvelle::match {
 
@@ -62,7 +63,7 @@ QString distanceText(const MatchItem& e, bool blankLeaderIsLevel)
 {
     if (e.SortList.size() < 2 || e.MyPlace == 1 || (blankLeaderIsLevel && e.SortList[1].SortName.isEmpty()))
         return QStringLiteral("0");
-    return QString::number(double(e.SortList[1].SortScore) - e.MyScore);
+    return DecimalText(double(e.SortList[1].SortScore) - e.MyScore);
 }
 
 void showOwnResult(Client& c, const MatchItem& e, bool blankLeaderIsLevel)
@@ -70,7 +71,7 @@ void showOwnResult(Client& c, const MatchItem& e, bool blankLeaderIsLevel)
     auto& f = c.view.MainForm;
     f.LblSortInfo(0).setCaption(e.MyPlace == 0 ? QStringLiteral("无排名")
                                                : QStringLiteral("%1/%2").arg(e.MyPlace).arg(e.CSignNum));
-    f.LblSortInfo(1).setCaption(QString::number(e.MyScore));
+    f.LblSortInfo(1).setCaption(DecimalText(e.MyScore));
     f.LblSortInfo(2).setCaption(distanceText(e, blankLeaderIsLevel));
     for (int i = 0; i <= 2; ++i)
         f.LblSortInfo(i).Visible = true;
@@ -100,9 +101,11 @@ QString prizeOfPlace(const PrizeTable& prizes, int place)
 void promoteNextRun(Client& c, MatchItem& e)
 {
     e.StratTime = e.NextTime;
+    e.StartSecs = e.NextStartSecs;
     e.Duration = e.NextDuration;
     e.StrDuration = e.NextStrDuration;
     e.NextTime.clear();
+    e.NextStartSecs = 0;
     e.NextDuration = 0;
     e.NextStrDuration.clear();
     e.CPstate = 0;
@@ -235,6 +238,7 @@ void ReceiveNextRun(Client& c, const MsgFrame& f)
         return;
     MatchItem& e = entry(c, k);
     e.NextTime = msg->start ? startText(c, *msg->start) : QString();
+    e.NextStartSecs = msg->start.value_or(0);
     e.NextDuration = msg->duration;
     e.NextStrDuration = TimeNumToStr(c, msg->duration, 0);
     if (c.match.getCmd75_3 != 1) {

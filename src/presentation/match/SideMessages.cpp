@@ -53,7 +53,7 @@ void prizePool(Client& c, const wire::ServerNotice& n)
     auto& r = c.rewards;
     if (r.PopupValue > 0 && r.PopupValue != *v) {
         r.PopupValue = *v;
-        r.PopupStart = 0;
+        r.PopupStart = {};
         r.PopupKind = 0;
         r.PopupStep = 0;
         r.PrizeLabelOn = True;

@@ -1,6 +1,7 @@
 #include "rewards/GoodsDownload.h"
 
 #include "client/Client.h"
+#include "client/LogCategory.h"
 #include "platform/Process.h"
 #include "rewards/GoodsWindow.h"
 
@@ -27,13 +28,27 @@ bool storePicture(const QString& path, const QByteArray& body)
     return file.commit();
 }
 
-void finishJob(GoodsCatalog& goods, int32_t storedId)
+// The current job done; `stored` when its picture was written.
+void finishJob(GoodsCatalog& goods, bool stored)
 {
     const auto at = std::size_t(goods.CurGoodsPicJob.Index);
-    if (at > 0 && at < goods.GoodsPicJobs.size())
+    const bool known = at > 0 && at < goods.GoodsPicJobs.size();
+    if (known)
         goods.GoodsPicJobs[at].State = -1;
     goods.CurGoodsPicJob = GoodsPicJob{};
-    goods.GoodsPicState = storedId;
+    goods.GoodsPicState = stored && known ? GoodsPicStored : 0;
+    goods.GoodsPicStoredId = stored && known ? goods.GoodsPicJobs[at].GoodsId : 0;
+}
+
+// The job's file in the picture folder; empty, and logged, when its name
+// would reach outside the folder.
+QString jobTarget(const GoodsCatalog& goods, const GoodsPicJob& job)
+{
+    if (SafeGoodsPicName(job.FileName) && SafeGoodsPicName(job.Ext))
+        return nativePath(goods.GoodsPicFolder + job.FileName + job.Ext);
+    qCWarning(lcPresentation).noquote() << "goods picture" << job.FileName + job.Ext
+                                        << "lies outside the picture folder; not written";
+    return {};
 }
 
 void transferDone(Client& c, const HttpDownload::Result& r)
@@ -44,15 +59,9 @@ void transferDone(Client& c, const HttpDownload::Result& r)
         EmptyGoodsPicJobs(goods);
         return;
     }
-    const GoodsPicJob& job = goods.CurGoodsPicJob;
     const bool wanted = r.complete && r.status >= 200 && r.status < 300 && isPicture(r.body);
-    const QString target = nativePath(goods.GoodsPicFolder + job.FileName + job.Ext);
-    if (wanted && storePicture(target, r.body)) {
-        const auto at = std::size_t(job.Index);
-        finishJob(goods, at < goods.GoodsPicJobs.size() ? goods.GoodsPicJobs[at].GoodsId : 0);
-        return;
-    }
-    finishJob(goods, 0);
+    const QString target = wanted ? jobTarget(goods, goods.CurGoodsPicJob) : QString();
+    finishJob(goods, !target.isEmpty() && storePicture(target, r.body));
 }
 
 // The arrived picture into its (first) catalogue entry, and the page redrawn.
@@ -66,7 +75,7 @@ void showArrived(Client& c, int32_t id)
     item.Pic = ui::Picture{};
     item.PicLoaded = 0;
     const QString path = nativePath(goods.GoodsPicFolder + item.sid + item.ext);
-    if (!item.sid.isEmpty() && QFileInfo(path).isFile() && item.Pic.image.load(path))
+    if (!item.sid.isEmpty() && SafeGoodsPicName(item.sid) && QFileInfo(path).isFile() && item.Pic.image.load(path))
         item.PicLoaded = -1;
     ShowCurrentGoodsPage(c);
 }
@@ -113,9 +122,9 @@ void Timer1_Timer(Client& c)
     }
     GoodsCatalog& goods = goodsOf(c);
     int32_t s = goods.GoodsPicState;
-    if (s > 0) {
+    if (s == GoodsPicStored) {
         goods.GoodsPicState = 0;
-        showArrived(c, s);
+        showArrived(c, goods.GoodsPicStoredId);
         s = 0;
     }
     if (goods.GoodsPicJobCount <= 0) {

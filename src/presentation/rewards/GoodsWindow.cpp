@@ -18,6 +18,8 @@ constexpr int Placeholder = 786, ExchangeFace = 975, ExchangeLit = 976, CloseFac
 constexpr int PageFace = 1640, BankFace = 451;
 constexpr int32_t StackSize = 999999;
 const QString Normal = QStringLiteral("0"), Lit = QStringLiteral("1");
+// Light texts on the window's dark green, as its description is.
+constexpr qint32 NameColour = ui::vbRgb(255, 255, 128), CountColour = ui::vbRgb(255, 255, 255);
 
 GoodsForm& form(Client& c) { return *c.shop.FrmGoods; }
 
@@ -37,6 +39,7 @@ void placeTiles(GoodsForm& f)
         ui::Label& count = f.LblNum.Load(k);
         count.Move(tile.Left, tile.Top + 48, 49, 14);
         count.FontBold = false;
+        count.ForeColor = CountColour;
     }
     for (int k = 0; k <= GoodsForm::Tiles; ++k) {
         f.iPic1(k).Visible = false;
@@ -206,6 +209,7 @@ GoodsForm::GoodsForm(TimerHost& timers) : ui::Form(QStringLiteral("FrmGoods")), 
     name.FontName = QStringLiteral("MS Sans Serif");
     name.FontSize = 8.25;
     name.FontBold = true;
+    name.ForeColor = NameColour;
     RTBGoodsDes.Move(296, 112, 121, 133);
     RTBGoodsDes.FontName = QStringLiteral("宋体");
     RTBGoodsDes.FontSize = 9;
@@ -216,6 +220,7 @@ GoodsForm::GoodsForm(TimerHost& timers) : ui::Form(QStringLiteral("FrmGoods")), 
     LblshowPage.FontName = QStringLiteral("MS Sans Serif");
     LblshowPage.FontSize = 9.75;
     LblshowPage.Alignment = ui::AlignCenter;
+    LblshowPage.ForeColor = CountColour;
     LblExchange.Move(368, 244);
     Imgclose.Move(410, 9);
 }
@@ -314,9 +319,7 @@ void Bank_Click(Client& c)
         f.Visible = true;
         f.ZOrder(0);
     }
-    if (c.rewards.PropState > 0)
-        if (PropPlugin* p = RunningProp(c))
-            p->setbankstate(0);
+    CallRunningProp(c, "setbankstate", [](PropPlugin& p) { p.setbankstate(0); });
 }
 
 void Bank_MouseMove(Client& c)

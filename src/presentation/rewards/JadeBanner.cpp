@@ -99,7 +99,7 @@ void InitJadeTask(Client& c)
 {
     auto& r = c.rewards;
     r.Jade = JadeTables{};
-    r.JadeGainTime = 0;
+    r.JadeGainTime = {};
     r.JadeGainOn = False;
     LoadJadeTaskXml(r.Jade, appFile(c.platform.process, QStringLiteral("jadetask.xml")));
     auto& f = c.view.MainForm;
@@ -139,7 +139,7 @@ void ShowJadeGain(Client& c)
     f.APNG_JadeKuang.ZOrder(0);
     rebuildDigits(c, int(r.JadeAmount.size()));
     ShowJadeDigits(c);
-    r.JadeGainTime = c.platform.clock.tickMs();
+    r.JadeGainTime = TickStamp(c.platform.clock.tickMs());
     r.JadeGainOn = True;
     r.JadeDigitsOn = True;
 }

@@ -4,6 +4,7 @@
 #include "dispatch/TableHelpers.h"
 #include "match/PanelDrag.h"
 #include "props/ItemMessages.h"
+#include "view/Scale.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -13,6 +14,8 @@ namespace torvelle::rewards {
 namespace {
 
 constexpr int Rows = 9;
+constexpr double PanelWidth = 718, PanelHeight = 293;
+constexpr double SmallFontSize = 8;
 constexpr int PicButtonLit = 582;
 
 // The record shown in row r: the big prizes take the last rows.
@@ -57,9 +60,11 @@ void DrawSortList(Client& c, ui::PictureBox& pic, const std::array<PrizeWinner, 
     const PrizeListState& s = c.rewards.PrizeList;
     pic.Cls();
     pic.ScaleMode = ui::ScalePixels;
-    pic.Scale(0, 0, pic.ScaleWidth(), pic.ScaleHeight());
+    // The columns and rows are laid out on the 718 x 293 design of the
+    // panel, which a small table shrinks with its picture.
+    pic.Scale(0, 0, PanelWidth, PanelHeight);
     pic.FontName = QStringLiteral("宋体");
-    pic.FontSize = 10;
+    pic.FontSize = view::SmallScreen(c.view) ? SmallFontSize : 10;
     pic.AutoRedraw = true;
     std::array<double, 6> x{};
     x[0] = s.PrizeLeft;
@@ -123,13 +128,16 @@ void bt_prizesort_Click(Client& c)
         return;
     }
     PrizeListState& s = c.rewards.PrizeList;
+    // A request the full send ring refused is asked again at the next opening.
+    bool refused = false;
     if (s.PrizeFirstOpen) {
-        RequestPrizeSort(c, 0);
-        s.PrizeFirstOpen = False;
+        refused = !RequestPrizeSort(c, 0);
+        s.PrizeFirstOpen = refused ? True : False;
     } else if (s.PrizeRefresh || s.PrizeWinners[1].WinKey == 0) {
-        RequestPrizeSort(c, s.PrizeWinners[1].WinKey);
+        refused = !RequestPrizeSort(c, s.PrizeWinners[1].WinKey);
     }
-    s.PrizeRefresh = False;
+    if (!refused)
+        s.PrizeRefresh = False;
     DrawSortList(c, panel, s.PrizeWinners);
     panel.Visible = true;
     panel.ZOrder(0);

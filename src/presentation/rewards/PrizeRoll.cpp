@@ -59,13 +59,13 @@ void rollStep(Client& c, const QString& s)
         r.PopupStep = 0;
         return;
     }
-    const int64_t now = c.platform.clock.tickMs();
-    if (now - r.PopupStart <= (r.PopupStep < 5 ? 200 : 100))
+    const uint32_t now = c.platform.clock.tickMs();
+    if (r.PopupStart.msSince(now) <= (r.PopupStep < 5 ? 200 : 100))
         return;
     for (int k = r.PopupKind; k < n; ++k)
         showLabel(c, LastLabel - k, QString::number(r.PopupStep));
     ++r.PopupStep;
-    r.PopupStart = now;
+    r.PopupStart = TickStamp(now);
 }
 
 } // namespace

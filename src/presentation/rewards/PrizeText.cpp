@@ -90,7 +90,7 @@ void EndPrizeText(Client& c)
         if (p.PrizeGold[i] != 0) {
             const QString line = p.PrizeLists[i] + PadRight(QString::number(static_cast<qint64>(p.PrizeGold[i])), p.PrizeDigitCount);
             AddToHistory(c, first ? line + Coins : line);
-            text = first ? line + Coins : text + LineBreak + line + Coins;
+            text = Join(text, line + Coins);
             first = false;
         }
         if (!p.ChestInfo[i][1].isEmpty())

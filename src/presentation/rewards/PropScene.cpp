@@ -10,6 +10,7 @@
 #include "props/PropBridge.h"
 #include "rewards/PrizeText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace torvelle::rewards {
@@ -20,17 +21,34 @@ constexpr int SysLineWidth = 44;
 constexpr int FlightSteps = 5;
 constexpr int FlightStepMs = 37;
 constexpr int ChestsPerSeat = 5;
+constexpr int OpeningDefaultMs = 50;
+
+using ChestArray = ui::ControlArray<ui::Image>;
+
+// The chest picture held, while it exists and the scene it flies in is
+// still the current one.
+ui::Image* stillFlying(Client& c, const ChestArray::Held& held, uint32_t scene)
+{
+    return c.play.ChestScene == scene ? c.view.MainForm.ImgProp.find(held) : nullptr;
+}
 
 // Five steps from (x1, y1) to (x2, y2), whole pixels, events running
-// between them.
-void MoveInSteps(Client& c, double x1, double y1, double x2, double y2, ui::Image& ctl)
+// between them. Those events may stop the plug-in, which unloads the
+// picture, or end the scene: the flight then ends where it stands and
+// gives false.
+bool MoveInSteps(Client& c, double x1, double y1, double x2, double y2, const ChestArray::Held& held)
 {
+    const uint32_t scene = c.play.ChestScene;
     const float dx = static_cast<float>((x2 - x1) / FlightSteps);
     const float dy = static_cast<float>((y2 - y1) / FlightSteps);
     for (int i = 1; i <= FlightSteps; ++i) {
-        ctl.Move(std::round(x1 + i * dx), std::round(y1 + i * dy), ctl.Width, ctl.Height);
+        ui::Image* ctl = stillFlying(c, held, scene);
+        if (!ctl)
+            return false;
+        ctl->Move(std::round(x1 + i * dx), std::round(y1 + i * dy), ctl->Width, ctl->Height);
         WaitMs(c.platform, FlightStepMs);
     }
+    return stillFlying(c, held, scene) != nullptr;
 }
 
 ui::Image* chestPicture(Client& c, int k)
@@ -53,9 +71,10 @@ void flyChest(Client& c, int chest)
             other->Visible = false;
             other->Enabled = false;
         }
-    MoveInSteps(c, im->Left, im->Top, l.chestTarget[0] - l.chestSize[0] / 2.0, l.chestTarget[1] - l.chestSize[1] / 2.0,
-                *im);
-    im->Visible = false;
+    const auto held = c.view.MainForm.ImgProp.hold(chest);
+    if (MoveInSteps(c, im->Left, im->Top, l.chestTarget[0] - l.chestSize[0] / 2.0,
+                    l.chestTarget[1] - l.chestSize[1] / 2.0, held))
+        c.view.MainForm.ImgProp.find(held)->Visible = false;
 }
 
 // The chest picture becomes the prize and flies to the seat.
@@ -70,7 +89,23 @@ void flyPrize(Client& c, int chest, int seat)
     im->setPicture(l.prizePic);
     im->Visible = true;
     const auto& to = l.prizeTarget[static_cast<std::size_t>(seat)];
-    MoveInSteps(c, im->Left, im->Top, to[0], to[1], *im);
+    MoveInSteps(c, im->Left, im->Top, to[0], to[1], c.view.MainForm.ImgProp.hold(chest));
+}
+
+// The prizes fly to the seats that won them; false when the scene ended
+// during a flight.
+bool flyPrizes(Client& c)
+{
+    auto& p = c.play;
+    const uint32_t scene = p.ChestScene;
+    if (p.Prop_BaoChs[0] != -1) {
+        flyPrize(c, p.Prop_BaoChs[0], 0);
+        return p.ChestScene == scene;
+    }
+    for (int s = 1; s <= 3 && p.ChestScene == scene; ++s)
+        if (p.Prop_BaoChs[static_cast<std::size_t>(s)] != -1)
+            flyPrize(c, p.Prop_BaoChs[static_cast<std::size_t>(s)], s);
+    return p.ChestScene == scene;
 }
 
 void endOpening(Client& c)
@@ -79,15 +114,9 @@ void endOpening(Client& c)
     p.ChestAniOn = False;
     p.ChestAniTick = 0;
     ShowPrizeText(c, p.ChestAniTime);
-    if (PropPlugin* prop = RunningProp(c))
-        prop->ShowGif(1, false);
-    if (p.Prop_BaoChs[0] == -1) {
-        for (int s = 1; s <= 3; ++s)
-            if (p.Prop_BaoChs[static_cast<std::size_t>(s)] != -1)
-                flyPrize(c, p.Prop_BaoChs[static_cast<std::size_t>(s)], s);
-    } else {
-        flyPrize(c, p.Prop_BaoChs[0], 0);
-    }
+    CallRunningProp(c, "ShowGif", [](PropPlugin& q) { q.ShowGif(1, false); });
+    if (!flyPrizes(c))
+        return;
     play::ScoreDisplay(c);
     if (c.rewards.PropState > 0) {
         SleepSeconds(c.platform, 1);
@@ -160,28 +189,34 @@ void ShowPropText(Client& c, const QString& text, const std::vector<int32_t>& re
 void OpenChest(Client& c, int choice)
 {
     auto& p = c.play;
+    const uint32_t scene = p.ChestScene;
     if (choice == -1) {
-        for (int s = 1; s <= 3; ++s)
+        for (int s = 1; s <= 3 && p.ChestScene == scene; ++s)
             if (p.Prop_BaoChs[static_cast<std::size_t>(s)] != -1)
                 flyChest(c, p.Prop_BaoChs[static_cast<std::size_t>(s)]);
     } else {
         p.Prop_BaoChs[0] = static_cast<int16_t>(choice);
         flyChest(c, choice);
     }
+    if (p.ChestScene != scene)
+        return;   // the plug-in stopped, or the next hand began, during a flight
     for (int16_t k : p.Prop_BaoChs)
         if (ui::Image* im = k != -1 ? chestPicture(c, k) : nullptr) {
             im->Visible = false;
             im->Enabled = false;
         }
     if (c.rewards.PropState == 2)
-        if (PropPlugin* prop = RunningProp(c))
-            prop->ShowGif(1, true);
+        CallRunningProp(c, "ShowGif", [](PropPlugin& q) { q.ShowGif(1, true); });
+    // The plug-in's timing is taken within bounds: an interval below 1 ms
+    // as the tick's 50, a length below one tick as one (the final prize
+    // lines then come on the first tick).
+    const auto& timing = c.rewards.Chests.timing;
     auto& t = c.view.MainForm.TimerProp;
-    t.setInterval(c.rewards.Chests.timing[0]);
+    t.setInterval(timing[0] < 1 ? OpeningDefaultMs : timing[0]);
     p.ChestAniTick = 0;
     p.ChestAniOn = True;
     c.rewards.PropTextOn = False;
-    p.ChestAniTime = c.rewards.Chests.timing[1];
+    p.ChestAniTime = std::max<int16_t>(1, timing[1]);
     ShowPrizeText(c, -1);
     t.setEnabled(true);
 }

@@ -14,7 +14,7 @@ constexpr int64_t StepGapMs = 2000;
 // The amount banner's digit pictures: 0 to 10, the rightmost is 10.
 constexpr int LastAmountDigit = 10;
 
-int64_t now(Client& c) { return c.platform.clock.tickMs(); }
+uint32_t now(Client& c) { return c.platform.clock.tickMs(); }
 
 // Stopped where it stands and hidden.
 void stopAndHide(ui::APNG& k)
@@ -64,7 +64,7 @@ void showAmountFrame(ui::APNG& frame)
 
 void startAmountBanner(Client& c)
 {
-    c.rewards.AmountStepTime = 0;
+    c.rewards.AmountStepTime = {};
     c.rewards.AmountStep = 0;
     c.rewards.AmountPopupOn = True;
     showAmountFrame(c.view.MainForm.APNG_prize);
@@ -153,7 +153,7 @@ void ShowScoreAfterPopups(Client& c)
 {
     auto& r = c.rewards;
     auto& m = c.view.MainForm;
-    if (!r.ScoreFormDue || now(c) - r.ScoreDueTime <= StepGapMs)
+    if (!r.ScoreFormDue || r.ScoreDueTime.msSince(now(c)) <= StepGapMs)
         return;
     if (!m.APNG_prize.Visible && r.AmountDigits && !r.JadeDigitsOn) {
         // The amount banner shows the board when it ends.
@@ -174,16 +174,16 @@ void ShowScoreAfterPopups(Client& c)
 void StepAmountDigits(Client& c)
 {
     auto& r = c.rewards;
-    if (now(c) - r.DigitsTime < StepGapMs)
+    if (r.DigitsTime.msSince(now(c)) < StepGapMs)
         return;
     if (r.AmountDigits) {
         hideJadeBanner(c);
         showFinalAmount(c);
-        r.DigitsTime = now(c);
+        r.DigitsTime = TickStamp(now(c));
     } else if (r.ScoreFormDue) {
         hideAmountBanner(c);
         showScoreIfDue(c);
-        r.DigitsTime = now(c);
+        r.DigitsTime = TickStamp(now(c));
     } else {
         hideJadeBanner(c);
         hideAmountBanner(c);
@@ -195,7 +195,7 @@ void StepAmountDigits(Client& c)
 void FinishAmountDigits(Client& c)
 {
     auto& r = c.rewards;
-    const int64_t t = now(c);
+    const TickStamp t(now(c));
     if (r.JadeDigitsOn) {
         if (!showFinalJade(c))
             return;
@@ -227,7 +227,7 @@ void beginAmountSpin(Client& c)
 void nextAmountStep(Client& c, uint8_t step)
 {
     c.rewards.AmountStep = step;
-    c.rewards.AmountStepTime = now(c);
+    c.rewards.AmountStepTime = TickStamp(now(c));
 }
 
 } // namespace
@@ -239,7 +239,7 @@ void StepAmountPopup(Client& c)
         r.AmountPopupOn = False;
         return;
     }
-    const int64_t since = now(c) - r.AmountStepTime;
+    const int64_t since = r.AmountStepTime.msSince(now(c));
     switch (r.AmountStep) {
     case 0:
         beginAmountSpin(c);
@@ -272,7 +272,7 @@ void StepAmountPopup(Client& c)
 void EndJadeGain(Client& c)
 {
     auto& r = c.rewards;
-    if (now(c) - r.JadeGainTime < 5000)
+    if (r.JadeGainTime.msSince(now(c)) < 5000)
         return;
     hideJadeBanner(c);
     if (r.AmountDigits)

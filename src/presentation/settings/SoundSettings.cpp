@@ -52,9 +52,8 @@ void switchMusic(Client& c)
 void switchEffects(Client& c)
 {
     c.play.FuncSoundOn = c.play.FuncSoundOn ? False : True;
-    if (c.rewards.PropState > 0)
-        if (PropPlugin* prop = rewards::RunningProp(c))
-            rewards::RecState(*prop, 1, c.play.FuncSoundOn != 0, -1);
+    if (PropPlugin* prop = rewards::RunningProp(c))
+        rewards::RecState(*prop, 1, c.play.FuncSoundOn != 0, -1);
 }
 
 // Mandarin for all three seats (male seats of voice 20 speak with 30), or

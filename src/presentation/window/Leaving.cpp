@@ -123,8 +123,9 @@ void unloadDialogs(Client& c)
 {
     c.frmOtherExit.Unload();
     c.frmExit.Unload();
-    // The concealed-triplet chooser goes with them.
+    // The concealed-triplet chooser goes with them, and its seconds stop.
     c.frmAnDao.Unload();
+    c.table.AnDaoTimer = False;
 }
 
 void resetPanels(Client& c)
@@ -239,6 +240,7 @@ void frmExit_Load(Client& c)
     f.Label1.Visible = true;
     f.Label3.Visible = false;
     f.Label2.Visible = c.conn.InGame && !c.conn.WatchMode;
+    f.pbCloseMe.Enabled = f.pbCancel.Enabled = true;
     // During the seat change the window shows without its panel.
     f.Picture = c.play.ShuffleShown ? ui::Picture{} : design(c, "exit-panel");
     f.Label1.setPicture(design(c, "exit-ask"));
@@ -252,13 +254,28 @@ void frmExit_pbCancel_Click(Client& c) { c.frmExit.Unload(); }
 
 void frmExit_pbCloseMe_Click(Client& c)
 {
+    // The leave waits while events run: a second click must find no window
+    // to press, so that one stand-up frame goes.
+    auto& f = c.frmExit;
+    if (!f.pbCloseMe.Enabled)
+        return;
+    f.pbCloseMe.Enabled = f.pbCancel.Enabled = false;
+    f.Hide();
     rewards::HideExchangeWindow(c);
     c.conn.StopDownload = True;
-    if (PropPlugin* prop = rewards::RunningProp(c)) {
-        prop->UpdataMyProp(false);
+    // The waits below let events run: one of them may leave the table
+    // first (the table-ended window, a refused reconnection), and that
+    // unloads this window. The leave is then done and goes no further.
+    const uint64_t window = c.frmExit.loadNumber();
+    if (rewards::RunningProp(c)) {
+        rewards::CallRunningProp(c, "UpdataMyProp", [](PropPlugin& p) { p.UpdataMyProp(false); });
         WaitSeconds(c.platform, PluginWait);
+        if (!c.frmExit.stillLoaded(window))
+            return;
     }
     play::SendStandUp(c);
+    if (!c.frmExit.stillLoaded(window))
+        return;
     if (connected(c)) {
         c.conn.SoftTimers[LinkWatchJob].Flag = False;
         c.conn.SoftTimers[LinkWatchJob].Count = 0;

@@ -164,6 +164,9 @@ void TimerCount_Timer(Client& c)
         ++f->ReconnectTries;
         ReconnectServer(c, c.conn.LoginFrame);
     } else {
+        // The box lets events run while it is open: the timer must not show
+        // it again meanwhile.
+        f->TimerCount.setEnabled(false);
         c.platform.boxes.show(QStringLiteral("重连失败，请检查您的网络！"), MessageBoxes::OkOnly);
         RestoreHall(c);
         c.platform.process.end();

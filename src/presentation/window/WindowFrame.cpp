@@ -76,6 +76,7 @@ void smallScreenTable(Client& c)
         if (mf.Sysmsg.exists(i))
             mf.Sysmsg(i).FontSize = 8;
     const double unit = mf.Pic1.unitsPerPixel();
+    mf.imgDinglan.Stretch = true;
     mf.imgDinglan.Width = 800 * unit;
     mf.imgDinglan.Height = std::nearbyint(96 * c.view.YScale) * unit;
 }
@@ -150,8 +151,7 @@ void Form_Resize(Client& c)
     mf.Chat.SetFocus();
     MinimizeHall(c);
     c.play.TimeoutCount = 0;
-    if (PropPlugin* prop = rewards::RunningProp(c))
-        prop->FixBuffPos();
+    rewards::CallRunningProp(c, "FixBuffPos", [](PropPlugin& p) { p.FixBuffPos(); });
     if (c.dispatch.JuNum > 0)
         chat::ClearSpeakBoxes(c);
 }

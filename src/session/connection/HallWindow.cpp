@@ -31,7 +31,6 @@ void connectDirect(Session& c)
     if (socket.state() != Socket::Closed)
         socket.close();
     socket.connectTo(conn.Args.ServerHost, conn.Args.ServerPort);
-    conn.LoginFrame[frameoff::Type] = TypeByte(MsgType::Login);
     c.conn.TimerBong.setEnabled(true);
     ArmJob(conn, LoginJob);
 }
@@ -63,6 +62,8 @@ void ConnectAnew(Session& c)
     auto& conn = c.conn;
     conn.LinkReady = True;
     conn.LoginPending = True;
+    // A login anew, also after a reconnection turned the frame into its own.
+    conn.LoginFrame[frameoff::Type] = TypeByte(MsgType::Login);
     if (conn.Args.ProxyType == 0) {
         connectDirect(c);
     } else if (conn.Args.ProxyType == 5) {

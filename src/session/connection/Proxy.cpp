@@ -206,6 +206,10 @@ void ConnectViaProxy(Session& c)
     socket.connectTo(conn.Args.ProxyHost, conn.Args.ProxyPort);
     while (socket.state() != Socket::Connected && !socketGone(socket.state()))
         c.platform.loop.pumpEvents();
+    // Another attempt started during the wait (the reconnect window's
+    // timer) and has greeted the proxy already: the link is its own.
+    if (conn.ProxyStep != None || conn.LinkReady)
+        return;
     conn.LoginPending = True;
     if (socket.state() == Socket::Connected) {
         ResetProxyState(c);

@@ -1,5 +1,6 @@
 #include "connection/Senders.h"
 
+#include "connection/LogCategory.h"
 #include "connection/Session.h"
 #include "wire/ClientMessages.h"
 #include "wire/MessageType.h"
@@ -22,6 +23,8 @@ bool SendFrame(Session& client, MsgFrame frame)
     frame.setToken(client.conn.SessionBytes);
     const bool queued = QueueFrame(client, frame);
     ArmJob(client.conn, SendJob);
+    if (!queued)
+        qCWarning(lcSession) << "send ring full: a frame of type" << frame.type() << "is not sent";
     return queued;
 }
 

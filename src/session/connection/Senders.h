@@ -16,8 +16,9 @@ namespace torvelle::connection {
 void ResetNetBuffers(Session& client);
 
 // Stamps the token bytes into the frame (made by one of the encoders of
-// wire/ClientMessages.h) and queues it. Arms the send job. False when the
-// ring refused it (it would have run full).
+// wire/ClientMessages.h) and queues it. Arms the send job. False, and
+// logged, when the ring refused it (it would have run full): a caller that
+// changes its state for the frame changes it only when it went.
 bool SendFrame(Session& client, MsgFrame frame);
 
 // Appends a finished frame to the send ring; refused (false, nothing

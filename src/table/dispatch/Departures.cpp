@@ -8,6 +8,7 @@
 #include "play/OwnedWindows.h"
 #include "play/StandUp.h"
 #include "table/Table.h"
+#include "ui/WrappedText.h"
 #include "view/Scale.h"
 
 namespace torvelle::dispatch {
@@ -51,8 +52,7 @@ void clearSeat(Table& c, int i, ClearKind kind, const QString& line = {})
     c.view.VipTick[i] = 0;
     c.view.VipPhase[i] = 0;
     if (kind == ClearKind::GoldOwn || kind == ClearKind::UserLeft) {
-        if (PropPlugin* p = rewards::RunningProp(c))
-            p->ClearUser(i);
+        rewards::CallRunningProp(c, "ClearUser", [i](PropPlugin& p) { p.ClearUser(i); });
         if (c.dispatch.WealthDouble != 0)
             c.dispatch.WealthMul[i] = 0;
         ShowTableWealth(c, kind == ClearKind::UserLeft);
@@ -98,9 +98,24 @@ void endPluginShow(Table& c)
         rewards::ExitPropPlugin(c, 0);
 }
 
+// The notice takes the design's size, or the largest smaller one at which
+// the whole text fits its label (a server's text may run to 100 characters).
+void fitNotice(ui::Label& l)
+{
+    constexpr double TwipsPerPixel = 15;
+    constexpr double DesignSize = 14.25, Step = 0.75, Smallest = 6;
+    const double width = l.Width / TwipsPerPixel, height = l.Height / TwipsPerPixel;
+    for (l.FontSize = DesignSize; l.FontSize > Smallest; l.FontSize = l.FontSize - Step) {
+        const QSizeF used = ui::wrappedTextSize(l, l.caption(), width);
+        if (used.width() <= width && used.height() <= height)
+            return;
+    }
+}
+
 void showOtherExit(Table& c, const QString& text)
 {
     c.frmOtherExit.Label1.setCaption(text);
+    fitNotice(c.frmOtherExit.Label1);
     c.frmOtherExit.load();
     play::CentreOverTable(c, c.frmOtherExit);
     c.frmOtherExit.Show(0, &c.view.MainForm);
@@ -159,8 +174,7 @@ void playerLeft(Table& c, const TableStatus& t)
     showOtherExit(c, QStringLiteral("玩家") + nick + QStringLiteral("退出了游戏！游戏结束！"));
     c.platform.loop.sleepMs(BlockMs);
     clearSeat(c, r, ClearKind::PlayerLeft, nick + QStringLiteral("退出了游戏！ ") + TimeText(c));
-    c.boards.Hero.Show(0, &c.view.MainForm);
-    c.boards.Hero.Visible = true;
+    play::ShowCentredOverTable(c, c.boards.Hero);
     c.dispatch.TableActive = False;
     endPluginShow(c);
     watchEnds(c);
@@ -232,7 +246,7 @@ void onUserLeave(Table& c, const wire::UserLeave& u)
             rewards::RecState(*p, 2, false, i);
             if (c.view.MainForm.Tou.exists(i)) c.view.MainForm.Tou(i).Visible = true;
         }
-        p->Ainit(QStringLiteral("zevevazoz") + QStringLiteral(".xml"));
+        rewards::CallProp("Ainit", [p] { p->Ainit(QStringLiteral("zevevazoz") + QStringLiteral(".xml")); });
     }
     for (auto& p : c.table.Players)
         p.SeatBit = 0;

@@ -9,9 +9,11 @@
 #include "props/PropBridge.h"
 #include "table/LogCategory.h"
 #include "table/Table.h"
+#include "view/WebPanels.h"
 #include "wire/MessageType.h"
 #include "wire/ServerMessages.h"
 
+#include <array>
 #include <exception>
 
 namespace torvelle::dispatch {
@@ -40,8 +42,7 @@ void adoptSessionBytes(Table& c, const MsgFrame& f)
 void toPlugin(Table& c, const MsgFrame& f)
 {
     MsgFrame copy = f;
-    if (PropPlugin* p = rewards::RunningProp(c))
-        p->Rec_MSG(copy.bytes);
+    rewards::CallRunningProp(c, "Rec_MSG", [&](PropPlugin& p) { p.Rec_MSG(copy.bytes); });
 }
 
 void msg46(Table& c, const MsgFrame& f)
@@ -108,12 +109,34 @@ void acceptLogin(Table& c, const wire::LoginReply& r)
     if (!r.adUrl.isEmpty()) {
         c.play.GameAdUrl = r.adUrl + QStringLiteral(".gamead");
         m.WebBrowser1.Navigate(r.adUrl);
-        m.WebBrowser1.Visible = true;
+        m.WebBrowser1.Visible = !view::WebPanelFailed(c, 1);
     }
     m.WebBrowser2.Navigate(c.view.AdHost + (c.view.XScale == 1.0 ? QStringLiteral("/ad/pellanmj.php")
                                                                   : QStringLiteral("/ad/adormel.php?cat=kktorv")));
     m.WebBrowser2.ZOrder(0);
-    m.WebBrowser2.Visible = true;
+    m.WebBrowser2.Visible = !view::WebPanelFailed(c, 2);
+}
+
+// The snapshot that follows an accepted reconnection lays the whole table
+// anew: the tiles of the hand held before the link dropped must not stay
+// under it. What the resumed hand still is stays: the player is in a game,
+// and the banker keeps his marks.
+void clearForResumedHand(Table& c)
+{
+    const int16_t inGame = c.conn.InGame;
+    std::array<int16_t, 3> banker{};
+    for (std::size_t k = 0; k < 3; ++k)
+        banker[k] = c.table.Players[k].IsBanker;
+    auto& f = c.view.MainForm;
+    const bool bankerMark = f.img_zhuang.Visible, bankerName = f.lbZhuang.Visible;
+    play::ClearHand(c);
+    play::InitDesk(c);
+    play::ResetGameData2(c);
+    c.conn.InGame = inGame;
+    for (std::size_t k = 0; k < 3; ++k)
+        c.table.Players[k].IsBanker = banker[k];
+    f.img_zhuang.Visible = bankerMark;
+    f.lbZhuang.Visible = bankerName;
 }
 
 } // namespace
@@ -157,11 +180,7 @@ void onLoginReply(Table& c, const wire::LoginReply& r)
 void onReconnectReply(Table& c, const wire::ReconnectReply& r)
 {
     if (r.accepted) {
-        // The snapshot that follows lays the whole table anew: the tiles of
-        // the hand held before the link dropped must not stay under it.
-        play::ClearHand(c);
-        play::InitDesk(c);
-        play::ResetGameData2(c);
+        clearForResumedHand(c);
         TickerLine0(c, QStringLiteral("正在重连服务器，请等待...！"));
         c.conn.HandRunning = True;
         c.conn.Reconnecting = True;

@@ -76,7 +76,7 @@ void GoldShortage(Table& c, const TableStatus& t)
             ClearSeatForGold(c, i, false);
     if (m.WindowState != ui::StateMinimized) {
         c.rewards.ScoreFormDue = True;
-        c.rewards.ScoreDueTime = c.platform.clock.tickMs();
+        c.rewards.ScoreDueTime = TickStamp(c.platform.clock.tickMs());
     }
     if (ownShort) {
         ShowOtherExit(c, ownNotice(others, (t.w1 & c.table.Players[0].SeatBit) != 0));

@@ -31,9 +31,9 @@ void SendHeldFrame(Table& c, MsgFrame& frame, int16_t hold)
     if (frame[frameoff::Type] == 0 || hold)
         return;
     frame[frameoff::Seat] = c.table.Players[0].SeatBit;
-    MsgFrame copy = frame;
-    connection::SendFrame(c, copy);
-    frame[frameoff::Type] = 0;
+    // A frame the full ring refuses stays held for the next chance.
+    if (connection::SendFrame(c, frame))
+        frame[frameoff::Type] = 0;
 }
 
 void ResetForHandStart(Table& c)
@@ -49,8 +49,13 @@ void ResetForHandStart(Table& c)
     f.PicAddScoreTip.Visible = f.ImgAddScoreTip.Visible = f.LblAddScoreTip.Visible = false;
     f.Timer_ShowAddScore.setEnabled(false);
     c.dispatch.TableActive = True;
+    // A quit question asked between hands would not warn of the hand now
+    // running, and the last result sheet would cover the table.
+    if (c.frmExit.Visible)
+        c.frmExit.Unload();
     c.conn.ExitPending = c.play.HandsShown = False;
     c.play.ScoreShown = False;
+    c.boards.Score.Hide();
     if (c.conn.WatchMode) {
         play::ClearHand(c);
         play::InitDesk(c);

@@ -56,8 +56,7 @@ void startSettlement(Table& c)
     c.rewards.PrizeLines.clear();
     c.play.PrizeGold = {};
     c.play.ChestInfo = {};
-    if (PropPlugin* p = rewards::RunningProp(c))
-        p->InitShowEnd();
+    rewards::CallRunningProp(c, "InitShowEnd", [](PropPlugin& p) { p.InitShowEnd(); });
 }
 
 } // namespace

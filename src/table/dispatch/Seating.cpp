@@ -152,10 +152,8 @@ void onSeatName(Table& c, const wire::NameMessage&)
     c.view.AnNiuOn[2] = True;
     c.dispatch.LoadingUI = False;
     fixSeats(c);
-    if (PropPlugin* p = rewards::RunningProp(c)) {
-        p->ClearUser(1);
-        p->ClearUser(2);
-    }
+    for (int s : {1, 2})
+        rewards::CallRunningProp(c, "ClearUser", [s](PropPlugin& p) { p.ClearUser(s); });
 }
 
 void onUserInfo(Table& c, const UserFrame& u)

@@ -6,6 +6,7 @@
 #include "table/Table.h"
 
 #include <algorithm>
+#include <array>
 
 namespace torvelle::dispatch {
 
@@ -189,7 +190,9 @@ void layConcealed(Table& c, int rel, const SeatSnapshot& s)
         p.Hand[idx(j)].Img = static_cast<int16_t>(img);
         p.Hand[idx(j)].Tile = s.concealed[idx(i)];
         if (rel == 0) {
-            place(c, img, p.HandLeft + j * t.TileW[0], p.HandTop, 0, StandingBackEntry(0));
+            // The player sees his own tiles; a watcher the watched seat's backs.
+            const int entry = c.conn.WatchMode ? StandingBackEntry(0) : TileEntry(s.concealed[idx(i)], 4);
+            place(c, img, p.HandLeft + j * t.TileW[0], p.HandTop, 0, entry);
         } else if (rel == 1) {
             place(c, img, p.HandLeft - 5 * j, p.HandTop + j * t.TileW[1] / 2.0, 1, StandingBackEntry(1));
             ZOrderTile(c, img, Front);
@@ -198,6 +201,33 @@ void layConcealed(Table& c, int rel, const SeatSnapshot& s)
             ZOrderTile(c, img, Back);
         }
     }
+}
+
+// The concealed tiles a seat already holds when its frame comes (a frame
+// repeated for the seat, or one after a draw): the melds laid next may take
+// their slots.
+struct HeldTiles {
+    std::array<TileSlot, HandSlots> tiles{};
+    int count = 0;
+};
+
+HeldTiles takeConcealed(const PlayerState& p)
+{
+    HeldTiles held;
+    for (int k = p.HandStart; k < p.HandStart + p.sum; ++k)
+        if (play::ValidSlot(k))
+            held.tiles[idx(held.count++)] = p.Hand[idx(k)];
+    return held;
+}
+
+// The held tiles take the slots from the moved HandStart on, so every slot
+// of the concealed range keeps a tile image.
+void putConcealed(PlayerState& p, const HeldTiles& held)
+{
+    p.sum = static_cast<int16_t>(std::clamp(HandSlots - p.HandStart, 0, held.count));
+    for (int i = 0; i < p.sum; ++i)
+        if (play::ValidSlot(p.HandStart + i))
+            p.Hand[idx(p.HandStart + i)] = held.tiles[idx(i)];
 }
 
 // The image of hand slot k, or -1 outside the slots.
@@ -228,6 +258,26 @@ void showWallRange(Table& c, int from, int to)
         ShowTile(c, p, FaceDownEntry(p / 34));
 }
 
+// A resumed hand whose deal was over (a tile discarded, or the banker's
+// fourteenth tile dealt: 13 + 13 + 14 tiles held, a meld's slots counted) is
+// marked dealt on the player's table, as the deal's last draw marks it.
+void markDealComplete(Table& c)
+{
+    TableState& t = c.table;
+    if (c.conn.WatchMode || t.SpecialTile >= 0)
+        return;
+    int held = 0;
+    bool discarded = false;
+    for (int r = 0; r < 3; ++r) {
+        const PlayerState& p = t.Players[idx(r)];
+        const int firstMeldSlot = r == 0 ? 3 : 4;   // as the hand's reset leaves MeldEnd
+        held += p.sum + std::max(0, p.MeldEnd - firstMeldSlot);
+        discarded = discarded || c.dispatch.Snap.SnapSeatB4[idx(r)] > 0;
+    }
+    if (discarded || held >= 40)
+        t.SpecialTile = 3;
+}
+
 // The third frame: the remaining wall, the tile over its back, the rivers.
 void finishTable(Table& c)
 {
@@ -256,6 +306,7 @@ void finishTable(Table& c)
     play::RebuildRiver(c);
     snap.TableSnapDone = True;
     t.WallFront = static_cast<int16_t>(f);
+    markDealComplete(c);
 }
 
 } // namespace
@@ -274,6 +325,7 @@ void onSeatSnapshot(Table& c, const SeatSnapshot& snapshot)
     play::SortTiles(s.faceUp, s.faceUpCount);
     markPongs(p, s);
     const int meldsFrom = p.MeldEnd;
+    const HeldTiles held = takeConcealed(p);
     layMelds(c, rel, s);
     // The concealed tiles follow the slots the melds took: a kong's fourth
     // tile lies on its meld and takes none, as after a kong in play, so the
@@ -282,6 +334,7 @@ void onSeatSnapshot(Table& c, const SeatSnapshot& snapshot)
     // the hand.
     p.HandStart = static_cast<int16_t>(
         std::min({p.HandStart + (p.MeldEnd - meldsFrom), HandSlots - 1, HandSlots - p.sum}));
+    putConcealed(p, held);
     layConcealed(c, rel, s);
     if (rel != 0)
         restackSide(c, rel);

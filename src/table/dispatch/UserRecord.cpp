@@ -34,7 +34,10 @@ void tellPlugin(Table& c, int k)
     const auto& pl = c.table.Players[k];
     const auto bit = static_cast<uint8_t>(pl.SeatBit ? pl.SeatBit : PowerOfTwo(k));
     const PropUser user{u.NickName, pl.Name, bit, k, u.MemberLevel != 0, u.SexByte, u.TagText, u.FaceCode};
-    if (!p->SetUserinfo(user)) {
+    const std::optional<bool> taken = rewards::CallProp("SetUserinfo", [&] { return p->SetUserinfo(user); });
+    if (!taken)
+        return;
+    if (!*taken) {
         rewards::ExitPropPlugin(c, 0);
         c.rewards.PropState = -1;
         return;

@@ -73,10 +73,7 @@ void OpponentFeedback(Table& c, int rel, int action, const Tiles& tiles)
 
 Place MeldPlace(const Table& c, const PlayerState& p, int rel, int s)
 {
-    const double xs = c.view.XScale, ys = c.view.YScale;
-    if (rel == 1)
-        return LeftMeldPlace(c, p, s);
-    return {p.HandLeft - 5 * xs * s - 10 * xs, p.HandTop - s * (c.table.TileH[3] - 17 * ys)};
+    return rel == 1 ? LeftMeldPlace(c, p, s) : RightMeldPlace(c, p, s);
 }
 
 // Places and draws meld slot s of an opponent with picture entry pic.
@@ -116,17 +113,7 @@ bool OpponentChowPong(Table& c, int rel, int action, const Tiles& tiles)
     for (int k = 0; k < 3; ++k)
         LayOpponentSlot(c, p, rel, m - 2 + k, TileEntry(Code(tiles[U(k)]), v));
     p.MeldEnd = static_cast<int16_t>(m + 3);
-    // The tile moved behind the hand is set apart from the one before it.
-    const int last = p.HandStart + p.sum - 1;
-    if (!SlotsValid({last - 1, last}))
-        return false;
-    ui::Image* prev = TileImage(c, Slot(p, last - 1).Img);
-    ui::Image* moved = TileImage(c, Slot(p, last).Img);
-    if (prev && moved) {
-        const double dy = 1.3 * t.TileW[U(v)] * 0.5;
-        moved->Move(prev->Left - 5 * c.view.XScale, prev->Top + (rel == 1 ? dy : -dy), moved->Width, moved->Height);
-    }
-    return true;
+    return SetMovedTileApart(c, rel);
 }
 
 // An opponent's concealed kong, whose top tile may be turned after a win.
@@ -368,9 +355,11 @@ std::optional<int> ClaimCaption(int action, TileCode kongTile)
     }
 }
 
-int PongSlot(const PlayerState& p, TileCode tile, int first)
+int PongSlot(const PlayerState& p, TileCode tile, int first) { return PongSlot(p, tile, first, p.MeldEnd - 5); }
+
+int PongSlot(const PlayerState& p, TileCode tile, int first, int last)
 {
-    for (int i = first; i <= p.MeldEnd - 5 && ValidSlot(i + 1); i += 3)
+    for (int i = first; i <= last && ValidSlot(i + 1); i += 3)
         if (p.Hand[U(i)].Tile == tile && p.Hand[U(i)].Mark == SlotPong)
             return i;
     return -1;
@@ -379,6 +368,27 @@ int PongSlot(const PlayerState& p, TileCode tile, int first)
 Place LeftMeldPlace(const Table& c, const PlayerState& p, int s)
 {
     return {p.HandLeft - 5 * c.view.XScale * s, p.HandTop + s * (c.table.TileH[1] - 17 * c.view.YScale)};
+}
+
+Place RightMeldPlace(const Table& c, const PlayerState& p, int s)
+{
+    const double xs = c.view.XScale, ys = c.view.YScale;
+    return {p.HandLeft - 5 * xs * s - 10 * xs, p.HandTop - s * (c.table.TileH[3] - 17 * ys)};
+}
+
+bool SetMovedTileApart(Table& c, int rel)
+{
+    PlayerState& p = c.table.Players[U(rel)];
+    const int last = p.HandStart + p.sum - 1;
+    if (!SlotsValid({last - 1, last}))
+        return false;
+    ui::Image* prev = TileImage(c, Slot(p, last - 1).Img);
+    ui::Image* moved = TileImage(c, Slot(p, last).Img);
+    if (prev && moved) {
+        const double dy = 1.3 * c.table.TileW[U(SeatView(rel))] * 0.5;
+        moved->Move(prev->Left - 5 * c.view.XScale, prev->Top + (rel == 1 ? dy : -dy), moved->Width, moved->Height);
+    }
+    return true;
 }
 
 void ShowOperate(Table& c, int action, uint8_t seat, const Tiles& tiles, const wire::Declaration& decl)

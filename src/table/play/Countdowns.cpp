@@ -14,7 +14,10 @@
 #include "table/Table.h"
 #include "wire/ClientMessages.h"
 #include "view/ControlPictures.h"
+#include "view/WebPanels.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -23,6 +26,9 @@ namespace {
 
 using connection::ReadyCountdown;
 using connection::TurnCountdown;
+
+// The most plug-in outputs one tick takes.
+constexpr int PropOutputsPerTick = 256;
 
 // A second has passed since stamp (or the clock passed midnight).
 bool SecondPassed(Table& c, double& stamp)
@@ -116,8 +122,7 @@ void OwnTimeout(Table& c)
     if (!c.play.BossKeyDown) {
         ++c.play.TimeoutCount;
         if (p.TimeoutLimit > 0 && c.play.TimeoutCount >= p.TimeoutLimit && !c.table.LiangPending) {
-            if (PropPlugin* pump = rewards::RunningProp(c))
-                pump->SetKeyDown(112);
+            rewards::CallRunningProp(c, "SetKeyDown", [](PropPlugin& p) { p.SetKeyDown(112); });
             c.tableEvents.bossKey.notify({112});
         }
     }
@@ -149,7 +154,7 @@ void StartShuffle(Table& c)
     f.LblShuffle.setCaption(c.play.ShuffleText[0]);
     f.WebBrowser3.Navigate(p.GameAdUrl);
     f.WebBrowser3.ZOrder(0);
-    f.WebBrowser3.Visible = true;
+    f.WebBrowser3.Visible = !view::WebPanelFailed(c, 3);
     c.play.ShuffleShown = True;
     c.play.ShuffleIdx = 0;
     c.play.ShuffleOn = False;
@@ -208,13 +213,22 @@ void RunPropOutput(Table& c, PropOutput& o)
     }
 }
 
+// Gold as the plug-in gives it, taken as a whole amount the texts can
+// show: what is no number counts as none, the rest is held within the
+// range a double counts exactly.
+double PrizeGoldOf(double gold)
+{
+    constexpr double Most = 9e15;
+    return std::isfinite(gold) ? std::clamp(gold, -Most, Most) : 0.0;
+}
+
 // The plug-in's answer to the hand's prizes, copied where the scene and
 // the settlement read them.
 void TakeScoreInfo(Table& c, const PropScoreInfo& info)
 {
     c.rewards.PrizeLines.assign(info.prizeText.begin(), info.prizeText.end());
     for (std::size_t s = 0; s < 4; ++s) {
-        c.play.PrizeGold[s] = info.gold[s];
+        c.play.PrizeGold[s] = PrizeGoldOf(info.gold[s]);
         c.play.ChestInfo[s] = {info.chests[0][s], info.chests[1][s]};
     }
 }
@@ -227,8 +241,7 @@ void ScoreDisplay(Table& c)
         ShowScoreWithPrizes(c);
     else
         ShowJieSuan(c);
-    if (PropPlugin* pump = rewards::RunningProp(c))
-        pump->InitShowNext(false);
+    rewards::CallRunningProp(c, "InitShowNext", [](PropPlugin& p) { p.InitShowNext(false); });
 }
 
 void CountEmoticonTicks(Table& c) { ++c.play.DBQS_Num; }
@@ -313,14 +326,16 @@ bool PumpPropPlugin(Table& c)
     auto& p = c.play;
     if (!p.PropStarted)
         return true;
-    PropPlugin* pump = rewards::RunningProp(c);
-    const int n = pump ? pump->CheckSendBuff() : 0;
-    for (int k = 1; k <= n; ++k) {
-        pump = rewards::RunningProp(c);
-        if (!pump)
+    // A plug-in that throws ends its own share of the tick, nothing more;
+    // what waits beyond one tick's share is asked for again next tick.
+    const int n = rewards::CallRunningProp(c, "CheckSendBuff", [](PropPlugin& q) { return q.CheckSendBuff(); })
+                      .value_or(0);
+    for (int k = 1; k <= std::min(n, PropOutputsPerTick); ++k) {
+        if (!rewards::RunningProp(c))
             return false;
         PropOutput o;
-        pump->GetSendBuff(o);
+        if (!rewards::CallRunningProp(c, "GetSendBuff", [&o](PropPlugin& q) { q.GetSendBuff(o); }))
+            return true;
         RunPropOutput(c, o);
     }
     return true;
@@ -331,10 +346,17 @@ bool ServeScoreWait(Table& c)
     auto& p = c.play;
     if (!p.ScoreWait)
         return true;
-    PropPlugin* pump = rewards::RunningProp(c);
-    if (pump && p.Msg46Seen) {
+    if (rewards::RunningProp(c) && p.Msg46Seen) {
         PropScoreInfo info;
-        if (pump->GetScoreInfo(info) != 1)
+        const std::optional<int> ready =
+            rewards::CallRunningProp(c, "GetScoreInfo", [&info](PropPlugin& q) { return q.GetScoreInfo(info); });
+        if (!ready) {
+            // No answer: the settlement goes on without the plug-in.
+            p.ScoreWait = False;
+            ScoreDisplay(c);
+            return true;
+        }
+        if (*ready != 1)
             return true;
         TakeScoreInfo(c, info);
         p.Msg46Seen = p.ScoreWait = p.OwnChestClicked = False;

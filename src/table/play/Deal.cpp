@@ -33,27 +33,6 @@ void RestackRightRiver(Table& c)
     }
 }
 
-void LayIntoRightRiver(Table& c, PlayerState& p, int img)
-{
-    TableState& t = c.table;
-    SetTileSize(c, 3, 48, 35);
-    MoveTile(c, img, p.RiverLeft, p.RiverTop, t.TileW[3], t.TileH[3]);
-    ZOrderTile(c, img, 1);
-    if (t.RiverCount < RiverCapacity)
-        t.RiverImgs[static_cast<std::size_t>(t.RiverCount++)] = static_cast<int16_t>(img);
-    RestackRightRiver(c);
-    c.play.RiverX = p.RiverLeft;
-    c.play.RiverY = p.RiverTop;
-    p.RiverTop = Nearest(p.RiverTop - t.TileH[3] + 17 * c.view.YScale);
-    p.RiverLeft -= 5;
-    const int step = Nearest(t.TileH[3] - 17 * c.view.YScale);
-    if (step != 0 && (p.RiverStartTop - p.RiverTop) / step == 6) {
-        p.RiverTop = p.RiverStartTop;
-        p.RiverLeft = Nearest(p.RiverLeft - t.TileW[3] + 30 + 5 * c.view.XScale);
-    }
-    SetTileSize(c, 3, 35, 66);
-}
-
 void LayIntoLeftRiver(Table& c, PlayerState& p, int img)
 {
     TableState& t = c.table;
@@ -99,7 +78,7 @@ void LayPreviousDiscard(Table& c, uint8_t seat, int n)
     const int img = t.LastDiscardImg;
     bool laid = true;
     switch (t.LastDiscarder) {
-    case 2: LayIntoRightRiver(c, t.Players[2], img); break;
+    case 2: LayIntoRightRiver(c, img); break;
     case 1: LayIntoLeftRiver(c, t.Players[1], img); break;
     case 0:
         laid = seat == t.Players[2].SeatBit;
@@ -199,28 +178,14 @@ bool OwnSingle(Table& c, int s, TileCode word)
 bool OpponentTiles(Table& c, int rel, int s, int n)
 {
     TableState& t = c.table;
-    PlayerState& p = t.Players[static_cast<std::size_t>(rel)];
-    const bool single = n == 1;
-    const bool front = !single || t.DrawFront;
-    const double xs = c.view.XScale, ys = c.view.YScale;
-    const int view = rel == 1 ? 1 : 3;
-    const double shift = rel == 1 ? 10 * ys : -(t.LiangDone[2] == 1 ? 35 : 10) * ys;
+    const bool front = n != 1 || t.DrawFront;
     if (front) PrepareFront(t); else PrepareBack(t);
     for (int i = 0; i < n; ++i, ++s) {
         if (!ValidSlot(s))
             return false;
         const int img = front ? t.WallFront : t.WallBack;
-        const double w = t.TileW[static_cast<std::size_t>(view)];
-        double left, top;
-        if (rel == 1) { left = p.HandLeft - 5 * xs * s; top = p.HandTop + w * s / 2; }
-        else { left = p.HandLeft - 5 * xs * (s + 1); top = p.HandTop - w * (s + 1) / 2; }
-        const bool displaced = !front || (single && (DealComplete(t) || p.sum == 14));
-        if (displaced)
-            top += shift;
-        MoveTile(c, img, left, top, w, t.TileH[static_cast<std::size_t>(view)]);
-        ShowTile(c, img, StandingBackEntry(view));
-        ZOrderTile(c, img, rel == 1 ? 0 : 1);
-        auto& slot = p.Hand[static_cast<std::size_t>(s)];
+        StandOpponentTile(c, rel, s, img, front, n == 1);
+        auto& slot = t.Players[static_cast<std::size_t>(rel)].Hand[static_cast<std::size_t>(s)];
         slot.Img = static_cast<int16_t>(img);
         slot.Mark = SlotConcealed;
         if (front) AdvanceFront(t); else AdvanceBack(t);
@@ -234,6 +199,46 @@ bool OpponentTiles(Table& c, int rel, int s, int n)
 }
 
 } // namespace
+
+void LayIntoRightRiver(Table& c, int img)
+{
+    TableState& t = c.table;
+    PlayerState& p = t.Players[2];
+    SetTileSize(c, 3, 48, 35);
+    MoveTile(c, img, p.RiverLeft, p.RiverTop, t.TileW[3], t.TileH[3]);
+    ZOrderTile(c, img, 1);
+    if (t.RiverCount < RiverCapacity)
+        t.RiverImgs[static_cast<std::size_t>(t.RiverCount++)] = static_cast<int16_t>(img);
+    RestackRightRiver(c);
+    c.play.RiverX = p.RiverLeft;
+    c.play.RiverY = p.RiverTop;
+    p.RiverTop = Nearest(p.RiverTop - t.TileH[3] + 17 * c.view.YScale);
+    p.RiverLeft -= 5;
+    const int step = Nearest(t.TileH[3] - 17 * c.view.YScale);
+    if (step != 0 && (p.RiverStartTop - p.RiverTop) / step == 6) {
+        p.RiverTop = p.RiverStartTop;
+        p.RiverLeft = Nearest(p.RiverLeft - t.TileW[3] + 30 + 5 * c.view.XScale);
+    }
+    SetTileSize(c, 3, 35, 66);
+}
+
+void StandOpponentTile(Table& c, int rel, int s, int img, bool front, bool single)
+{
+    TableState& t = c.table;
+    const PlayerState& p = t.Players[static_cast<std::size_t>(rel)];
+    const double xs = c.view.XScale, ys = c.view.YScale;
+    const int view = SeatView(rel);
+    const double w = t.TileW[static_cast<std::size_t>(view)];
+    double left, top;
+    if (rel == 1) { left = p.HandLeft - 5 * xs * s; top = p.HandTop + w * s / 2; }
+    else { left = p.HandLeft - 5 * xs * (s + 1); top = p.HandTop - w * (s + 1) / 2; }
+    // A drawn tile stands apart from the hand.
+    if (!front || (single && (DealComplete(t) || p.sum == 14)))
+        top += rel == 1 ? 10 * ys : -(t.LiangDone[2] == 1 ? 35 : 10) * ys;
+    MoveTile(c, img, left, top, w, t.TileH[static_cast<std::size_t>(view)]);
+    ShowTile(c, img, StandingBackEntry(view));
+    ZOrderTile(c, img, rel == 1 ? 0 : 1);
+}
 
 void AdvanceFront(TableState& t) { t.WallFront = static_cast<int16_t>((t.WallFront + 1) % TileCount); }
 void AdvanceBack(TableState& t)

@@ -13,24 +13,27 @@ namespace {
 TileSlot& Slot(PlayerState& p, int s) { return p.Hand[static_cast<std::size_t>(s)]; }
 
 // Returns false when a slot lies outside the hand. A seat that holds no
-// concealed tile has none to give: its hand and the centre stay as they are.
+// concealed tile has none to give: its hand stays as it is and no tile is
+// at the centre, so that the next draw lays none into the river.
 bool OpponentDiscard(Table& c, int rel, int tile, int notDrawn)
 {
     TableState& t = c.table;
     PlayerState& p = t.Players[static_cast<std::size_t>(rel)];
-    if (p.sum < 1)
+    if (p.sum < 1) {
+        t.LastDiscardImg = -1;
         return true;
+    }
     const int view = rel == 1 ? 1 : 3;
     SetTileSize(c, view, 48, 35);
     const int pic = TileEntry(static_cast<TileCode>(tile & 0xFF), view);
     const int last = p.HandStart + p.sum - 1;
     if (!ValidSlot(last) || !ValidSlot(p.HandStart))
         return false;
-    int lastImg = -1;
+    int lastImg = -1, r = -1;
     double l = 0, tp = 0, w = 0, h = 0;
     const bool swapped = notDrawn == 1 && p.sum >= 2;
     if (swapped) {
-        const int r = static_cast<int>(static_cast<float>(c.platform.random.rnd()) * static_cast<float>(p.sum - 1)) + p.HandStart;
+        r = static_cast<int>(static_cast<float>(c.platform.random.rnd()) * static_cast<float>(p.sum - 1)) + p.HandStart;
         lastImg = Slot(p, last).Img;
         t.LastDiscardImg = Slot(p, r).Img;
         if (ui::Image* im = TileImage(c, t.LastDiscardImg)) {
@@ -44,8 +47,13 @@ bool OpponentDiscard(Table& c, int rel, int tile, int notDrawn)
     }
     CentreTile(c, t.LastDiscardImg, view, rel == 1 ? 0 : 1);
     p.sum = static_cast<int16_t>(p.sum - 1);
+    const int16_t left = p.sum;
     WaitMs(c.platform, 300);
-    if (swapped) {
+    // Frames ran during the wait: when one of them changed this seat's hand
+    // (its next discard, a claim, a new deal), the picture moved into the
+    // gap is no longer where the swap put it, and the hand stays as they
+    // left it.
+    if (swapped && p.sum == left && Slot(p, r).Img == lastImg) {
         MoveTile(c, lastImg, l, tp, w, h);
         for (int k = p.HandStart; k < p.HandStart + p.sum && ValidSlot(k); ++k)
             ZOrderTile(c, Slot(p, k).Img, rel == 1 ? 0 : 1);

@@ -6,6 +6,7 @@
 
 #include "dispatch/TableHelpers.h"
 #include "play/OwnedWindows.h"
+#include "play/ScoreWindow.h"
 #include "play/Settlement.h"
 #include "table/Table.h"
 #include "ui/Style.h"
@@ -57,8 +58,10 @@ void DragHeroWindow(Table& c) { hero(c).StartSystemMove(); }
 void Load(Table& c)
 {
     auto& h = hero(c);
-    h.Width = HeroWidthTwips * c.view.XScale;
-    h.Height = HeroHeightTwips * c.view.YScale;
+    // The controls keep their design places, so the window keeps its design
+    // size on a small screen too (it fits an 800 x 600 one).
+    h.Width = HeroWidthTwips;
+    h.Height = HeroHeightTwips;
     h.WindowState = ui::StateNormal;
     h.Picture = DesignPicture(c, QStringLiteral("hero"));
     h.ScrollGuard = true;
@@ -161,11 +164,19 @@ void HeroForm::design()
     styleList(Num);
 }
 
+// The hand a row stands for: the number its hand-number entry shows (a
+// watcher who joined mid-stay has no rows for the hands before); 0 for none.
+int HandOfRow(const HeroForm& h, int row)
+{
+    if (row < 0 || row >= h.Num.ListCount())
+        return 0;
+    return h.Num.List(row).trimmed().toInt();
+}
+
 void OpenHeroRow(Table& c, int row)
 {
-    LoadJuInfo(c, row + 1);
-    c.boards.Score.Show(0, &c.view.MainForm);
-    c.boards.Score.Visible = true;
+    LoadJuInfo(c, HandOfRow(hero(c), row));
+    ShowScoreWindow(c);
     hero(c).ZOrder(1);
 }
 

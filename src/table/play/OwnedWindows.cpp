@@ -32,4 +32,21 @@ void CentreOverTable(Table& c, ui::Form& form)
               insideScreen(top, form.Height, screen.heightPx() * screen.twipsPerPixelY()));
 }
 
+void ShowOwnedWindow(Table& c, ui::Form& form, bool& placed)
+{
+    form.load();
+    if (!placed) {
+        CentreOverTable(c, form);
+        placed = true;
+    }
+    form.Show(0, &c.view.MainForm);
+    form.Visible = true;
+}
+
+void ShowCentredOverTable(Table& c, ui::Form& form)
+{
+    bool placed = false;
+    ShowOwnedWindow(c, form, placed);
+}
+
 } // namespace torvelle::play

@@ -2,6 +2,7 @@
 // The state of the hand in play beside the table model: the clocks and the
 // open prompt, the claim bar's offers, the river and blink bookkeeping, the
 // next-hand and seat-change flags and the plug-in pump's state.
+#include "platform/Clock.h"
 #include "wire/MsgFrame.h"
 #include "wire/ServerMessages.h"
 #include "table/TableState.h"
@@ -95,6 +96,10 @@ struct PlayState {
     std::array<int16_t, 4> Prop_BaoChs{-1, -1, -1, -1};
     int16_t ChestAniOn = False;
     int16_t ChestAniTick = 0;
+    // Counts the chest scenes begun and those ended early (the plug-in
+    // stopped, the next deal): a flight whose wait returns to another count
+    // was overtaken and goes no further.
+    uint32_t ChestScene = 0;
     std::array<double, 4> PrizeGold{};
     std::array<std::array<QString, 2>, 4> ChestInfo{};
     // The chest animation: its ticks, where its prize text is centred, each
@@ -108,8 +113,8 @@ struct PlayState {
     int16_t PrizeDigitCount = 0;
     int16_t DBQS_flag = False;
     int16_t DBQS_Num = 0;
-    // The clock (ms) when the player last sent an emoticon; 0 never.
-    int32_t DBQ_click_time = 0;
+    // When the player last sent an emoticon; none while he sent none.
+    TickStamp DBQ_click_time;
 
 };
 

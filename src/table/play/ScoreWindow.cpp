@@ -29,20 +29,16 @@ void WireScoreWindow(Table& c)
 
 void ShowScoreWindow(Table& c)
 {
-    ScoreForm& f = c.boards.Score;
-    f.load();
-    if (!f.Placed) {
-        CentreOverTable(c, f);
-        f.Placed = true;
-    }
-    f.Show(0, &c.view.MainForm);
+    ShowOwnedWindow(c, c.boards.Score, c.boards.Score.Placed);
 }
 
 void Score_Load(Table& c)
 {
     ScoreForm& f = c.boards.Score;
-    f.Width = 7545 * c.view.XScale;
-    f.Height = 8130 * c.view.YScale;
+    // Its controls keep their design places, so the window keeps its design
+    // size on a small screen too (it fits an 800 x 600 one).
+    f.Width = 7545;
+    f.Height = 8130;
     f.Picture = DesignPicture(c, QStringLiteral("score"));
     f.ScrollGuard = true;
     for (int i = 0; i < 2; ++i) {

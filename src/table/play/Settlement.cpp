@@ -270,7 +270,7 @@ void ShowJieSuan(Table& c)
     ShowSeatFaces(c);
     if (c.view.MainForm.WindowState != ui::StateMinimized) {
         c.rewards.ScoreFormDue = True;
-        c.rewards.ScoreDueTime = c.platform.clock.tickMs();
+        c.rewards.ScoreDueTime = TickStamp(c.platform.clock.tickMs());
     }
     ShowContinuePrompt(c, true);
     c.conn.Hold21 = False;

@@ -40,7 +40,7 @@ void StopOwnEmoticon(Table& c)
 {
     c.play.DBQS_flag = False;
     c.play.DBQS_Num = 0;
-    c.play.DBQ_click_time = 0;
+    c.play.DBQ_click_time = {};
 }
 
 void SendStandUp(Table& c)

@@ -23,6 +23,16 @@ constexpr int TumblingFrames = 10;   // SZ_Image(6..15)
 constexpr std::pair<int, int> FirstStacks[] = {
     {1, 8}, {0, 8}, {23, 44}, {22, 44}, {43, 80}, {42, 80}, {64, 116}, {65, 116}};
 
+// The hand whose start is being shown, and whether the player sits in it.
+// The waits below let events run, and one of them may end it (the table
+// left puts the hand count back): the animation then stops where it is.
+struct ShownHand {
+    int16_t ju;
+    int16_t inGame;
+};
+ShownHand shownHand(const Table& c) { return {c.dispatch.JuNum, c.conn.InGame}; }
+bool stillShown(const Table& c, const ShownHand& h) { return c.dispatch.JuNum == h.ju && c.conn.InGame == h.inGame; }
+
 void copyTile(Table& c, int to, int from)
 {
     auto& f = c.view.MainForm;
@@ -30,8 +40,9 @@ void copyTile(Table& c, int to, int from)
     f.MJ_Image(to).Visible = true;
 }
 
-void showWall(Table& c)
+bool showWall(Table& c)
 {
+    const ShownHand hand = shownHand(c);
     for (auto [image, entry] : FirstStacks) {
         view::ShowTilePic(c, image, entry);
         c.view.MainForm.MJ_Image(image).Visible = true;
@@ -42,10 +53,13 @@ void showWall(Table& c)
                                 {f + 43, 43}, {f + 42, 42}, {f + 64, 64}, {f + 65, 65}})
             copyTile(c, to, from);
         WaitSeconds(c.platform, StackWait);
+        if (!stillShown(c, hand))
+            return false;
     }
     for (auto [to, from] : {std::pair{21, 1}, {20, 0}, {63, 43}, {62, 42}})
         copyTile(c, to, from);
     WaitSeconds(c.platform, StackWait);
+    return stillShown(c, hand);
 }
 
 void resetHandSelection(Table& c)
@@ -81,9 +95,17 @@ void showDie(Table& c, int die, int sz)
 
 int tumblingFrame(Table& c) { return 6 + int(c.platform.random.rnd() * TumblingFrames); }
 
-void oneThrow(Table& c, int16_t& first, int16_t& second)
+void hideDice(Table& c)
+{
+    for (auto& die : c.view.MainForm.Sai_Image)
+        die.Visible = false;
+}
+
+// False when the hand ended during the throw (the dice are put away).
+bool oneThrow(Table& c, int16_t& first, int16_t& second)
 {
     auto& f = c.view.MainForm;
+    const ShownHand hand = shownHand(c);
     if (c.play.FuncSoundOn)
         PlayWave(c, c.play.SoundFile[5], false);
     const int a = faceOf(first), b = faceOf(second);
@@ -102,10 +124,14 @@ void oneThrow(Table& c, int16_t& first, int16_t& second)
             showDie(c, 1, b);
         }
         WaitSeconds(c.platform, DiceStepWait);
+        if (!stillShown(c, hand)) {
+            hideDice(c);
+            return false;
+        }
     }
     SleepSeconds(c.platform, DiceShowSeconds);
-    for (auto& die : f.Sai_Image)
-        die.Visible = false;
+    hideDice(c);
+    return true;
 }
 
 } // namespace
@@ -115,7 +141,8 @@ void BuildWall(Table& c)
     try {
         if (c.play.FuncSoundOn)
             PlayWave(c, c.play.SoundFile[4], false);
-        showWall(c);
+        if (!showWall(c))
+            return;
         const bool hall = connection::HallThere(c);
         c.conn.HallHwnd = hall ? 1 : 0;
         if (hall)
@@ -129,8 +156,7 @@ void BuildWall(Table& c)
 void ThrowDice(Table& c, int banker, std::array<int16_t, 4>& dice)
 {
     c.platform.random.randomize();   // once: the second throw draws on
-    oneThrow(c, dice[0], dice[1]);
-    if (banker >= 4)
+    if (!oneThrow(c, dice[0], dice[1]) || banker >= 4)
         return;
     SleepSeconds(c.platform, DiceShowSeconds);
     oneThrow(c, dice[2], dice[3]);

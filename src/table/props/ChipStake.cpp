@@ -187,7 +187,8 @@ void Img_chip_bt_Click(Table& c)
     const double v = valueOf(c.view.MainForm.Txt_chip);
     if (!(v > 0 && v <= c.rewards.RoomChipMax && v <= owned))
         return;
-    SendItemOrder(c, wire::ItemOrderStake, ItemCigarette, static_cast<int32_t>(std::nearbyint(v)));
+    if (!SendItemOrder(c, wire::ItemOrderStake, ItemCigarette, static_cast<int32_t>(std::nearbyint(v))))
+        return;
     button.Enabled = false;
     dispatch::LoadPic(c, button, StakeButtonUsed);
     button.Tag = QStringLiteral("2");
@@ -218,7 +219,9 @@ void Lb_prize_MouseMove(Table& c)
 void Pic_prize_MouseMove(Table& c, double x, double y)
 {
     ui::PictureBox& help = c.view.MainForm.Pic_chipinfo;
-    const bool onDigits = x >= DigitsLeft && x <= DigitsRight && y >= DigitsTop && y <= DigitsBottom;
+    // The digits' region of the full-size strip, shrunk with a small one.
+    const double sx = c.view.XScale, sy = c.view.YScale;
+    const bool onDigits = x >= DigitsLeft * sx && x <= DigitsRight * sx && y >= DigitsTop * sy && y <= DigitsBottom * sy;
     if (onDigits)
         Lb_prize_MouseMove(c);
     else if (help.Visible && help.Tag == QStringLiteral("1"))

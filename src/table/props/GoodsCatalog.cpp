@@ -1,6 +1,7 @@
 #include "props/GoodsCatalog.h"
 
 #include "props/XmlSections.h"
+#include "table/LogCategory.h"
 
 #include "wire/NumberText.h"
 #include "platform/Process.h"
@@ -124,6 +125,11 @@ void queuePictureJob(GoodsCatalog& goods, const GoodsItem& item, int index)
 
 void loadPicture(GoodsCatalog& goods, GoodsItem& item, int index)
 {
+    if (!SafeGoodsPicName(item.sid)) {
+        qCWarning(lcTable).noquote() << "goods catalogue: item" << item.id << "names the picture" << item.sid
+                                     << "outside the picture folder; listed without it";
+        return;
+    }
     const QString path = nativePath(goods.GoodsPicFolder + item.sid + item.ext);
     if (item.sid.isEmpty() || !QFileInfo(path).isFile()) {
         queuePictureJob(goods, item, index);
@@ -187,6 +193,7 @@ void EmptyGoodsPicJobs(GoodsCatalog& goods)
     goods.GoodsPicJobs.assign(1, GoodsPicJob{});
     goods.GoodsPicJobCount = 0;
     goods.GoodsPicState = 0;
+    goods.GoodsPicStoredId = 0;
 }
 
 bool GetAllGoods(GoodsCatalog& goods, int siteNo)
@@ -205,6 +212,12 @@ bool GetAllGoods(GoodsCatalog& goods, int siteNo)
     if (file.item.present)
         readItems(goods, file.item, siteNo);
     return true;
+}
+
+bool SafeGoodsPicName(const QString& name)
+{
+    return !name.contains(QLatin1String("..")) && !name.contains(QLatin1Char('/')) &&
+           !name.contains(QLatin1Char('\\'));
 }
 
 int GoodsIndexById(const GoodsCatalog& goods, int32_t id)

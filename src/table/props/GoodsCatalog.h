@@ -43,6 +43,9 @@ struct GoodsPicJob {
     int16_t Index = 0;
 };
 
+// GoodsPicState once a picture was stored.
+constexpr int32_t GoodsPicStored = 1;
+
 struct GoodsCatalog {
     QString GoodsPicFolder;     // HallDir & "\res\"
     QString GoodsCatalogPath;   // HallDir & "\site<n>\iteminfo.xml"
@@ -55,9 +58,11 @@ struct GoodsCatalog {
     std::vector<GoodsPicJob> GoodsPicJobs{1};
     int16_t GoodsPicJobCount = 0;
     GoodsPicJob CurGoodsPicJob;
-    // 0 idle, -1 a transfer runs, above 0 the item id of the picture just
-    // stored (any 32-bit id).
+    // 0 idle, -1 a transfer runs, GoodsPicStored a picture was just stored:
+    // GoodsPicStoredId names its item (any 32-bit id, zero and negative
+    // ones too).
     int32_t GoodsPicState = 0;
+    int32_t GoodsPicStoredId = 0;
 };
 
 // A read failure of the catalogue (a missing entry or attribute, a number
@@ -78,6 +83,10 @@ void EmptyGoodsPicJobs(GoodsCatalog& goods);
 // well-formed, or names no picture base; throws CatalogReadError on a
 // malformed entry.
 bool GetAllGoods(GoodsCatalog& goods, int siteNo);
+
+// A picture name that stays inside the picture folder: no "..", no slash
+// or backslash. Others are logged and neither read nor fetched.
+bool SafeGoodsPicName(const QString& name);
 
 // The first entry with the item id; 0 when none.
 int GoodsIndexById(const GoodsCatalog& goods, int32_t id);

@@ -2,6 +2,7 @@
 
 #include "props/ItemMessages.h"
 #include "table/Table.h"
+#include "view/Scale.h"
 #include "wire/ClientMessages.h"
 #include "wire/NumberText.h"
 
@@ -65,7 +66,7 @@ void ShowOrderTotals(Table& c)
 void ShowOrderPanel(Table& c)
 {
     ui::PictureBox& panel = c.view.MainForm.Pic_buy;
-    panel.Move(PanelLeft, PanelTop);
+    view::PlaceScaled(c.view, panel, PanelLeft, PanelTop);   // inside a small table too
     panel.Visible = true;
     panel.ZOrder(0);
 }
@@ -139,8 +140,7 @@ QString PlaceOrder(Table& c)
     if (!c.dispatch.HandEnded) {
         boundQuantity(c, quantity(c), limit);
         const double q = quantity(c);
-        if (q > 0 && q <= limit) {
-            SendItemOrder(c, wire::ItemOrderBuy, ItemCigarette, static_cast<int32_t>(q));
+        if (q > 0 && q <= limit && SendItemOrder(c, wire::ItemOrderBuy, ItemCigarette, static_cast<int32_t>(q))) {
             const double left = available(c) - price(c) * q;
             if (left > 0)
                 c.view.MainForm.Lb_buy_my.setCaption(QStringLiteral("可用金额：") + DecimalText(left) + QStringLiteral("金"));

@@ -5,7 +5,6 @@
 #include "table/Table.h"
 #include "wire/Gbk.h"
 
-#include <exception>
 
 namespace torvelle::rewards {
 
@@ -61,24 +60,26 @@ void loadChestPictures(Table& c)
 bool startPlugin(Table& c)
 {
     auto& r = c.rewards;
+    PropPlugin& p = *r.PropObj;
     int16_t arg = c.conn.Args.PropArg;
     const int scale = c.view.YScale == 1.0 ? 1 : 2;
-    bool started = false;
-    try {
-        started = r.PropObj->Initdll(c.conn.Args.UserName, r.VipToken, QStringLiteral("DLL"),
-                                     reinterpret_cast<uintptr_t>(&c.view.MainForm), PluginKey, scale, arg);
-        if (started)
-            r.PropState = r.PropObj->GetBaoInfo(r.Chests) ? 2 : 1;
-    } catch (const std::exception& e) {
-        reportFault({lcTable(), QStringLiteral("prop plug-in start")}, QString::fromUtf8(e.what()));
+    const std::optional<bool> started = CallProp("Initdll", [&] {
+        return p.Initdll(c.conn.Args.UserName, r.VipToken, QStringLiteral("DLL"),
+                         reinterpret_cast<uintptr_t>(&c.view.MainForm), PluginKey, scale, arg);
+    });
+    if (!started)
         return false;
-    }
-    if (!started) {
+    if (!*started) {
         c.play.PropStarted = False;
         r.PropState = 0;
         r.PropObj.reset();
+        return false;
     }
-    return started;
+    const std::optional<bool> chests = CallProp("GetBaoInfo", [&] { return p.GetBaoInfo(r.Chests); });
+    if (!chests)
+        return false;
+    r.PropState = *chests ? 2 : 1;
+    return true;
 }
 
 } // namespace
@@ -113,12 +114,13 @@ void ExitPropPlugin(Table& c, int flag)
     if (r.PropState < 1 || !r.PropObj)
         return;
     int16_t f = static_cast<int16_t>(flag);
-    r.PropObj->InitExit(f);
+    CallProp("InitExit", [&] { r.PropObj->InitExit(f); });
     r.PropState = 0;
     c.play.PropStarted = False;
     c.view.MainForm.TimerProp.setEnabled(false);
     c.play.ChestPicking = False;
     c.play.ChestAniOn = False;
+    ++c.play.ChestScene;
     hideChestPictures(c);
     auto& lb = c.view.MainForm.LbProp;
     lb.setCaption(QString());
@@ -145,7 +147,12 @@ bool PropObjExists(const Table& c)
 void RecState(PropPlugin& p, int kind, bool flag, int seat)
 {
     bool f = flag;
-    p.rec_state(kind, f, seat);
+    CallProp("rec_state", [&] { p.rec_state(kind, f, seat); });
+}
+
+void ReportPropThrow(const char* method, const QString& what)
+{
+    reportFault({lcTable(), QStringLiteral("prop plug-in %1").arg(QLatin1String(method))}, what);
 }
 
 int AnsiByteLen(const QString& s)

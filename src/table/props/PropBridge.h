@@ -5,6 +5,9 @@
 #include "platform/PropPlugin.h"
 
 #include <QString>
+#include <exception>
+#include <optional>
+#include <type_traits>
 
 namespace torvelle {
 struct Table;
@@ -26,6 +29,47 @@ PropPlugin* HeldProp(Table& c);
 bool PropObjExists(const Table& c);
 // rec_state with a flag the plug-in may not write back.
 void RecState(PropPlugin& p, int kind, bool flag, int seat);
+
+// Reports what a call into the plug-in threw (a contained fault of the
+// table layer, step "prop plug-in <method>").
+void ReportPropThrow(const char* method, const QString& what);
+
+// Every call into the plug-in goes through here: the library is not ours,
+// so whatever the call throws is caught and reported, and taken as no
+// answer. A call with a result gives it, or nothing when it threw; a call
+// without one gives whether it returned.
+template <class F>
+auto CallProp(const char* method, F&& call)
+{
+    using R = std::invoke_result_t<F&>;
+    using Out = std::conditional_t<std::is_void_v<R>, bool, std::optional<R>>;
+    try {
+        if constexpr (std::is_void_v<R>) {
+            call();
+            return Out{true};
+        } else {
+            return Out{call()};
+        }
+    } catch (const std::exception& e) {
+        ReportPropThrow(method, QString::fromUtf8(e.what()));
+    } catch (...) {
+        ReportPropThrow(method, QStringLiteral("an exception of no known type"));
+    }
+    return Out{};
+}
+
+// CallProp on the running plug-in, call taking it (PropPlugin&); nothing
+// (as a throw) when the plug-in does not run.
+template <class F>
+auto CallRunningProp(Table& c, const char* method, F&& call)
+{
+    PropPlugin* p = RunningProp(c);
+    using R = std::invoke_result_t<F&, PropPlugin&>;
+    using Out = std::conditional_t<std::is_void_v<R>, bool, std::optional<R>>;
+    if (!p)
+        return Out{};
+    return CallProp(method, [&] { return call(*p); });
+}
 
 // GBK bytes of s: 2 per double-byte character, else 1.
 int AnsiByteLen(const QString& s);

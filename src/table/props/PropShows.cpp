@@ -60,6 +60,7 @@ bool HasChest(const Table& c, int s)
 void PlayBaoXiang(Table& c)
 {
     auto& p = c.play;
+    ++p.ChestScene;
     c.view.MainForm.LbProp.setCaption(QString());
     p.Prop_BaoChs = {-1, -1, -1, -1};
     if (!HasChest(c, 0) && !HasChest(c, 1) && !HasChest(c, 2) && !HasChest(c, 3)) {
@@ -92,6 +93,7 @@ void ResetPropShow(Table& c)
     if (r.PropShowDone)
         return;
     r.PropShowDone = True;
+    ++c.play.ChestScene;
     for (ui::Image& im : c.view.MainForm.ImgProp)
         if (im.Visible || im.Enabled) {
             im.Visible = false;
@@ -102,8 +104,7 @@ void ResetPropShow(Table& c)
         lb.setCaption(QString());
         lb.Visible = false;
     }
-    if (PropPlugin* prop = RunningProp(c))
-        prop->InitShowNext(true);
+    CallRunningProp(c, "InitShowNext", [](PropPlugin& p) { p.InitShowNext(true); });
     r.PrizeLines.clear();
     c.play.PrizeLists = {};
     c.play.PrizeGold = {};

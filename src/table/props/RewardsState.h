@@ -4,6 +4,7 @@
 #include "props/JadeTasks.h"
 #include "props/PrizeWinners.h"
 
+#include "platform/Clock.h"
 #include "platform/PropPlugin.h"
 
 #include <QString>
@@ -62,7 +63,7 @@ struct RewardsState {
     int16_t PropTextTicks = 0;
     // The result board is due after the pop-ups (stamp in ms).
     int16_t ScoreFormDue = 0;
-    int64_t ScoreDueTime = 0;
+    TickStamp ScoreDueTime;
 
     // The reward pop-ups after a tournament hand (stamps in ms).
     // The prize amount to show (0 = none) and whether it still waits for
@@ -71,7 +72,7 @@ struct RewardsState {
     // The prize-pool label: the value shown or rolled to, the roll's start
     // (ms), kind and step, and whether the tick rolls it.
     double PopupValue = 0;
-    int64_t PopupStart = 0;
+    TickStamp PopupStart;
     int16_t PopupKind = 0;
     int16_t PopupStep = 0;
     int16_t PrizeLabelOn = False;
@@ -80,16 +81,16 @@ struct RewardsState {
     // spin, 5 fast spin, 10 stop, 11 final digits shown) and when it changed.
     int16_t AmountPopupOn = False;
     uint8_t AmountStep = 0;
-    int64_t AmountStepTime = 0;
+    TickStamp AmountStepTime;
     // The jade count as text, one digit picture per character; the jade
     // banner is up; its digits wait for the continue click.
     QString JadeAmount;
     int16_t JadeGainOn = False;
-    int64_t JadeGainTime = 0;
+    TickStamp JadeGainTime;
     int16_t JadeDigitsOn = False;
     // The continue sequence runs, and the time of its last step.
     int16_t DigitsOn = False;
-    int64_t DigitsTime = 0;
+    TickStamp DigitsTime;
     // The most cigarettes the player may stake a hand in this room; 0 not
     // yet worked out.
     int32_t RoomChipMax = 0;

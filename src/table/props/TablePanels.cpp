@@ -6,6 +6,7 @@
 #include "table/Table.h"
 #include "view/ControlPictures.h"
 #include "view/Scale.h"
+#include "view/ScaledPictures.h"
 
 namespace torvelle::rewards {
 
@@ -17,26 +18,68 @@ void HideJadeTask(Table& c)
 
 namespace {
 
+// The design fonts of the strip's digits and cigarette count, and of its
+// stake box.
+constexpr double StripFontSize = 12, StakeBoxFontSize = 9.75;
+
+// The prize-list button keeps its picture's width (97 px) at both scales
+// and ends 3 px inside the table's right edge.
+constexpr double PrizeListButtonRoom = 97 + 3;
+
 void loadPic(Table& c, ui::Image& img, int id)
 {
     view::LoadResPic(c.platform.pictures, id, view::kPictureType, img);
 }
 
+// A control of the stake strip at its place on the full-size strip, in
+// twips.
+struct StripPlace {
+    ui::Control* control;
+    double left, top, width, height;
+};
+
+// The strip shows at the table's scale: its place, its size, its picture,
+// and its controls with their fonts, which a small table shrinks with it
+// from their design places (the buttons' pictures stretched to them).
+void scaleStakeStrip(Table& c)
+{
+    view::MainForm& f = c.view.MainForm;
+    const double sx = c.view.XScale, sy = c.view.YScale;
+    view::PlaceScaled(c.view, f.Pic_prize, 104, 654);
+    view::SizeScaled(c.view, f.Pic_prize, 528, 33);
+    f.Pic_prize.Picture = view::ScaledDesignPicture(c.view, c.platform.pictures, QStringLiteral("stake-strip"));
+    const StripPlace places[] = {
+        {&f.Img_yan, 2400, 0, 420, 465},       {&f.Img_reduce_bt, 3420, 105, 285, 285},
+        {&f.Txt_chip, 3800, 120, 375, 225},    {&f.Img_add_bt, 4260, 105, 285, 285},
+        {&f.Img_chip_bt, 4680, 50, 705, 375},  {&f.Lb_mysmoke, 6000, 120, 1095, 255},
+        {&f.Img_buy_bt, 7425, 45, 360, 390},
+    };
+    for (const StripPlace& p : places)
+        p.control->Move(p.left * sx, p.top * sy, p.width * sx, p.height * sy);
+    for (ui::Image* button : {&f.Img_yan, &f.Img_reduce_bt, &f.Img_add_bt, &f.Img_chip_bt, &f.Img_buy_bt})
+        button->Stretch = view::SmallScreen(c.view);
+    for (ui::Label& digit : f.Lb_prize) {
+        digit.Move((350 + 150 * digit.index()) * sx, 100 * sy);
+        digit.FontSize = StripFontSize * sy;
+    }
+    f.Lb_mysmoke.FontSize = StripFontSize * sy;
+    f.Txt_chip.FontSize = StakeBoxFontSize * sy;
+}
+
 // The stake strip and its order panel: places, tags and normal pictures.
+// The order panel keeps its design size and takes the table's scale for its
+// place, so that a small table holds it.
 void placeStakeStrip(Table& c)
 {
     view::MainForm& f = c.view.MainForm;
-    f.Pic_buy.Move(338, 360, 351, 295);
+    view::PlaceScaled(c.view, f.Pic_buy, 338, 360);
+    f.Pic_buy.Width = 351;
+    f.Pic_buy.Height = 295;
     f.Pic_buy.Visible = false;
-    f.Pic_prize.Move(104, 654, 528, 33);
+    scaleStakeStrip(c);
     f.Pic_prize.Visible = true;
-    f.Img_chip_bt.Move(4680, 50, 705, 375);
-    for (int i = f.Lb_prize.lbound(); i <= f.Lb_prize.ubound(); ++i) {
-        if (!f.Lb_prize.exists(i))
-            continue;
-        f.Lb_prize(i).Move(350 + 150 * i, 100);
-        f.Lb_prize(i).Visible = false;
-    }
+    for (ui::Label& digit : f.Lb_prize)
+        digit.Visible = false;
     for (int i = 1; i <= 2; ++i)
         if (f.img_chzhi.exists(i)) {
             f.img_chzhi(i).Tag = QStringLiteral("0");
@@ -52,9 +95,6 @@ void placeStakeStrip(Table& c)
         loadPic(c, *img, id);
     }
     f.Img_buy_close_bt.Move(320, 14);
-    f.Txt_chip.Height = 225;
-    f.Txt_chip.Left = 3800;
-    f.Pic_prize.Picture = view::DesignPicture(c.platform.pictures, QStringLiteral("stake-strip"));
     f.Pic_buy.Picture = view::DesignPicture(c.platform.pictures, QStringLiteral("order-panel"));
 }
 
@@ -72,14 +112,14 @@ void emptyBox(Table& c, ui::TextBox& box, void (*rules)(Table&))
 void placeHelpAndResetBanner(Table& c)
 {
     auto& r = c.rewards;
-    r.AmountStepTime = 0;
+    r.AmountStepTime = {};
     r.AmountPopupOn = False;
     r.AmountStep = 0;
     r.AmountValue = 0;
     ui::PictureBox& help = c.view.MainForm.Pic_chipinfo;
     view::PlaceScaled(c.view, help, 250, 130);
     view::SizeScaled(c.view, help, 520, 484);
-    help.Picture = view::DesignPicture(c.platform.pictures, QStringLiteral("chip-info"));
+    help.Picture = view::ScaledDesignPicture(c.view, c.platform.pictures, QStringLiteral("chip-info"));
 }
 
 // The notice ticker and the amount banner with its golden digits.
@@ -134,7 +174,7 @@ void InitPrizeChipUI(Table& c)
     f.Lb_mysmoke.setCaption(QString());
     emptyBox(c, f.Txt_chip, Txt_chip_Change);
     auto& r = c.rewards;
-    r.PopupStart = 0;
+    r.PopupStart = {};
     r.PrizeLabelOn = False;
     r.PopupKind = 0;
     r.PopupStep = 0;
@@ -150,7 +190,7 @@ void InitPrizeChipUI(Table& c)
     InitPrizeList(c);
     f.bt_prizesort.Tag = QStringLiteral("0");
     loadPic(c, f.bt_prizesort, 581);
-    view::PlaceScaled(c.view, f.bt_prizesort, 930, 625);
+    f.bt_prizesort.Move(view::ScaleX(c.view, 1024) - PrizeListButtonRoom, view::ScaleY(c.view, 625));
     f.bt_prizesort.Visible = true;
     f.bt_prizesort.ZOrder(0);
 }

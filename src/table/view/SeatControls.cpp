@@ -4,6 +4,7 @@
 
 #include "table/Table.h"
 #include "view/ControlPictures.h"
+#include "view/DesignPictures.h"
 #include "view/Scale.h"
 
 namespace torvelle::view {
@@ -177,6 +178,8 @@ void layOutBank(Table& c)
 
 void InitSeatControls(Table& c)
 {
+    if (SmallScreen(c.view))
+        PutSmallScreenPictures(c.platform.pictures, c.view.MainForm);
     layOutHeads(c);
     layOutJadeButtons(c);
     layOutButtonBar(c);
@@ -201,6 +204,8 @@ void InitUserInfoPos(Table& c)
     f.imgLocation.Stretch = true;
     PlaceScaled(v, f.imgLocation, 632, 654);
     SizeScaled(v, f.imgLocation, 394, 39);
+    // The bar lies beneath the room name and the buttons drawn on it.
+    f.imgLocation.ZOrder(1);
     const std::pair<ui::Image*, int> words[] = {{&f.imgword1, 660}, {&f.imgword2, 664}};
     for (auto [word, id] : words) {
         PlaceScaled(v, *word, id == 660 ? 640 : 668, 660);

@@ -41,6 +41,8 @@ struct ViewState {
     // The advertisement page failed to load (panel 1, panel 2).
     int16_t AdFailed = False;
     int16_t AdFailed2 = False;
+    // Panel 3's latest navigation failed (its next one clears it).
+    int16_t AdFailed3 = False;
     // Where panel 2's advertisement pages come from (scheme and host).
     QString AdHost = QStringLiteral("http://ad.vemba.net");
     // The request each web panel waits for (0: none).

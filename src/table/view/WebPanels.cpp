@@ -1,8 +1,8 @@
 #include "view/WebPanels.h"
 
 #include "table/Table.h"
+#include "ui/WebPage.h"
 
-#include <QRegularExpression>
 #include <QUrl>
 
 namespace torvelle::view {
@@ -22,13 +22,6 @@ ui::WebBrowser* panelOf(Table& c, int panel)
     }
 }
 
-bool fetchable(const QString& url)
-{
-    const QUrl u(url, QUrl::StrictMode);
-    return u.isValid() && !u.host().isEmpty()
-        && (u.scheme() == QLatin1String("http") || u.scheme() == QLatin1String("https"));
-}
-
 void finished(Table& c, int panel, const HttpDownload::Result& r)
 {
     c.view.PanelRequests[std::size_t(panel - 1)] = 0;
@@ -36,7 +29,7 @@ void finished(Table& c, int panel, const HttpDownload::Result& r)
         WebBrowser_NavigateError(c, panel);
         return;
     }
-    WebBrowser_DownloadComplete(c, panel, r.body);
+    WebBrowser_DownloadComplete(c, panel, r);
     if (r.status >= FirstFailingStatus) {
         WebBrowser_NavigateError(c, panel);
         if (r.body.isEmpty())
@@ -51,9 +44,9 @@ void navigate(Table& c, int panel, const QString& url)
     if (pending)
         c.platform.http.cancel(pending);
     pending = 0;
-    if (ui::WebBrowser* web = panelOf(c, panel))
-        web->setTitle(QString());
-    if (!fetchable(url)) {
+    if (panel == 3)
+        c.view.AdFailed3 = False;
+    if (!ui::IsWebAddress(QUrl(url, QUrl::StrictMode))) {
         WebBrowser_NavigateError(c, panel);
         return;
     }
@@ -63,28 +56,25 @@ void navigate(Table& c, int panel, const QString& url)
 void wirePanel(Table& c, int panel)
 {
     ui::WebBrowser& web = *panelOf(c, panel);
+    web.bind(c.platform.http, c.platform.timers);
     web.onNavigate = [&c, panel](const QString& url) { navigate(c, panel, url); };
-    web.onMouseUp = [&c, &web](int button, int, double, double) {
-        if (button == ui::LeftButton && fetchable(web.LocationURL()))
-            c.platform.browser.openUrl(web.LocationURL());
+    web.onMouseUp = [&c, &web](int button, int, double x, double y) {
+        const QUrl link = web.linkAt(x, y);
+        if (button == ui::LeftButton && ui::IsWebAddress(link))
+            c.platform.browser.openUrl(link.toString());
     };
 }
 
 } // namespace
 
-QString PageTitle(const QByteArray& page)
+// An error reply's page is not laid out: the panel stays hidden over it.
+void WebBrowser_DownloadComplete(Table& c, int panel, const HttpDownload::Result& reply)
 {
-    static const QRegularExpression title(QStringLiteral("<title[^>]*>(.*?)</title>"),
-                                          QRegularExpression::CaseInsensitiveOption
-                                              | QRegularExpression::DotMatchesEverythingOption);
-    const auto m = title.match(QString::fromUtf8(page));
-    return m.hasMatch() ? m.captured(1).simplified() : QString();
-}
-
-void WebBrowser_DownloadComplete(Table& c, int panel, const QByteArray& page)
-{
-    if (ui::WebBrowser* web = panelOf(c, panel))
-        web->setTitle(PageTitle(page));
+    ui::WebBrowser* web = panelOf(c, panel);
+    if (web && reply.status < FirstFailingStatus)
+        web->showPage(reply.headers, reply.body);
+    else if (web)
+        web->clearPage();
 }
 
 void WebBrowser_DocumentComplete(Table& c, int panel)
@@ -110,10 +100,14 @@ void WebBrowser_NavigateError(Table& c, int panel)
     if (!web)
         return;
     web->Visible = false;
-    if (panel == 1)
-        c.view.AdFailed = True;
-    else if (panel == 2)
-        c.view.AdFailed2 = True;
+    int16_t& failed = panel == 1 ? c.view.AdFailed : panel == 2 ? c.view.AdFailed2 : c.view.AdFailed3;
+    failed = True;
+}
+
+bool WebPanelFailed(const Table& c, int panel)
+{
+    const ViewState& v = c.view;
+    return (panel == 1 ? v.AdFailed : panel == 2 ? v.AdFailed2 : v.AdFailed3) != False;
 }
 
 void WireWebPanels(Table& c)

@@ -88,8 +88,8 @@ void WatchShowClaim(Table& c, int action, uint8_t seat, const std::array<int16_t
     Claim k{*r, action, {}, 0, 0};
     for (int j = 0; j < 3; ++j)
         k.tiles[static_cast<std::size_t>(j)] = static_cast<TileCode>(tiles[static_cast<std::size_t>(j)] & 0xFF);
-    k.w = c.table.TileW[static_cast<std::size_t>(*r)];
-    k.h = c.table.TileH[static_cast<std::size_t>(*r)];
+    k.w = c.table.TileW[static_cast<std::size_t>(SeatView(*r))];
+    k.h = c.table.TileH[static_cast<std::size_t>(SeatView(*r))];
     if (*r > 0 && c.dispatch.Snap.TableSnapDone)
         Announce(c, *r, action, k.tiles[2]);
     OrEndThroughHall(c, [&] { LayMeld(c, k); });

@@ -1,6 +1,7 @@
 // Deals and draws on the watcher's table: the next wall images stand at the
 // end of the seat's hand row at the standing size, backs for every seat
-// unless the watched hand is open.
+// unless the watched hand is open. The right seat's row climbs the table's
+// right side, as a player at the table sees it.
 #include "watch/WatchDisplays.h"
 
 #include "platform/Waits.h"
@@ -40,8 +41,9 @@ int TakeFromWall(Table& c, bool front)
     return img;
 }
 
-// Lays wall image img into slot k of seat r at its place in the hand row;
-// `shift` moves the watched seat's tile right by that many pixels.
+// Lays wall image img into slot k of the watched (0) or the left (1) seat at
+// its place in the hand row; `shift` moves the watched seat's tile right by
+// that many pixels.
 void Lay(Table& c, int r, int k, int img, TileCode tile, double shift = 0)
 {
     TableState& t = c.table;
@@ -52,8 +54,7 @@ void Lay(Table& c, int r, int k, int img, TileCode tile, double shift = 0)
     if (r == 0)
         s.Tile = tile;
     const double w = t.TileW[static_cast<std::size_t>(r)], x = c.view.XScale;
-    double left = p.HandLeft - k * w, top = p.HandTop;
-    if (r == 0) left = p.HandLeft + k * w + shift;
+    double left = p.HandLeft + k * w + shift, top = p.HandTop;
     if (r == 1) { left = p.HandLeft - 5 * x * k; top = p.HandTop + k * w * 0.5; }
     ui::Image& im = ImageAt(c, img);
     play::ShowTile(c, img, NewTilePicture(c, r, tile));
@@ -91,12 +92,27 @@ void OwnDraw(Table& c, int first, TileCode tile)
     TurnDownAtDealEnd(c);
 }
 
+// Wall image img stands in slot k of the right seat.
+void StandRight(Table& c, int k, int img, bool front, bool single)
+{
+    TileSlot& s = SlotAt(c.table.Players[2], k);
+    ImageAt(c, img);
+    s.Img = static_cast<int16_t>(img);
+    s.Mark = SlotConcealed;
+    play::StandOpponentTile(c, 2, k, img, front, single);
+}
+
 void OtherSeatTiles(Table& c, int r, int first, int n)
 {
     TableState& t = c.table;
     const bool front = n != 1 || t.DrawFront;
-    for (int j = 0; j < (front ? n : 1); ++j, ++first)
-        Lay(c, r, first, TakeFromWall(c, front), 0);
+    for (int j = 0; j < (front ? n : 1); ++j, ++first) {
+        const int img = TakeFromWall(c, front);
+        if (r == 2)
+            StandRight(c, first, img, front, n == 1);
+        else
+            Lay(c, r, first, img, 0);
+    }
     if (r != 1)
         return;
     for (int i = 0; i < t.Players[0].SpecialAsideCount && i < 4; ++i)

@@ -1,6 +1,8 @@
 // A watched claim's meld laid into the claimer's row: a chow, a pong or a
 // kong takes three slots and images (a kong a fourth image over the middle
-// one), an added kong joins its pong or a column of set-aside tiles.
+// one), an added kong joins its pong or a column of set-aside tiles. The
+// right seat's row climbs the table's right side as a player at the table
+// sees it, its tiles seen from that side.
 #include "watch/WatchMeldPlacement.h"
 
 #include "play/SharedSteps.h"
@@ -21,7 +23,11 @@ int16_t I16(int v) { return static_cast<int16_t>(v); }
 
 bool OpenHand(const Table& c, int r) { return r == 0 && c.dispatch.Users[0].WatchHandOpen != 0; }
 
-int Face(const Claim& k, int j) { return TileEntry(k.tiles[static_cast<std::size_t>(j)], k.r); }
+int Face(const Claim& k, int j) { return TileEntry(k.tiles[static_cast<std::size_t>(j)], SeatView(k.r)); }
+
+// The right seat's tiles lie each behind the one below it.
+constexpr int Unchanged = -1;
+int MeldOrder(int r, bool toFront) { return r == 2 ? Back : toFront ? Front : Unchanged; }
 
 // The discarder's next discard takes the claimed tile's place.
 void RiverBack(Table& c)
@@ -42,17 +48,17 @@ play::Place MeldPlace(const Table& c, const Claim& k, int n)
         return play::LeftMeldPlace(c, p, n);
     if (k.r == 0)
         return {p.HandLeft + n * (k.w - 2 * c.view.XScale), static_cast<double>(p.HandTop)};
-    return {p.HandLeft - n * k.w, static_cast<double>(p.HandTop)};
+    return play::RightMeldPlace(c, p, n);
 }
 
-void LayMeldImage(Table& c, const Claim& k, int n, int picture, bool toFront)
+void LayMeldImage(Table& c, const Claim& k, int n, int picture, int order)
 {
     ui::Image& im = ImageAt(c, SlotAt(Seat(c, k.r), n).Img);
     const play::Place at = MeldPlace(c, k, n);
     im.Move(at.left, at.top, k.w, k.h);
     play::ShowTile(c, SlotAt(Seat(c, k.r), n).Img, picture);
-    if (toFront)
-        im.ZOrder(Front);
+    if (order != Unchanged)
+        im.ZOrder(order);
 }
 
 void ChowPong(Table& c, const Claim& k)
@@ -78,18 +84,18 @@ void ChowPong(Table& c, const Claim& k)
     p.sum = I16(S - 2);
     p.HandStart = I16(H + 3);
     for (int j = 0; j < 3; ++j)
-        LayMeldImage(c, k, m - 2 + j, Face(k, j), k.r != 2);
+        LayMeldImage(c, k, m - 2 + j, Face(k, j), MeldOrder(k.r, true));
     p.MeldEnd = I16(m + 3);
     // The tile moved behind the hand stands at its place in the hand row.
     const int last = p.HandStart + p.sum - 1;
     if (k.r == 0 || opened || last < p.HandStart)
         return;
-    ui::Image& moved = ImageAt(c, SlotAt(p, last).Img);
+    if (k.r == 2) {
+        play::SetMovedTileApart(c, 2);
+        return;
+    }
     const double x = c.view.XScale;
-    if (k.r == 1)
-        moved.Move(p.HandLeft - 5 * x * last, p.HandTop + last * 35 * x * 0.5);
-    else
-        moved.Move(p.HandLeft - last * 36 * x, moved.Top);
+    ImageAt(c, SlotAt(p, last).Img).Move(p.HandLeft - 5 * x * last, p.HandTop + last * 35 * x * 0.5);
 }
 
 void Kong(Table& c, const Claim& k)
@@ -117,15 +123,15 @@ void Kong(Table& c, const Claim& k)
     p.sum = I16(S - 3);
     p.HandStart = I16(H + 3);
     fourth.Move(fourth.Left, fourth.Top, k.w, k.h);
-    const int down = FaceDownEntry(k.r);
+    const int down = FaceDownEntry(SeatView(k.r));
     for (int j = 0; j < 3; ++j) {
         const int face = concealed ? down : Face(k, k.r == 0 ? 2 : j);
-        LayMeldImage(c, k, m - 2 + j, face, k.r == 1);
+        LayMeldImage(c, k, m - 2 + j, face, MeldOrder(k.r, k.r == 1));
     }
     const ui::Image& middle = ImageAt(c, SlotAt(p, m - 1).Img);
     const double up = 18 * c.view.YScale;
-    const double left = k.r == 2 ? p.HandLeft - (m - 1) * k.w : middle.Left;
-    fourth.Move(left, (k.r == 1 ? middle.Top : p.HandTop) - up);
+    const double top = k.r == 0 ? p.HandTop : middle.Top;
+    fourth.Move(middle.Left, top - up);
     play::ShowTile(c, t.LastDiscardImg, concealed && k.r != 0 ? down : Face(k, 2));
     if (k.r == 1)
         fourth.ZOrder(Front);
@@ -146,8 +152,13 @@ void SetAside(Table& c, const Claim& k, int img, bool red)
         throw BadIndex("set-aside column " + std::to_string(column));
     const double X = c.view.XScale, Y = c.view.YScale;
     double left = p.HandLeft, top = p.HandTop - 18 * Y * count;
-    if (!red) {
-        left = k.r == 0 ? p.HandLeft + k.w - 2 : k.r == 1 ? p.HandLeft - 5 * X : p.HandLeft - k.w;
+    if (k.r == 2) {
+        // Below the right seat's meld column, as a rebuild lays them.
+        left = p.HandLeft - (red ? 10 : 15) * X;
+        if (!red)
+            top -= k.h - 17 * Y;
+    } else if (!red) {
+        left = k.r == 0 ? p.HandLeft + k.w - 2 : p.HandLeft - 5 * X;
         if (k.r == 1)
             top = p.HandTop + (k.h - 17 * Y) - 18 * Y * count;
     }
@@ -163,7 +174,9 @@ void SetAside(Table& c, const Claim& k, int img, bool red)
 void OnPong(Table& c, const Claim& k, int img)
 {
     const PlayerState& p = Seat(c, k.r);
-    const int i = play::PongSlot(p, k.tiles[2], 2);
+    // The watched seat's pongs are searched by their middle slots, up to the
+    // latest pong's; the side seats' by their first.
+    const int i = k.r == 0 ? play::PongSlot(p, k.tiles[2], 2, p.MeldEnd - 4) : play::PongSlot(p, k.tiles[2], 2);
     if (i < 0)
         return;
     const int s = i + 1;
@@ -172,7 +185,7 @@ void OnPong(Table& c, const Claim& k, int img)
     if (k.r == 1)
         at = {p.HandLeft - 5 * X * s, play::LeftMeldPlace(c, p, s).top - 17 * Y};
     else if (k.r == 2)
-        at.left = p.HandLeft - s * k.w;
+        at = {play::RightMeldPlace(c, p, s).left, play::RightMeldPlace(c, p, s).top - 17 * Y};
     ImageAt(c, img).Move(at.left, at.top);
     play::ShowTile(c, img, Face(k, 2));
 }
@@ -204,6 +217,14 @@ void AddedKong(Table& c, const Claim& k)
         OnPong(c, k, img);
 }
 
+// The right seat's standing tiles overlap: each lies behind the one below.
+void RestackRightHand(Table& c)
+{
+    const PlayerState& p = Seat(c, 2);
+    for (int k = std::max<int>(p.HandStart, 0); k < std::min<int>(p.HandStart + p.sum, HandSlots); ++k)
+        play::ZOrderTile(c, p.Hand[static_cast<std::size_t>(k)].Img, Back);
+}
+
 // The left seat's standing tiles overlap: each lies over the one before.
 void RestackLeftHand(Table& c)
 {
@@ -231,6 +252,8 @@ void LayMeld(Table& c, const Claim& k)
     case action::AddedKong: AddedKong(c, k); break;
     default: break;
     }
+    if (k.r == 2)
+        RestackRightHand(c);
     if (k.r != 1)
         return;
     RestackLeftHand(c);

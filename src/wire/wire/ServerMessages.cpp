@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 
 namespace torvelle::wire {
 
@@ -73,7 +74,13 @@ void putPairs(MsgFrame& f, int from, int max, const QString& text)
 
 uint64_t magnitude(int64_t v) { return v < 0 ? uint64_t(0) - uint64_t(v) : uint64_t(v); }
 
-int64_t signIf(int64_t v, bool negate) { return negate ? -v : v; }
+// The lowest value has no opposite: it is kept at the highest.
+int64_t signIf(int64_t v, bool negate)
+{
+    if (!negate)
+        return v;
+    return v == std::numeric_limits<int64_t>::min() ? std::numeric_limits<int64_t>::max() : -v;
+}
 
 // A little-endian unsigned 64-bit value as a double (the user record's form).
 double leDouble(const MsgFrame& f, int from)
@@ -453,7 +460,9 @@ MsgFrame EncodeMarqueeNotice(const MarqueeNotice& m)
 
 namespace {
 
-constexpr int GoldSignAt = 16, GoldAmountAt = 17, GoldTextAt = 25;
+// The texts of messages 91 and 95 end at byte 255 at the latest: the token
+// and the frame id follow the body.
+constexpr int GoldSignAt = 16, GoldAmountAt = 17, GoldTextAt = 25, NoticeTextEnd = 256;
 constexpr int NoticeTypeAt = 16;
 constexpr int NoticeColorAt = 9;   // red, green, blue
 
@@ -470,7 +479,7 @@ MyGold DecodeMyGold(const MsgFrame& f)
         amount = amount * 256 + static_cast<uint8_t>(bytes[i]);
     MyGold m;
     m.amount = f[GoldSignAt] ? -amount : amount;
-    m.text = gbk::decode(FrameReader(f, GoldTextAt).bytesToZero(FrameSize - GoldTextAt));
+    m.text = gbk::decode(FrameReader(f, GoldTextAt).bytesToZero(NoticeTextEnd - GoldTextAt));
     return m;
 }
 
@@ -479,7 +488,7 @@ MsgFrame EncodeMyGold(const MyGold& m)
     MsgFrame f = frameOf(MsgType::MyGold, 0);
     f[GoldSignAt] = m.amount < 0 ? 1 : 0;
     FrameWriter(f, GoldAmountAt).le64(static_cast<uint64_t>(m.amount < 0 ? -m.amount : m.amount));
-    putText(f, GoldTextAt, FrameSize - GoldTextAt - 1, m.text);
+    putText(f, GoldTextAt, NoticeTextEnd - GoldTextAt, m.text);
     return f;
 }
 
@@ -490,7 +499,7 @@ ServerNotice DecodeServerNotice(const MsgFrame& f)
     for (int i = 2; i >= 0; --i)
         m.color = (m.color << 8) | f[NoticeColorAt + i];
     const int from = noticeTextAt(m.subtype);
-    m.text = gbk::decode(FrameReader(f, from).bytesToZero(FrameSize - from));
+    m.text = gbk::decode(FrameReader(f, from).bytesToZero(NoticeTextEnd - from));
     return m;
 }
 
@@ -502,7 +511,7 @@ MsgFrame EncodeServerNotice(const ServerNotice& m)
     for (int i = 0; i < 3; ++i)
         f[NoticeColorAt + i] = static_cast<uint8_t>((m.color >> (8 * i)) & 255);
     const int from = noticeTextAt(m.subtype);
-    putText(f, from, FrameSize - from - 1, m.text);
+    putText(f, from, NoticeTextEnd - from, m.text);
     return f;
 }
 

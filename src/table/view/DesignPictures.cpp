@@ -1,0 +1,72 @@
+#include "view/DesignPictures.h"
+
+#include "view/ControlPictures.h"
+#include "view/MainForm.h"
+#include "view/Pictures.h"
+
+namespace torvelle::view {
+namespace {
+
+struct OwnPicture {
+    const char* control;
+    int index;   // -1 outside arrays
+    const char* picture;
+    bool small;  // drawn again for the small screen, as "<picture>-small"
+};
+
+// OK(1) and OK(2) are made later as copies of OK(0) and take its picture.
+constexpr OwnPicture kOwnPictures[] = {
+    {"Pic1", -1, "table", false},
+    {"Pic2", -1, "table-small", false},
+    {"Skin", -1, "skin", false},
+    {"OK", 0, "ready", false},
+    {"Picture_ani", 0, "countdown3", true},
+    {"Picture_ani", 1, "countdown2", true},
+    {"Picture_ani", 2, "countdown1", true},
+    {"Time_Img", -1, "clock", false},
+    {"img_zhuang", -1, "banker", false},
+    {"img_tip", -1, "show-hand-tip", false},
+    {"PicAddScoreTip", -1, "flip-ribbon", true},
+    {"imgTing", 0, "ting-bar", false},
+    {"imgTing", 1, "ting-seal", false},
+    {"imgTing", 2, "ting-bar", false},
+    {"imgTing", 3, "ting-seal", false},
+    {"ImgShuffle", -1, "shuffle", false},
+    {"imgBeishu", -1, "dice-double", false},
+    {"Imgwealth", -1, "wealth", false},
+    {"Bird", -1, "panel-frame", false},
+    {"imgAd2", -1, "ad-frame", false},
+    {"imgDinglan", -1, "top-bar", false},
+    {"imgLocation", -1, "location-bar", false},
+};
+
+void put(const PictureStore& store, MainForm& f, const OwnPicture& own, const QString& name)
+{
+    const ui::Picture picture = DesignPicture(store, name);
+    if (picture.image.isNull())
+        return;
+    ui::Control* control = f.find(QString::fromLatin1(own.control), own.index);
+    if (auto* image = dynamic_cast<ui::Image*>(control))
+        image->setPicture(picture);
+    else if (auto* box = dynamic_cast<ui::PictureBox*>(control))
+        box->Picture = picture;
+}
+
+} // namespace
+
+void PutDesignPictures(const PictureStore& store, MainForm& f)
+{
+    for (const OwnPicture& own : kOwnPictures)
+        put(store, f, own, QString::fromLatin1(own.picture));
+    // The goods button's own picture is its normal face, the numbered 450.
+    LoadResPic(store, 450, kPictureType, f.Bank);
+}
+
+void PutSmallScreenPictures(const PictureStore& store, MainForm& f)
+{
+    for (const OwnPicture& own : kOwnPictures)
+        if (own.small)
+            put(store, f, own, QString::fromLatin1(own.picture) + QStringLiteral("-small"));
+}
+
+} // namespace torvelle::view
