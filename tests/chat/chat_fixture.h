@@ -45,6 +45,7 @@ protected:
         c.table.Players[1].Name = QStringLiteral("bob");
         c.table.Players[2].Name = QStringLiteral("carol");
         c.dispatch.Users[0].NickName = QStringLiteral("Al");
+        c.view.MainForm.Visible = true;   // the table window is up, as after start-up
     }
 
     void receive(const MsgFrame& f)

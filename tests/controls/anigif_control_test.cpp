@@ -100,6 +100,38 @@ TEST_F(AniGifTest, TheSurfacePausesWhenHiddenAndResizesByStretch)
     EXPECT_EQ(ui::click(f, 11, 11, ui::LeftButton, 0).control, &surface);
 }
 
+// The emoticon picker's case: its window hidden or minimised pauses the
+// animation with no timer left armed, shown or restored resumes it on the
+// frame it showed; one loaded while the window is hidden waits paused.
+TEST_F(AniGifTest, TheWindowHiddenOrMinimisedPausesItAndShownResumesIt)
+{
+    gif.LoadAnimatedGIF_Array(FixtureS());
+    w.advance(20 + 100);
+    ASSERT_EQ(gif.animation().CurFrame(), 2);
+    const std::vector<std::pair<std::function<void()>, std::function<void()>>> ways = {
+        {[this] { f.Hide(); }, [this] { f.Show(); }},
+        {[this] { f.setWindowState(ui::StateMinimized); }, [this] { f.setWindowState(ui::StateNormal); }}};
+    for (const auto& [away, back] : ways) {
+        away();
+        EXPECT_EQ(gif.Action(), 2);
+        EXPECT_EQ(w.timers().dueAt(gif.animation().stepTimer()), -1);
+        w.advance(1000);
+        EXPECT_EQ(gif.animation().CurFrame(), 2);
+        back();
+        EXPECT_EQ(gif.Action(), 1);
+        EXPECT_EQ(w.timers().dueAt(gif.animation().stepTimer()), w.clock().monotonicMs() + 50);
+    }
+
+    f.Hide();
+    gif.LoadAnimatedGIF_Array(FixtureS());
+    w.advance(1000);
+    EXPECT_EQ(gif.animation().CurFrame(), 1);
+    EXPECT_EQ(gif.Action(), 2);
+    f.Show();
+    w.advance(100);
+    EXPECT_EQ(gif.animation().CurFrame(), 2);
+}
+
 TEST_F(AniGifTest, AStretchChangeWhileStoppedOnFrameOneKeepsItStopped)
 {
     gif.setDelayAnimation(2);

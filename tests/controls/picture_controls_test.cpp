@@ -49,7 +49,7 @@ protected:
     {
         w.pictures().put(801, Sheet(38, 530, 1, 10));
         w.pictures().put(802, Sheet(603, 345, 1, 3));
-        a.bind(w.timers(), w.pictures());
+        a.bind(w.timers(), w.pictures(), w.clock());
         a.Move(0, 0, 700, 200);
     }
     uint32_t shownCell() const { return a.buffer().pixel(a.DrawLeft() + 1, a.DrawTop() + 1) & 0xFF; }
@@ -122,6 +122,76 @@ TEST_F(SheetTest, AControlComingUpOrResizedShowsItsCellAtOnce)
     a.Visible = true;
     EXPECT_EQ(a.buffer().pixel(600, 110) & 0xFF, 2u);
 }
+
+// The ways an animation goes out of sight and comes back into it.
+struct Sight {
+    const char* how;
+    std::function<void(PixelForm&, ui::PictureBox&, ui::APNG&, bool seen)> set;
+};
+void PrintTo(const Sight& s, std::ostream* os) { *os << s.how; }
+
+class OutOfSight : public ::testing::TestWithParam<Sight> {
+protected:
+    void SetUp() override
+    {
+        w.pictures().put(801, Sheet(38, 530, 1, 10));
+        box.ScaleMode = ui::ScalePixels;
+        box.Move(0, 0, 1500, 1500);
+        a.bind(w.timers(), w.pictures(), w.clock());
+        a.Move(0, 0, 50, 60);
+        a.LoadAnimation(801, 0, 0, 1, 10);
+    }
+    void see(bool seen) { GetParam().set(f, box, a, seen); }
+    uint32_t shownCell() const { return a.buffer().pixel(1, 1) & 0xFF; }
+
+    fake::FakeWorld w;
+    PixelForm f;
+    ui::PictureBox box{f, QStringLiteral("Pic1")};
+    ui::APNG a{box, QStringLiteral("APNG_Jadefinish")};
+};
+
+// Out of sight a running animation neither steps nor repaints nor leaves a
+// timer armed, yet keeps counting its cells by the clock: back in sight it
+// shows the cell reached at once and steps on in the phase it had.
+TEST_P(OutOfSight, AnAnimationCountsByTheClockWithoutWakingAndShowsItsCellWhenBack)
+{
+    const int64_t t0 = w.clock().monotonicMs();
+    a.Start(0, 100);
+    w.advance(250);
+    ASSERT_EQ(shownCell(), 2u);
+    see(false);
+    f.takeDirty();
+    EXPECT_EQ(w.timers().dueAt(*a.timer()), -1);
+    EXPECT_TRUE(a.timer()->running());
+    w.advance(730);
+    EXPECT_EQ(a.frameIndex(), 9);
+    EXPECT_EQ(shownCell(), 2u);
+    EXPECT_FALSE(f.dirty());
+
+    see(true);
+    EXPECT_EQ(shownCell(), 9u);
+    EXPECT_EQ(w.timers().dueAt(*a.timer()), t0 + 1000);
+    w.advance(20);
+    EXPECT_EQ(shownCell(), 0u);
+
+    // Paused out of sight, it stays on the cell it had reached.
+    see(false);
+    w.advance(330);
+    a.Pause();
+    w.advance(1000);
+    see(true);
+    EXPECT_EQ(shownCell(), 3u);
+    EXPECT_EQ(w.timers().dueAt(*a.timer()), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, OutOfSight, ::testing::Values(
+    Sight{"control", [](PixelForm&, ui::PictureBox&, ui::APNG& a, bool seen) { a.Visible = seen; }},
+    Sight{"box", [](PixelForm&, ui::PictureBox& b, ui::APNG&, bool seen) { b.Visible = seen; }},
+    Sight{"window", [](PixelForm& f, ui::PictureBox&, ui::APNG&, bool seen) { f.Visible = seen; }},
+    Sight{"minimised", [](PixelForm& f, ui::PictureBox&, ui::APNG&, bool seen) {
+        f.setWindowState(seen ? ui::StateNormal : ui::StateMinimized);
+    }}),
+    [](const auto& info) { return std::string(info.param.how); });
 
 // ---- the ticker
 

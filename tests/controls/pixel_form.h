@@ -1,5 +1,5 @@
 #pragma once
-// A form measured in pixels, for the controls to lie on.
+// A shown form measured in pixels, for the controls to lie on.
 #include "ui/Form.h"
 
 namespace torvelle::testing {
@@ -10,6 +10,7 @@ struct PixelForm : ui::Form {
         ScaleMode = ui::ScalePixels;
         Width = width * 15;
         Height = height * 15;
+        Visible = true;
     }
 };
 

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 using namespace torvelle;
 
@@ -51,4 +53,36 @@ TEST(QtTimerHost, ATimerDestroyedByItsOwnHandlerIsLetGo)
     timer->setEnabled(true);
     QTRY_VERIFY_WITH_TIMEOUT(timer == nullptr, 20000);
     EXPECT_EQ(fired, 1);
+}
+
+// A suspended timer keeps its settings and fires not at all; resumed with a
+// short first period it fires after that one, then a whole interval apart.
+TEST(QtTimerHost, ASuspendedTimerWaitsAndResumesInItsPhase)
+{
+    QtTimerHost host;
+    Timer step(host), watch(host);
+    std::vector<qint64> fired;
+    QElapsedTimer clock;
+    clock.start();
+    step.onTimer = [&] { fired.push_back(clock.elapsed()); };
+    step.setInterval(20);
+    step.suspend();
+    step.setEnabled(true);
+    bool watched = false;
+    watch.onTimer = [&] {
+        watched = true;
+        watch.setEnabled(false);
+    };
+    watch.setInterval(200);
+    watch.setEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(watched, 20000);
+    EXPECT_TRUE(fired.empty());
+    EXPECT_TRUE(step.running());
+
+    step.setInterval(1000);
+    const qint64 resumed = clock.elapsed();
+    step.resume(5);
+    QTRY_COMPARE_WITH_TIMEOUT(fired.size(), std::size_t(2), 20000);
+    EXPECT_LT(fired[0] - resumed, 900) << "the short first period";
+    EXPECT_GE(fired[1] - fired[0], 990) << "then the whole interval";
 }

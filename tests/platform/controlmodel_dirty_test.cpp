@@ -1,6 +1,6 @@
 // The dirty mark of a form: what the window shows changes, the mark is set;
-// a write of the value already there, or of a property the window does not
-// show, leaves it clear.
+// a write of the value already there, of a property the window does not
+// show, or to a control nobody can see, leaves it clear.
 #include "ui/ControlArray.h"
 #include "ui/Form.h"
 #include "ui/Input.h"
@@ -31,9 +31,13 @@ struct Window : Form {
         Pic1.Move(0, 0, 3000, 3000);
         tile.Move(10, 10, 48, 78);
         tile.setPicture(red);
+        name.Move(10, 100, 60, 20);
         name.setCaption("bob");
+        chat.Move(3000, 0, 900, 600);
         chat.AddItem("hello");
+        input.Move(3000, 600, 900, 300);
         input.setText("hi");
+        web.Move(0, 3000, 900, 900);
         more.create(0, Pic1).Move(100, 10, 48, 78);
     }
     torvelle::ui::Picture red = solid(Qt::red);
@@ -97,7 +101,10 @@ INSTANTIATE_TEST_SUITE_P(Changes, DirtyMark, ::testing::Values(
     Change{"to the front", [](Window& w) { w.tile.ZOrder(0); }, true},
     Change{"already at the back", [](Window& w) { w.tile.ZOrder(1); }, false},
     Change{"element loaded", [](Window& w) { w.more.Load(1); }, true},
-    Change{"element unloaded", [](Window& w) { w.more.Load(1); w.takeDirty(); w.more.Unload(1); }, true},
+    Change{"element unloaded", [](Window& w) { w.more.Load(1).Visible = true; w.takeDirty(); w.more.Unload(1); }, true},
+    Change{"hidden element unloaded", [](Window& w) { w.more.Load(1); w.takeDirty(); w.more.Unload(1); }, false},
+    Change{"hidden control moved", [](Window& w) { w.tile.Visible = false; w.takeDirty(); w.tile.Left = 30; }, false},
+    Change{"control in a hidden box", [](Window& w) { w.Pic1.Visible = false; w.takeDirty(); w.tile.Left = 30; }, false},
     Change{"window caption", [](Window& w) { w.Caption = QStringLiteral("桌"); }, true},
     Change{"window moved", [](Window& w) { w.Move(150, 150); }, true},
     Change{"window shown", [](Window& w) { w.Show(); }, true},

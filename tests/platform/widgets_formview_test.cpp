@@ -8,6 +8,8 @@
 #include "support/TestPrinters.h"
 
 #include <QCoreApplication>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -128,9 +130,13 @@ namespace {
 
 struct PaintCounter : QObject {
     int paints = 0;
+    QRegion painted;   // where the paints went
     bool eventFilter(QObject*, QEvent* e) override
     {
-        paints += e->type() == QEvent::Paint;
+        if (e->type() == QEvent::Paint) {
+            ++paints;
+            painted += static_cast<QPaintEvent*>(e)->region();
+        }
         return false;
     }
 };
@@ -153,6 +159,7 @@ protected:
     int paintsAfterEvents()
     {
         counter.paints = 0;
+        counter.painted = QRegion();
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
         return counter.paints;
@@ -174,6 +181,50 @@ TEST_F(Repaint, AChangeRepaintsTheWindowOnceAndNothingElseDoes)
     form.Caption1.Left = 20;
     form.Caption1.Tag = "not shown";
     EXPECT_EQ(paintsAfterEvents(), 0);
+}
+
+// The window repaints where the control was and where it is now, a
+// pixel around each for edges between pixels, and nowhere else.
+TEST_F(Repaint, AChangeRepaintsOnlyWhereTheControlWasAndWhereItIsNow)
+{
+    form.Chat.Left = 100;   // 140, 10, 50 x 20 in the table's pixels
+    paintsAfterEvents();
+    EXPECT_EQ(counter.painted, QRegion(QRect(139, 9, 52, 22)) + QRect(99, 9, 52, 22));
+    form.MJ(0).Visible = false;   // 20.5 wide 40 from 10 down 60
+    paintsAfterEvents();
+    EXPECT_EQ(counter.painted, QRegion(QRect(19, 9, 43, 62)));
+    form.MJ(1).ZOrder(1);
+    paintsAfterEvents();
+    EXPECT_EQ(counter.painted, QRegion(QRect(89, 9, 42, 62)));
+}
+
+// What the window shows after a run of partial repaints is what a whole
+// paint of the form gives: moves, hides, stacking changes, a box moved
+// with what it holds and a caption running past its label leave no trail.
+TEST_F(Repaint, PartialRepaintsLeaveNoTrail)
+{
+    const std::vector<std::function<void()>> changes = {
+        [this] { form.Chat.Left = 100; },
+        [this] { form.MJ(1).Visible = false; },
+        [this] {
+            form.MJ(1).Visible = true;
+            form.MJ(1).Left = 40;
+            form.MJ(0).ZOrder(0);
+        },
+        [this] { form.Caption1.setCaption(QStringLiteral("东南西北东南西北东南西北")); },
+        [this] { form.Caption1.Top = 50; },
+        [this] { form.Pic1.Move(30 * 15, 20 * 15, 150 * 15, 90 * 15); },
+        [this] { form.MJ.Unload(1); },
+        [this] { form.Pic1.Visible = false; },
+    };
+    const auto onScreen = [this] {
+        return view->screen()->grabWindow(view->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        paintsAfterEvents();
+        EXPECT_EQ(onScreen(), widgets::grab(form).convertToFormat(QImage::Format_RGB32)) << "change " << i;
+    }
 }
 
 TEST_F(Repaint, TheWindowFollowsTheFormsPlaceSizeAndVisibility)

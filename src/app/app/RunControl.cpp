@@ -3,6 +3,7 @@
 #include "app/TournamentShots.h"
 
 #include "widgets/Desktop.h"
+#include "chat/Emoticons.h"
 #include "client/Client.h"
 #include "match/ListPanel.h"
 #include "match/MatchDetail.h"
@@ -49,6 +50,8 @@ void RunControl::install()
 {
     shotsDir_ = qEnvironmentVariable("TORVELLE_SHOTS_DIR");
     exitAfter_ = qEnvironmentVariableIntValue("TORVELLE_EXIT_AFTER_HANDS");
+    if (qEnvironmentVariableIntValue("TORVELLE_OPEN_EMOTICONS") == 1)
+        openAndCloseEmoticons();
     if (shotsDir_.isEmpty() && exitAfter_ <= 0)
         return;
     if (!shotsDir_.isEmpty())
@@ -138,6 +141,19 @@ void RunControl::shotWhenScoreShows()
     linePending_ = false;
     if (hands_ == 1)
         shopShot();
+}
+
+// The emoticon picker opened by its chat button once the table is up, and
+// closed by it a second later.
+void RunControl::openAndCloseEmoticons()
+{
+    QTimer::singleShot(2000, this, [this] {
+        chat::imgword1_Click(c_);
+        QTimer::singleShot(1000, this, [this] {
+            chat::imgword1_Click(c_);
+            writeLine(QStringLiteral("torvelle-run: emoticon picker opened and closed"));
+        });
+    });
 }
 
 // After the first hand: the goods window opened over the table, then closed.

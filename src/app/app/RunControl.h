@@ -36,8 +36,13 @@
 //                              that seat's claims (watch-right-claim-N.png);
 //   TORVELLE_EXIT_AFTER_HANDS  after N settled hands, once the next-hand
 //                              request has gone out and the goods pictures'
-//                              downloads have ended, the program ends.
-// With neither set the program runs exactly as the hall started it.
+//                              downloads have ended, the program ends;
+//   TORVELLE_OPEN_EMOTICONS    when 1, two seconds after the start the
+//                              emoticon picker is opened over the table as
+//                              its chat button opens it, and a second later
+//                              closed the same way (the idle measurement
+//                              of a client that has used it).
+// With none set the program runs exactly as the hall started it.
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -80,6 +85,7 @@ private:
     void checkExit();
     void matchListReady();
     void matchShots();
+    void openAndCloseEmoticons();
 
 
     Client& c_;

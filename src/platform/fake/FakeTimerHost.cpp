@@ -4,11 +4,11 @@ namespace torvelle::fake {
 
 void FakeTimerHost::timerChanged(Timer& timer)
 {
-    if (!timer.running()) {
+    if (!timer.scheduled()) {
         armed_.erase(&timer);
         return;
     }
-    armed_[&timer] = Arming{clock_.monotonicMs() + timer.interval(), nextOrder_++};
+    armed_[&timer] = Arming{clock_.monotonicMs() + timer.nextPeriod(), nextOrder_++};
 }
 
 int64_t FakeTimerHost::dueAt(const Timer& timer) const

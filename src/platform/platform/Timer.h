@@ -3,6 +3,9 @@
 // Enabled, Tag; it fires every Interval ms while Enabled and Interval > 0.
 // Setting Enabled to true, or Interval while enabled, starts the period anew.
 // A handler may switch its own timer off (or on again) while it runs.
+// A suspended timer keeps its settings and reads as running, but the host
+// does not schedule it: it neither fires nor wakes the program until it is
+// resumed (an animation nobody can see).
 #include <QString>
 #include <functional>
 
@@ -33,6 +36,18 @@ public:
     void setEnabled(bool on);
     bool running() const { return enabled_ && interval_ > 0; }
 
+    // Suspending keeps the settings; resuming starts the period anew, the
+    // first one firstMs long when that is between 1 and the interval (so
+    // that a resumed timer keeps the phase it had).
+    void suspend();
+    void resume(int firstMs = 0);
+    bool suspended() const { return suspended_; }
+    // Whether the host is to schedule the timer: running, not suspended.
+    bool scheduled() const { return running() && !suspended_; }
+    // The period the host arms next: the first one after a resume, else
+    // the interval.
+    int nextPeriod() const { return firstPeriod_ > 0 ? firstPeriod_ : interval_; }
+
     QString tag;
     std::function<void()> onTimer;
 
@@ -45,6 +60,8 @@ private:
     QString name_;
     int interval_ = 0;
     bool enabled_ = false;
+    bool suspended_ = false;
+    int firstPeriod_ = 0;
 };
 
 } // namespace torvelle

@@ -21,8 +21,8 @@ void QtTimerHost::apply(Timer& timer)
         qtimer->setTimerType(Qt::PreciseTimer);
         QObject::connect(qtimer, &QTimer::timeout, qtimer, [this, &timer] { fire(timer); });
     }
-    if (timer.running())
-        qtimer->start(timer.interval());
+    if (timer.scheduled())
+        qtimer->start(timer.nextPeriod());
     else
         qtimer->stop();
 }
@@ -35,10 +35,14 @@ void QtTimerHost::fire(Timer& timer)
     ran.start();
     timer.fire();
     firing_ = firing.outer;
-    if (!firing.timer || !firing.changed)
+    if (!firing.timer)
         return;
     const QTimer* qtimer = timers_[&timer];
-    const bool keepPeriod = timer.running() && qtimer->isActive() && qtimer->interval() == timer.interval()
+    // The first period after a resume was shorter: the whole ones follow.
+    const bool samePeriod = qtimer->interval() == timer.interval();
+    if (!firing.changed && samePeriod)
+        return;
+    const bool keepPeriod = timer.scheduled() && qtimer->isActive() && samePeriod
                          && ran.elapsed() * 2 < timer.interval();
     if (!keepPeriod)
         apply(timer);

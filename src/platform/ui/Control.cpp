@@ -6,6 +6,17 @@
 
 namespace torvelle::ui {
 
+namespace {
+
+// A rectangle of a container's units in its pixels.
+QRectF inPixels(const QRectF& units, const Container& c)
+{
+    const double upp = c.unitsPerPixel();
+    return {units.x() / upp, units.y() / upp, units.width() / upp, units.height() / upp};
+}
+
+} // namespace
+
 Control::Control(Container& parent, QString name, int index)
     : parent_(&parent), name_(std::move(name)), index_(index)
 {
@@ -19,17 +30,60 @@ Control::~Control()
         return;
     if (Form* f = form()) {
         f->forgetControl(this);
-        f->markDirty();
+        f->markDirty(area_);
     }
     parent_->remove(this);
 }
 
 Form* Control::form() const { return parent_ ? parent_->form() : nullptr; }
 
+QRect Control::windowArea() const
+{
+    if (!parent_ || !Visible)
+        return {};
+    QRectF r = inPixels(drawnRect(), *parent_);
+    for (const Container* c = parent_; const Control* box = c->asControl(); c = box->parent_) {
+        if (!box->parent_ || !box->Visible)
+            return {};
+        const QRectF boxRect = inPixels(QRectF(box->Left, box->Top, box->Width, box->Height), *box->parent_);
+        r = r.translated(boxRect.topLeft()) & boxRect;
+    }
+    if (r.isEmpty())
+        return {};
+    return r.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
 void Control::shownChanged()
 {
-    if (Form* f = form())
-        f->markDirty();
+    Form* f = form();
+    if (!f)
+        return;
+    const QRect now = windowArea();
+    const bool moved = now != area_;
+    if (moved || !now.isEmpty())
+        f->markDirty(QRegion(area_).united(now));
+    area_ = now;
+    const bool seenChanged = updateSeen();
+    if (Container* box = asContainer(); box && (moved || seenChanged))
+        box->followedBy();
+}
+
+bool Control::updateSeen()
+{
+    const bool now = parent_ && Visible && parent_->showsControls();
+    if (now == seen_)
+        return false;
+    seen_ = now;
+    seenChanged();
+    return true;
+}
+
+void Control::followBox()
+{
+    area_ = windowArea();
+    updateSeen();
+    if (Container* box = asContainer())
+        box->followedBy();
 }
 
 void Control::Move(double left) { Left = left; }
@@ -147,6 +201,16 @@ Hit Container::hitTest(double x, double y) const
         return {c, x - c->Left, y - c->Top};
     }
     return {nullptr, x, y};
+}
+
+void Container::followedBy()
+{
+    // A control coming into sight may add or remove controls: walk a copy,
+    // skipping those gone meanwhile.
+    const std::vector<Control*> inside = children_;
+    for (Control* c : inside)
+        if (std::find(children_.begin(), children_.end(), c) != children_.end())
+            c->followBox();
 }
 
 Form* Container::form()

@@ -3,6 +3,7 @@
 // See Controls.h for the conventions of the control model.
 #include "ui/Shown.h"
 
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -96,22 +97,43 @@ public:
     // across events without dangling when it is unloaded.
     std::weak_ptr<int> lifeToken() const { return life_; }
 
-    // Marks the form this control lies on as needing a repaint.
+    // Marks where the control was and where it is now as needing a repaint
+    // on its form.
     void shownChanged() override;
+
+    // Whether the control can be seen: it and every box around it are
+    // visible, and its window is shown and not minimised.
+    bool seen() const { return seen_; }
+    // The pixels of its window the control draws on, with a pixel around
+    // for edges that fall between pixels, cut to the boxes around it;
+    // empty when it or a box around it is hidden.
+    QRect windowArea() const;
 
 protected:
     // The properties a created array element takes from the lowest element.
     void copyCommon(const Control& o);
     // A Move with a new size is under way: its sides are not yet all set.
     bool moving() const { return moving_; }
+    // The rectangle drawn on, in the container's units.
+    virtual QRectF drawnRect() const { return {Left, Top, Width, Height}; }
+    // The control came into sight or went out of it (seen() tells which).
+    virtual void seenChanged() {}
 
 private:
     friend class Container;
+    friend class Form;
+    // Takes whether it can be seen; true when that changed.
+    bool updateSeen();
+    // A box around the control moved, came or went: the control takes its
+    // new area and whether it is seen, and so do the controls inside it.
+    void followBox();
     Container* parent_;
     QString name_;
     int index_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
     bool moving_ = false;
+    bool seen_ = false;
+    QRect area_;   // the window area at the last change
 };
 
 // Where a point lands: the control that takes it (nullptr: the container on
@@ -142,8 +164,15 @@ public:
     Hit hitTest(double x, double y) const;
     // The control itself when this container is a picture box.
     virtual Control* asControl() { return nullptr; }
+    virtual const Control* asControl() const { return nullptr; }
     virtual Form* asForm() { return nullptr; }
     Form* form();
+    // Whether the controls inside can be seen, as far as the container goes.
+    virtual bool showsControls() const = 0;
+
+protected:
+    // The container moved, came or went: the controls inside follow it.
+    void followedBy();
 
 private:
     friend class Control;

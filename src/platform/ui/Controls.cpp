@@ -25,6 +25,15 @@ void Image::setPicture(const ui::Picture& p)
     }
 }
 
+QRectF Image::drawnRect() const
+{
+    const QRectF r = Control::drawnRect();
+    if (Stretch || picture_.isNull() || r.isEmpty())
+        return r;
+    const double upp = parent().unitsPerPixel();
+    return r.united(QRectF(Left, Top, picture_.image.width() * upp, picture_.image.height() * upp));
+}
+
 void Image::copyFrom(const Image& o)
 {
     copyCommon(o);

@@ -31,7 +31,9 @@
 // - Change notification: each form keeps a dirty mark (Form::markDirty),
 //   set by a new value of a shown property, by the setters above when they
 //   change what is shown, and by controls made, removed or moved in the
-//   z-order. The widgets repaint a form's window when its mark is set.
+//   z-order, with the part of the window to repaint: where the control was
+//   and where it is now. The widgets repaint that part of a form's window
+//   when its mark is set.
 // - Timers are torvelle::Timer (platform/Timer.h) members of the forms.
 #include "ui/Control.h"
 #include "ui/Picture.h"
@@ -67,6 +69,10 @@ public:
     void setPicture(const ui::Picture& p);
 
     void copyFrom(const Image& o);
+
+protected:
+    // An unstretched picture draws at its own size, whatever the control's.
+    QRectF drawnRect() const override;
 
 private:
     ui::Picture picture_;
@@ -124,6 +130,8 @@ public:
     Container* asContainer() override { return this; }
     const Container* asContainer() const override { return this; }
     Control* asControl() override { return this; }
+    const Control* asControl() const override { return this; }
+    bool showsControls() const override { return seen(); }
 
     Shown<ui::Picture> Picture{this};
     Shown<qint32> BackColor{this, kDefaultBackColor};

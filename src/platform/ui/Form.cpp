@@ -34,11 +34,50 @@ void Form::setObserver(FormObserver* observer) { g_observer = observer; }
 
 void Form::markDirty()
 {
+    wholeDirty_ = true;
+    dirtyArea_ = QRegion();
     if (dirty_)
         return;
     dirty_ = true;
     if (g_observer)
         g_observer->formChanged(*this);
+}
+
+void Form::markDirty(const QRegion& area)
+{
+    if (area.isEmpty())
+        return;
+    if (!wholeDirty_)
+        dirtyArea_ += area;
+    if (dirty_)
+        return;
+    dirty_ = true;
+    if (g_observer)
+        g_observer->formChanged(*this);
+}
+
+QRegion Form::dirtyRegion() const
+{
+    if (wholeDirty_)
+        return QRect(0, 0, qRound(Width / 15.0), qRound(Height / 15.0));
+    return dirtyArea_;
+}
+
+bool Form::takeDirty()
+{
+    wholeDirty_ = false;
+    dirtyArea_ = QRegion();
+    return std::exchange(dirty_, false);
+}
+
+void Form::shownChanged()
+{
+    markDirty();
+    const bool seen = Visible && WindowState != StateMinimized;
+    if (seen == seen_)
+        return;
+    seen_ = seen;
+    followedBy();
 }
 
 void Form::Move(double left, double top)

@@ -97,12 +97,21 @@ public:
 
     // The dirty mark: set when anything the window shows changes (a shown
     // property of the form or of a control on it, a control made, removed
-    // or moved in the z-order); the window repaints when it takes the mark.
+    // or moved in the z-order); the window repaints when it takes the mark,
+    // where it changed. A change of the form itself covers the whole
+    // window; a control's, where it was and where it is now.
     void markDirty();
+    // Marks a part of the window, in its pixels; an empty one marks nothing.
+    void markDirty(const QRegion& area);
     bool dirty() const { return dirty_; }
+    // What is to be repainted, in the window's pixels.
+    QRegion dirtyRegion() const;
     // Returns the mark and clears it.
-    bool takeDirty() { return std::exchange(dirty_, false); }
-    void shownChanged() override { markDirty(); }
+    bool takeDirty();
+    void shownChanged() override;
+    // Whether the controls of the window can be seen: it is shown and not
+    // minimised.
+    bool showsControls() const override { return seen_; }
 
     // Every form that exists, in the order made; the widgets watch them.
     static const std::vector<Form*>& all();
@@ -115,6 +124,9 @@ private:
     bool loaded_ = false;
     uint64_t loads_ = 0;
     bool dirty_ = false;
+    bool wholeDirty_ = false;
+    QRegion dirtyArea_;
+    bool seen_ = false;
     Form* owner_ = nullptr;
 };
 

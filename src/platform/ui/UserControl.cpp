@@ -96,16 +96,17 @@ bool UserControl::hitsAt(double x, double y) const
     return takesMouse(int(std::floor(x / upp)), int(std::floor(y / upp)));
 }
 
+void UserControl::seenChanged()
+{
+    if (seen() && onShow)
+        onShow();
+    else if (!seen() && onHide)
+        onHide();
+}
+
 void UserControl::shownChanged()
 {
     Control::shownChanged();
-    if (Visible != wasVisible_) {
-        wasVisible_ = Visible;
-        if (wasVisible_ && onShow)
-            onShow();
-        else if (!wasVisible_ && onHide)
-            onHide();
-    }
     if (!moving() && pixelSize() != lastSize_) {
         lastSize_ = pixelSize();
         if (onResize)

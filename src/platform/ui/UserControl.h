@@ -50,14 +50,18 @@ public:
     bool takesMouse(int x, int y) const;
     bool hitsAt(double x, double y) const override;
 
-    // The host's notifications: shown or hidden (the Visible property or the
-    // window), resized (the Width or Height property).
+    // The host's notifications: shown or hidden (coming into sight or going
+    // out of it: the Visible property, a box around it, its window shown,
+    // hidden or minimised), resized (the Width or Height property).
     std::function<void()> onShow;
     std::function<void()> onHide;
     std::function<void()> onResize;
 
     void shownChanged() override;
     void copyFrom(const UserControl& o);
+
+protected:
+    void seenChanged() override;
 
 private:
     // The back buffer at the control's size; one made anew keeps the old
@@ -66,7 +70,6 @@ private:
     bool seeThrough(int x, int y) const;
     QImage buffer_;
     QImage mask_;
-    bool wasVisible_ = true;
     QSize lastSize_;
 };
 

@@ -46,6 +46,7 @@ void Desktop::syncViews()
 {
     syncQueued_ = false;
     for (ui::Form* form : ui::Form::all()) {
+        const QRegion region = form->dirtyRegion();
         const bool changed = form->takeDirty();
         FormView* view = viewOf(*form);
         if (!view && form->Visible) {
@@ -61,7 +62,7 @@ void Desktop::syncViews()
         if (!view)
             continue;
         if (changed)
-            view->showChanges();
+            view->showChanges(region);
         if (view->isVisible() != form->Visible) {
             view->syncFromModel();
             view->setVisible(form->Visible);

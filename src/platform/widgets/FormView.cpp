@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMoveEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -29,11 +30,11 @@ void FormView::detach()
     form_ = nullptr;
 }
 
-void FormView::showChanges()
+void FormView::showChanges(const QRegion& changed)
 {
     syncFromModel();
     stale_ = true;
-    update();
+    update(changed);
 }
 
 void FormView::paintIfStale()
@@ -113,12 +114,12 @@ void FormView::closeEvent(QCloseEvent* e)
         form_->Unload();
 }
 
-void FormView::paintEvent(QPaintEvent*)
+void FormView::paintEvent(QPaintEvent* e)
 {
     stale_ = false;
     QPainter p(this);
     if (form_)
-        paintForm(p, *form_);
+        paintForm(p, *form_, e->region());
     else
         p.fillRect(rect(), Qt::black);
 }

@@ -21,8 +21,9 @@ public:
     void detach();
     // Takes place, size, title and window state from the form.
     void syncFromModel();
-    // Takes the form's changes: place, size, title, state and a repaint.
-    void showChanges();
+    // Takes the form's changes: place, size, title, state and a repaint of
+    // the part that changed (window pixels).
+    void showChanges(const QRegion& changed);
     // Paints now, before returning, when a repaint is still to come.
     void paintIfStale();
     // The window follows the pointer until the button is released: moved
@@ -30,7 +31,7 @@ public:
     void startSystemMove();
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;

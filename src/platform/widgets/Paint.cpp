@@ -164,7 +164,7 @@ void paintDrawn(QPainter& p, const PictureBox& box)
     }
 }
 
-void paintBox(QPainter& p, const PictureBox& box, const QRectF& r)
+void paintBox(QPainter& p, const PictureBox& box, const QRectF& r, const QRegion* region)
 {
     p.save();
     p.translate(r.topLeft());
@@ -173,7 +173,7 @@ void paintBox(QPainter& p, const PictureBox& box, const QRectF& r)
     if (!box.Picture->isNull())
         p.drawImage(QPointF(0, 0), box.Picture->image);
     paintDrawn(p, box);
-    paintControls(p, box);
+    paintControls(p, box, region);
     p.restore();
 }
 
@@ -184,7 +184,7 @@ void paintUser(QPainter& p, const UserControl& u, const QRectF& r)
         p.drawImage(r.topLeft(), shown);
 }
 
-void paintControl(QPainter& p, const Control& c)
+void paintControl(QPainter& p, const Control& c, const QRegion* region)
 {
     const QRectF r = pixelRect(c);
     if (r.width() <= 0 || r.height() <= 0)
@@ -192,7 +192,7 @@ void paintControl(QPainter& p, const Control& c)
     switch (c.kind()) {
     case Kind::Image: paintImage(p, static_cast<const Image&>(c), r); break;
     case Kind::Label: paintLabel(p, static_cast<const Label&>(c), r); break;
-    case Kind::PictureBox: paintBox(p, static_cast<const PictureBox&>(c), r); break;
+    case Kind::PictureBox: paintBox(p, static_cast<const PictureBox&>(c), r, region); break;
     case Kind::ListBox: paintList(p, static_cast<const ListBox&>(c), r); break;
     case Kind::TextBox: paintText(p, static_cast<const TextBox&>(c), r); break;
     case Kind::RichTextBox: paintRich(p, static_cast<const RichTextBox&>(c), r); break;
@@ -203,11 +203,11 @@ void paintControl(QPainter& p, const Control& c)
 
 } // namespace
 
-void paintControls(QPainter& p, const ui::Container& c)
+void paintControls(QPainter& p, const ui::Container& c, const QRegion* region)
 {
     for (const ui::Control* child : c.paintOrder())
-        if (child->Visible)
-            paintControl(p, *child);
+        if (child->Visible && (!region || region->intersects(child->windowArea())))
+            paintControl(p, *child, region);
 }
 
 void paintForm(QPainter& p, const ui::Form& form)
@@ -217,6 +217,21 @@ void paintForm(QPainter& p, const ui::Form& form)
     if (!form.Picture->isNull())
         p.drawImage(QPointF(0, 0), form.Picture->image);
     paintControls(p, form);
+}
+
+void paintForm(QPainter& p, const ui::Form& form, const QRegion& region)
+{
+    p.save();
+    p.setClipRegion(region, Qt::IntersectClip);
+    const QRectF area(0, 0, form.Width / 15.0, form.Height / 15.0);
+    const QImage& picture = form.Picture->image;
+    for (const QRect& r : region) {
+        p.fillRect(QRectF(r) & area, ui::toQColor(form.BackColor));
+        if (const QRect part = r & picture.rect(); !part.isEmpty())
+            p.drawImage(part.topLeft(), picture, part);
+    }
+    paintControls(p, form, &region);
+    p.restore();
 }
 
 } // namespace torvelle::widgets

@@ -36,6 +36,10 @@ bool GifAnimation::StartStopTimer(int kind)
     PlayState_ = 0;
     if (CurFrame_ == 0 || (img_.frameCount() <= 1 && kind != 2))
         return false;
+    if (kind == 1 && !seen_) {
+        PlayState_ = 2;   // resumed when the control comes into sight
+        return false;
+    }
     binding_ = kind;
     arm(kind == 2 ? DecodeDelayMs : frameInterval());
     PlayState_ = 1;
@@ -196,12 +200,20 @@ int GifAnimation::LoopsRemaining() const
 
 void GifAnimation::shown()
 {
+    seen_ = true;
     StartStopTimer(1);
 }
 
 void GifAnimation::hidden()
 {
-    setAction(2);
+    setSeen(false);
+}
+
+void GifAnimation::setSeen(bool seen)
+{
+    seen_ = seen;
+    if (!seen)
+        setAction(2);
 }
 
 QSize GifAnimation::fitControl()

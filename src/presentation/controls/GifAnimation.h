@@ -62,9 +62,15 @@ public:
     // Frames found by the last load; the control reports when it paints that one.
     int ParsedFrameCount() const { return parsedCount_; }
 
-    // The control was shown (resumes the animation) or hidden (pauses it).
+    // The control came into sight (resumes the animation) or went out of
+    // it (pauses it). Out of sight an animation told to play waits paused
+    // until it is shown, so that nothing wakes for it.
     void shown();
     void hidden();
+    // Whether the control can be seen, as it is put on a surface: out of
+    // sight a playing animation pauses; nothing starts.
+    void setSeen(bool seen);
+    bool seen() const { return seen_; }
     // Sizes the control by Stretch: sets the display scale for ControlSize,
     // which becomes the size the control takes, and returns it.
     QSize fitControl();
@@ -117,6 +123,7 @@ private:
     int mirrored_ = 0;
     bool frame1Mirrored_ = false;   // frame 1 already flipped, the rest not decoded
     bool delayedDecode_ = false;
+    bool seen_ = true;
 };
 
 } // namespace torvelle::controls

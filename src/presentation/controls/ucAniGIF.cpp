@@ -39,6 +39,7 @@ void ucAniGIF::attach(ui::UserControl* surface)
     surface_->onShow = [this] { anim_.shown(); };
     surface_->onHide = [this] { anim_.hidden(); };
     surface_->onResize = [this] { resized(); };
+    anim_.setSeen(surface_->seen());
     anim_.ControlSize = surface_->pixelSize();
     Refresh();
 }

@@ -3,8 +3,9 @@
 // address or a picture, and plays it on a user-control surface of its
 // window (ui::UserControl). The surface takes its whole rectangle for the
 // mouse; its own mouse events are the control's Click, MouseDown, MouseUp
-// and MouseMove. Showing the surface resumes the animation, hiding it
-// pauses it, resizing it sizes the control by Stretch.
+// and MouseMove. The surface coming into sight (shown, or its window shown
+// or restored) resumes the animation, going out of it pauses it, resizing
+// it sizes the control by Stretch.
 #include "controls/GifAnimation.h"
 #include "platform/HttpDownload.h"
 #include "ui/Picture.h"

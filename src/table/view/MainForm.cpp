@@ -102,14 +102,14 @@ ui::Control* MainForm::find(const QString& name, int index) const
     return nullptr;
 }
 
-void MainForm::bindServices(const PictureStore& pictures, EventLoop& loop)
+void MainForm::bindServices(const PictureStore& pictures, EventLoop& loop, const Clock& clock)
 {
     moveWord1.bind(timerHost, loop);
     for (ui::APNG* a : {&APNG_prize, &APNG_JadeKuang, &APNG_Jadefinish})
-        a->bind(timerHost, pictures);
+        a->bind(timerHost, pictures, clock);
     for (auto* arr : {&APNG_prizenum, &APNG_JadeNum})
         for (ui::APNG& a : *arr)
-            a.bind(timerHost, pictures);
+            a.bind(timerHost, pictures, clock);
     // The frame buttons' normal, hover and pressed pictures come from the
     // same store.
     PutFrameButtonPictures(pictures, *this);

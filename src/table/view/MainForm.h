@@ -56,8 +56,9 @@ public:
     explicit MainForm(TimerHost& timers);
     ~MainForm() override;
     // Gives the sprite-sheet controls the numbered pictures they load and
-    // the ticker the event pump of its waits.
-    void bindServices(const PictureStore& pictures, EventLoop& loop);
+    // the clock they count by out of sight, and the ticker the event pump
+    // of its waits.
+    void bindServices(const PictureStore& pictures, EventLoop& loop, const Clock& clock);
 
     // The control named so (index -1 outside arrays); nullptr when none.
     ui::Control* find(const QString& name, int index = -1) const;

@@ -11,7 +11,7 @@
 namespace torvelle::view {
 
 struct ViewState {
-    explicit ViewState(Platform& p) : MainForm(p.timers) { MainForm.bindServices(p.pictures, p.loop); }
+    explicit ViewState(Platform& p) : MainForm(p.timers) { MainForm.bindServices(p.pictures, p.loop, p.clock); }
 
     // 1.0, or 0.78125 on screens smaller than the table.
     double XScale = 1.0;
