@@ -77,7 +77,8 @@ TEST_F(PrizeText, EndWritesEachLineToTheHistoryAndTheTicker)
     rewards::ShowPrizeText(c, -1);
     rewards::ShowPrizeText(c, 5);
     EXPECT_EQ(history(), QStringList({"宝箱100金币", "银箱40 ", "话费卡", "金条"}));
-    EXPECT_EQ(c.chat.Talk->Text1.topIndex(), c.chat.Talk->Text1.ListCount() - 1);
+    // The history shows its last full page.
+    EXPECT_EQ(c.chat.Talk->Text1.topIndex(), c.chat.Talk->Text1.lastTopIndex());
     const QString text = "宝箱100金币\r\n银箱40 金币\r\n话费卡\r\n金条";
     EXPECT_EQ(lb.caption(), text);
     EXPECT_EQ(f.Sysmsg(0).items(), QStringList({text}));

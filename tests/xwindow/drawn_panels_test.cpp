@@ -68,14 +68,15 @@ TEST_F(DrawnPanels, TheMatchListAndAFinishedRunShowTheirBackgroundsUnderTheirTex
     auto& f = c.view.MainForm;
     match::InitMatchUI(c);
     ASSERT_EQ(f.Pic_matchDetail.Picture->image.size(), QSize(620, 400));
-    ASSERT_EQ(f.LMatchShow.Picture->image.size(), QSize(324, 166));
+    ASSERT_EQ(f.LMatchShow.Picture->image.size(), QSize(324, 52));
     f.Pic_matchDetail.Move(202, 184, 620, 400);
     f.Pic_matchDetail.Visible = true;
     f.Pic_matchDetail.ZOrder(0);
     f.LblShowName.setCaption(QStringLiteral("Torvelle每日赛"));
     f.LMatchShow.Move(f.ImgMatch.at(1).Left, f.ImgMatch.at(1).Top);
-    const char* lines[] = {"Torvelle每日赛", "12:00:00", "已结束", "第3名", "2000金币", "李四", "5000金币"};
-    for (int i = 0; i <= 6; ++i) {
+    // The card shows the name, the start and 已结束 on its one row.
+    const char* lines[] = {"Torvelle每日赛", "12:00:00", "已结束"};
+    for (int i = 0; i <= 2; ++i) {
         f.LblInfoLMatch.at(i).setCaption(QString::fromUtf8(lines[i]));
         f.LblInfoLMatch.at(i).Visible = true;
     }
@@ -91,12 +92,13 @@ TEST_F(DrawnPanels, TheMatchListAndAFinishedRunShowTheirBackgroundsUnderTheirTex
     };
     for (QPoint at : {QPoint(300, 30), QPoint(360, 300), QPoint(100, 390), QPoint(610, 200)})
         EXPECT_TRUE(backgroundShows(f.Pic_matchDetail, at)) << "list " << at.x() << "," << at.y();
-    for (QPoint at : {QPoint(40, 100), QPoint(300, 140), QPoint(5, 30)})
+    for (QPoint at : {QPoint(2, 48), QPoint(5, 30)})
         EXPECT_TRUE(backgroundShows(f.LMatchShow, at)) << "finished run " << at.x() << "," << at.y();
     EXPECT_GT(pixelsNear(f.Pic_matchDetail, QRectF(370, 18, 210, 30), f.LblShowName.ForeColor), 20)
         << "the run's name";
-    const QRectF place(f.LMatchShow.Left + 96, f.LMatchShow.Top + 60, 200, 24);
-    EXPECT_GT(pixelsNear(f.Pic_matchDetail, place, f.LblInfoLMatch.at(3).ForeColor), 20) << "the player's place";
+    const auto& name = f.LblInfoLMatch.at(0);
+    const QRectF nameAt(f.LMatchShow.Left + name.Left, f.LMatchShow.Top + name.Top, name.Width, name.Height);
+    EXPECT_GT(pixelsNear(f.Pic_matchDetail, nameAt, name.ForeColor), 20) << "the finished run's name";
 }
 
 } // namespace
