@@ -29,6 +29,7 @@ TEST(AnimationScreenshot, EmoticonTickerAndBannerMoveFromGrabToGrab)
     f.Pic1.Move(0, 0, 1024 * 15, 768 * 15);
     f.Width = f.Pic1.Width;
     f.Height = f.Pic1.Height;
+    f.Visible = true;   // the table window is up: animations out of sight do not step
 
     ui::UserControl& seat = f.ucAni_BBQS(1);
     seat.Move(197, 341, 65, 65);

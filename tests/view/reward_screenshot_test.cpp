@@ -22,6 +22,7 @@ struct RewardShots : ::testing::Test {
     RewardShots()
     {
         t.tableFillsWindow();
+        f.Visible = true;   // the table window is up: animations out of sight do not step
         rewards::InitJadeTask(c);
         c.rewards.PopupValue = 12345;
         rewards::StepPrizeLabelPopup(c);

@@ -36,6 +36,8 @@ constexpr Exempt kExempt[] = {
     {"MainForm", "Tou", 0, "the own avatar (element 0) comes with the login reply, which this table never had"},
     {"MainForm", "imgLocation", AnyIndex, "its place runs 2 px past the table's right edge (632 + 394); the bar's end is plain"},
     {"MainForm", "bt_prizesort", AnyIndex, "cut at the table's right edge (930 + 97); being moved inside"},
+    {"MainForm", "WebBrowser2", AnyIndex, "this table is served no page, so the banner is a blank page; real pages are checked by the web panels' own screen test"},
+    {"MainForm", "imgAd2", AnyIndex, "the banner's frame, covered whole by the blank page of the banner above it"},
 };
 
 // Controls of the small screen whose places and pictures are still being
