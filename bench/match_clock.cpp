@@ -57,8 +57,8 @@ struct MatchTable {
         match::InitCurMatchShow(c, page);
         m.MatchUIReady = True;
         m.ServerTime = 1700000000;
-        m.ServerTimeSyncTick = m.ServerTimeTick = 1;
-        m.TimeReqTick = 1;   // no time request in the measurement
+        m.ServerTimeSyncTick = m.ServerTimeTick = TickStamp(1);
+        m.TimeReqTick = TickStamp(1);   // no time request in the measurement
         c.conn.HandRunning = True;
         c.view.MainForm.Pic_matchDetail.Visible = true;
     }

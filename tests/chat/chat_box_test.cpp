@@ -4,6 +4,7 @@
 
 #include "chat/ChatBox.h"
 #include "input/ButtonBar.h"
+#include "support/ExpectFaults.h"
 
 namespace torvelle::testing {
 namespace {
@@ -46,6 +47,7 @@ TEST_F(ChatBoxTest, EnterSendsTheOwnLineAndLocksFor800Ms)
 
 TEST_F(ChatBoxTest, ALineTheFullRingRefusesStaysInTheBox)
 {
+    test::ExpectFaults expect(2);
     for (bool withButton : {false, true}) {
         SCOPED_TRACE(withButton);
         c.chat.WhisperPrefix = QStringLiteral("你对老王说: ");

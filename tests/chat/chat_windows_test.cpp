@@ -10,6 +10,7 @@
 #include "chat/SpeechBubbles.h"
 #include "chat/SysMessages.h"
 #include "input/TableKeys.h"
+#include "support/ExpectFaults.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -387,6 +388,7 @@ TEST_F(ChatWindowsTest, TheEmoticonWaitHoldsAcrossTheClocksWraps)
 
 TEST_F(ChatWindowsTest, AnEmoticonTheFullRingRefusesStartsNoWait)
 {
+    test::ExpectFaults expect(1);
     c.chat.WhisperPrefix = QStringLiteral("你对老王说: ");
     c.chat.WhisperSeat = 1;
     chat::imgword1_Click(c);

@@ -170,6 +170,23 @@ TEST_F(HallTest, NetworkErrorBoxForKnownNumbersOnly)
     EXPECT_EQ(w.hall().outgoing()[1].wParam, hallmsg::ScRestore);
 }
 
+// The box lets the program's timers run until it is answered: the tick and
+// the heartbeat stop before it, so nothing acts on the dead link meanwhile.
+TEST_F(HallTest, TheNetworkErrorBoxStopsTheTickAndTheHeartbeatFirst)
+{
+    connectSeat();
+    conn.TimerKeepAlive.setEnabled(true);
+    ASSERT_TRUE(conn.TimerBong.enabled());
+    w.boxes().whileShown = [&](const fake::FakeMessageBoxes::Box&) { w.advance(10000); };
+    EXPECT_THROW(w.socket().fail(10058), fake::ProgramEnded);
+    EXPECT_EQ(w.boxes().shown().size(), 1);
+    EXPECT_TRUE(conn.SendRing.empty());
+    EXPECT_EQ(w.socket().state(), Socket::Closed);
+    ASSERT_EQ(w.hall().outgoing().size(), 2);
+    EXPECT_EQ(w.hall().outgoing()[0].wParam, hallmsg::ScMinimize);
+    EXPECT_EQ(w.hall().outgoing()[1].wParam, hallmsg::ScRestore);
+}
+
 TEST_F(HallTest, KeepAliveSendsAHeartbeatEveryFiveSeconds)
 {
     connectSeat();

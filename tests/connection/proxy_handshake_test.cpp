@@ -171,6 +171,28 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ConnectUnknownAddressType", 2, {0x05, 0x00, 0x00, 0x07}, u"通过代理连接主站失败！"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The refusal's box lets events run: a late byte of the proxy is not judged
+// again, and a reconnection that starts a newer attempt keeps its socket.
+TEST_F(ProxyTest, ARefusalsBoxLeavesANewerAttemptsSocketOpen)
+{
+    connect();
+    written();
+    w.boxes().whileShown = [&](const fake::FakeMessageBoxes::Box&) {
+        if (w.boxes().shown().size() > 1)
+            return;
+        reply({0xFF});
+        w.post([this] { w.socket().accept(); });
+        ConnectViaProxy(c);
+    };
+    reply({0x05, 0xFF});
+    EXPECT_EQ(w.boxes().texts(), QStringList{QStringLiteral("请求代理失败！")});
+    EXPECT_EQ(w.socket().state(), Socket::Connected);
+    EXPECT_EQ(written(), Greeting);
+    EXPECT_EQ(conn.ProxyStep, connection::proxysteps::GreetingSent);
+    reply({0x05, 0x02});
+    EXPECT_EQ(written(), Auth);
+}
+
 TEST_F(ProxyTest, ARefusedConnectReplyIsJudgedOnlyWhenItsAddressHasArrived)
 {
     throughAuthentication();

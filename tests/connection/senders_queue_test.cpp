@@ -3,6 +3,8 @@
 #include "connection/Senders.h"
 #include "frames_fixture.h"
 #include "wire/ClientMessages.h"
+#include "support/ExpectFaults.h"
+#include "platform/Faults.h"
 
 namespace torvelle::testing {
 namespace {
@@ -34,6 +36,7 @@ protected:
 
 TEST_F(SendQueueTest, A512thWaitingFrameIsRefusedAndTheQueuedOnesLeaveIntact)
 {
+    test::ExpectFaults expect(2);
     // Let the ring wrap first, so the bound is measured from the read position.
     conn.SendRing.setReadPos(272 * 100);
     conn.SendRing.setWritePos(272 * 100);
@@ -45,6 +48,7 @@ TEST_F(SendQueueTest, A512thWaitingFrameIsRefusedAndTheQueuedOnesLeaveIntact)
     MsgFrame raw = F({.type = 45});
     SendFrame(c, raw);
     EXPECT_EQ(conn.SendRing.waiting(), 138992);
+    EXPECT_EQ(LastFault(), QStringLiteral("torvelle.session sending message 45: the send ring is full"));
 
     const QList<MsgFrame> out = flush();
     ASSERT_EQ(out.size(), 511);

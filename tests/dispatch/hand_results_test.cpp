@@ -1,6 +1,7 @@
 // The seat results (type 9) and the settlement frames (type 17) of a hand.
 #include "dispatch_fixture.h"
 #include "play/Countdowns.h"
+#include "support/ExpectFaults.h"
 
 namespace torvelle::testing {
 namespace {
@@ -145,6 +146,7 @@ TEST_F(ResultsTest, ThirdSettlementPlacesTheOrderAndSkipsTheChipAsk)
 
 TEST_F(ResultsTest, AHeldOrderTheFullRingRefusesStaysHeld)
 {
+    test::ExpectFaults expect(1);
     c.rewards.BuyPending = True;
     c.rewards.BuyCount = 5;
     queued();

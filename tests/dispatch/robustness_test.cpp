@@ -150,8 +150,10 @@ MsgFrame shapedFrame(std::mt19937& rng, long i)
     return f;
 }
 
-// Feeds the frames the way the tick's receive job does; a table whose
-// program ended is replaced by a fresh one. Returns how many ended.
+// Feeds the frames the way the tick's receive job does, and lets what the
+// client sent go out as the send job would (a full ring is a fault); a
+// table whose program ended is replaced by a fresh one. Returns how many
+// ended.
 int feedFrames(MsgFrame (*frame)(std::mt19937&, long), Kind kind)
 {
     std::mt19937 rng(seed());
@@ -166,6 +168,7 @@ int feedFrames(MsgFrame (*frame)(std::mt19937&, long), Kind kind)
                 table->c.conn.RecvRing.putByte(b);
             if (const auto taken = connection::RecvFrame(table->c))
                 dispatch::MsgDecode(table->c, *taken);
+            table->c.conn.SendRing.reset();
         } catch (const fake::ProgramEnded&) {
             table = std::make_unique<Table>(kind);
             ++fresh;

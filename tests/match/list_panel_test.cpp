@@ -21,7 +21,7 @@ TEST_F(ListPanel, TheStripButtonOpensTheListAndClosesTheRanking)
 {
     f.Pic_sortDetail.Visible = true;
     f.ImgShowMatch.Move(3, 256);
-    uint32_t busyDuringZoom = 0;
+    TickStamp busyDuringZoom;
     w.post([&] { busyDuringZoom = m.MatchPanelBusy; });
     press();
     EXPECT_FALSE(f.Pic_sortDetail.Visible);
@@ -29,8 +29,8 @@ TEST_F(ListPanel, TheStripButtonOpensTheListAndClosesTheRanking)
     EXPECT_EQ(f.Pic_matchDetail.Left, 202);
     EXPECT_EQ(f.Pic_matchDetail.Top, 184);
     EXPECT_EQ(f.Pic_matchDetail.Width, 620);
-    EXPECT_EQ(busyDuringZoom, 10000u);
-    EXPECT_EQ(m.MatchPanelBusy, 0u);
+    EXPECT_EQ(busyDuringZoom, TickStamp(10000));
+    EXPECT_FALSE(m.MatchPanelBusy.isSet());
 
     const int pumps = w.loop().pumps();
     press();

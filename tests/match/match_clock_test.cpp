@@ -5,6 +5,7 @@
 #include "match/MatchDetail.h"
 #include "match/MatchList.h"
 #include "match_fixture.h"
+#include "support/ExpectFaults.h"
 
 namespace torvelle::testing {
 namespace {
@@ -29,10 +30,10 @@ TEST_F(ClockTest, TheClockAdvancesByWholeSecondsWhileAHandRuns)
     tickAt(10000);
     EXPECT_EQ(m.LblServerTime.caption(), QStringLiteral("2023-11-14 22:13:20"));
     tickAt(10500);
-    EXPECT_EQ(ms.ServerTimeTick, 10500u);
+    EXPECT_EQ(ms.ServerTimeTick, TickStamp(10500));
     EXPECT_EQ(m.LblServerTime.caption(), QStringLiteral("2023-11-14 22:13:20"));
     tickAt(11400);
-    EXPECT_EQ(ms.ServerTimeTick, 10500u);
+    EXPECT_EQ(ms.ServerTimeTick, TickStamp(10500));
     tickAt(11500);
     EXPECT_EQ(m.LblServerTime.caption(), QStringLiteral("2023-11-14 22:13:21"));
     c.conn.HandRunning = False;
@@ -42,8 +43,8 @@ TEST_F(ClockTest, TheClockAdvancesByWholeSecondsWhileAHandRuns)
     tickAt(15700);
     EXPECT_EQ(m.LblServerTime.caption(), QStringLiteral("2023-11-14 22:13:25"));
 
-    ms.ServerTimeSyncTick = 1;
-    ms.ServerTimeTick = 0xFFFFFF00u;   // across the wrap of the counter
+    ms.ServerTimeSyncTick = TickStamp(1);
+    ms.ServerTimeTick = TickStamp(0xFFFFFF00u);   // across the wrap of the counter
     tickAt(0x2E8);
     EXPECT_EQ(m.LblServerTime.caption(), QStringLiteral("2023-11-14 22:13:26"));
 }
@@ -69,9 +70,9 @@ TEST_F(ClockTest, TheAutomaticSignUpAsksOnceWithinItsWindow)
     for (Case k : {Case{300, 200, 1}, Case{300, 301, 0}, Case{0, 200, 0}}) {
         SCOPED_TRACE(k.ahead);
         ms.AutoSignSecs = k.window;
-        run().AutoSignTick = 0;
+        run().AutoSignTick = {};
         ms.ServerTime = 1700000200 - k.ahead;
-        ms.ServerTimeTick = ms.ServerTimeSyncTick = 10000;
+        ms.ServerTimeTick = ms.ServerTimeSyncTick = TickStamp(10000);
         queued();
         tickAt(10000);
         tickAt(10500);   // the same second again: no second request
@@ -80,9 +81,27 @@ TEST_F(ClockTest, TheAutomaticSignUpAsksOnceWithinItsWindow)
         if (k.frames == 1) {
             EXPECT_EQ(out[0][3], 72);
             EXPECT_EQ(out[0][16], 1);
-            EXPECT_EQ(run().AutoSignTick, 10000u);
+            EXPECT_EQ(run().AutoSignTick, TickStamp(10000));
         }
     }
+}
+
+// The tick clock reads 0 when message 81 comes and when the sign-up goes:
+// neither stamp reads as none, so the clock runs and the sign-up is asked once.
+TEST_F(ClockTest, StampsTakenWhenTheTickClockReadsZeroCount)
+{
+    w.clock().setTickMs(0);
+    feed(wire::EncodeServerClock({1700000000}));   // the run starts 200 s later
+    ms.AutoSignSecs = 300;
+    queued();
+    tickAt(0);
+    QList<MsgFrame> out = queued();
+    ASSERT_EQ(out.size(), 1);
+    EXPECT_EQ(out[0][3], 72);
+    EXPECT_EQ(run().AutoSignTick, TickStamp(0));
+    tickAt(1000);
+    EXPECT_EQ(m.LblServerTime.caption(), QStringLiteral("2023-11-14 22:13:21"));
+    EXPECT_TRUE(queued().isEmpty());
 }
 
 TEST_F(ClockTest, ARunJustAfterMidnightCountsDownAndSignsUpBeforeIt)
@@ -94,7 +113,7 @@ TEST_F(ClockTest, ARunJustAfterMidnightCountsDownAndSignsUpBeforeIt)
     ASSERT_TRUE(match::InitCurMatchShow(c, page));
     ms.AutoSignSecs = 300;
     ms.ServerTime = midnight - 100;
-    ms.ServerTimeTick = ms.ServerTimeSyncTick = 10000;
+    ms.ServerTimeTick = ms.ServerTimeSyncTick = TickStamp(10000);
     queued();
     tickAt(10000);
     EXPECT_EQ(run().StratTime, QStringLiteral("00:01:40"));
@@ -110,33 +129,34 @@ TEST_F(ClockTest, ARunJustAfterMidnightCountsDownAndSignsUpBeforeIt)
 
 TEST_F(ClockTest, ASignUpOrTimeRequestTheFullRingRefusedIsAskedAgain)
 {
+    test::ExpectFaults expect(2);
     m.Pic_matchDetail.Visible = true;
     int16_t page = 1;
     ASSERT_TRUE(match::InitCurMatchShow(c, page));
     ms.AutoSignSecs = 300;
     ms.ServerTime = 1700000200 - 200;
-    ms.ServerTimeTick = ms.ServerTimeSyncTick = 10000;
+    ms.ServerTimeTick = ms.ServerTimeSyncTick = TickStamp(10000);
     queued();
     fillSendRing();
     tickAt(10000);
     EXPECT_EQ(queued().size(), 511);
-    EXPECT_EQ(run().AutoSignTick, 0u);
+    EXPECT_FALSE(run().AutoSignTick.isSet());
     tickAt(11000);
     QList<MsgFrame> out = queued();
     ASSERT_EQ(out.size(), 1);
     EXPECT_EQ(out[0][3], 72);
-    EXPECT_EQ(run().AutoSignTick, 11000u);
+    EXPECT_EQ(run().AutoSignTick, TickStamp(11000));
 
     tickAt(190000);
     fillSendRing();
     tickAt(191000);   // more than three minutes after the sync
     EXPECT_EQ(queued().size(), 511);
-    EXPECT_EQ(ms.TimeReqTick, 0u);
+    EXPECT_FALSE(ms.TimeReqTick.isSet());
     tickAt(192000);
     out = queued();
     ASSERT_EQ(out.size(), 1);
     EXPECT_EQ(out[0][3], 81);
-    EXPECT_EQ(ms.TimeReqTick, 192000u);
+    EXPECT_EQ(ms.TimeReqTick, TickStamp(192000));
 }
 
 TEST_F(ClockTest, TheStripCaptionRotatesItsLines)
@@ -169,15 +189,15 @@ TEST_F(ClockTest, TheStripCaptionRotatesItsLines)
 
 TEST_F(ClockTest, TheRefreshButtonComesBackAfterItsCoolDown)
 {
-    ms.SortReqTick = 10000;
+    ms.SortReqTick = TickStamp(10000);
     m.Pic_sortDetail.Visible = true;
     m.ImgRefresh.Visible = true;
     m.ImgRefresh.Enabled = false;
     tickAt(25499);
-    EXPECT_EQ(ms.SortReqTick, 10000u);
+    EXPECT_EQ(ms.SortReqTick, TickStamp(10000));
     ms.ServerTimeTick = ms.ServerTimeSyncTick;   // the next tick makes a pass
     tickAt(25500);
-    EXPECT_EQ(ms.SortReqTick, 0u);
+    EXPECT_FALSE(ms.SortReqTick.isSet());
     EXPECT_EQ(m.ImgRefresh.Tag, QStringLiteral("0"));
     EXPECT_EQ(pictureOf(m.ImgRefresh), 1552);
     EXPECT_TRUE(m.ImgRefresh.Enabled);

@@ -3,6 +3,7 @@
 #include "match/MatchClock.h"
 #include "match/MatchRequests.h"
 #include "match_fixture.h"
+#include "support/ExpectFaults.h"
 
 namespace torvelle::testing {
 namespace {
@@ -18,14 +19,14 @@ TEST_F(MatchTest, TheResetEmptiesTheDataAndKeepsRoomNameAndGuards)
     ms.MatchDataReady = ms.MatchUIReady = ms.MatchFileLoading = ms.MatchFileParsed = ms.MySignsGot = True;
     ms.MatchFileUrl = ms.MatchFileName = ms.Md5_Server = QStringLiteral("x");
     ms.ServerTime = 5;
-    ms.ServerTimeSyncTick = ms.ServerTimeTick = ms.TimeReqTick = ms.SortReqTick = ms.CaptionTick = 7;
+    ms.ServerTimeSyncTick = ms.ServerTimeTick = ms.TimeReqTick = ms.SortReqTick = ms.CaptionTick = TickStamp(7);
     ms.AutoSignSecs = 300;
     ms.getCmd75_3 = 1;
     ms.ShowMatchTexts = {QStringLiteral("a"), QStringLiteral("b")};
     ms.SortColors[0] = 1;
     ms.SortLeft = 3;
     ms.ShowMatchName = QStringLiteral("测试赛");
-    ms.MatchPanelBusy = 9;
+    ms.MatchPanelBusy = TickStamp(9);
     c.dispatch.G_MatchType = 2;
     c.conn.StopDownload = True;
     c.rewards.MyBag.push_back({3, 10, 1});
@@ -43,8 +44,8 @@ TEST_F(MatchTest, TheResetEmptiesTheDataAndKeepsRoomNameAndGuards)
     for (int16_t flag : {ms.MatchDataReady, ms.MatchUIReady, ms.MatchFileLoading, ms.MatchFileParsed, ms.MySignsGot})
         EXPECT_EQ(flag, False);
     EXPECT_TRUE(ms.MatchFileUrl.isEmpty() && ms.MatchFileName.isEmpty() && ms.Md5_Server.isEmpty());
-    for (uint32_t tick : {ms.ServerTimeSyncTick, ms.ServerTimeTick, ms.TimeReqTick, ms.SortReqTick, ms.CaptionTick})
-        EXPECT_EQ(tick, 0u);
+    for (const TickStamp& tick : {ms.ServerTimeSyncTick, ms.ServerTimeTick, ms.TimeReqTick, ms.SortReqTick, ms.CaptionTick})
+        EXPECT_FALSE(tick.isSet());
     EXPECT_EQ(ms.ServerTime, 0);
     EXPECT_EQ(ms.AutoSignSecs, 0);
     EXPECT_EQ(ms.getCmd75_3, 0);
@@ -56,7 +57,7 @@ TEST_F(MatchTest, TheResetEmptiesTheDataAndKeepsRoomNameAndGuards)
     EXPECT_EQ(ms.SortLeft, 25.0F);
     EXPECT_EQ(ms.SortTop, 68.0F);
     EXPECT_EQ(ms.ShowMatchName, QStringLiteral("测试赛"));
-    EXPECT_EQ(ms.MatchPanelBusy, 9u);
+    EXPECT_EQ(ms.MatchPanelBusy, TickStamp(9));
     EXPECT_EQ(c.dispatch.G_MatchType, 2);
     EXPECT_EQ(c.conn.StopDownload, True);
 }
@@ -97,15 +98,6 @@ TEST(MatchTimeTexts, DurationsClockTextsAndHms)
         EXPECT_EQ(match::FormatHms(secs), QLatin1String(text)) << secs;
 }
 
-TEST_F(MatchTest, SecondsBetweenClockTextsOfOneDayOrOfTheServersYear)
-{
-    EXPECT_EQ(match::SecondsBetween(c, QStringLiteral("22:15:00"), QStringLiteral("22:16:40")), 100);
-    EXPECT_EQ(match::SecondsBetween(c, QStringLiteral("23:59:59"), QStringLiteral("00:00:01")), -86398);
-    ms.ServerTime = 1700000000;   // 2023
-    EXPECT_EQ(match::SecondsBetween(c, QStringLiteral("12-31 23:59:59"), QStringLiteral("01-01 00:00:01")),
-              -364 * 86400 + 2 - 86400);
-}
-
 TEST_F(MatchTest, RequestsGoToTheRingWithTheTokenAndArmTheSendJob)
 {
     c.conn.SoftTimers[connection::SendJob].Count = 4;
@@ -114,7 +106,7 @@ TEST_F(MatchTest, RequestsGoToTheRingWithTheTokenAndArmTheSendJob)
     match::SendGetTime(c);
     EXPECT_EQ(c.conn.SoftTimers[connection::SendJob].Flag, True);
     EXPECT_EQ(c.conn.SoftTimers[connection::SendJob].Count, 0);
-    EXPECT_EQ(ms.TimeReqTick, 10000u);
+    EXPECT_EQ(ms.TimeReqTick, TickStamp(10000));
     const QList<MsgFrame> out = queued();
     ASSERT_EQ(out.size(), 3);
     MsgFrame sign;
@@ -132,6 +124,7 @@ TEST_F(MatchTest, RequestsGoToTheRingWithTheTokenAndArmTheSendJob)
 
 TEST_F(MatchTest, AFrameStraddlesTheRingsEndAndAFullRingDropsIt)
 {
+    test::ExpectFaults expect(1);
     auto& ring = c.conn.SendRing;
     ring.setReadPos(138992);
     ring.setWritePos(138992);

@@ -132,8 +132,8 @@ TEST_F(RankingPanel, OpeningOnARunningMatchRequestsTheRankingAndShowsPageOne)
     ASSERT_EQ(frames.size(), 1);
     EXPECT_EQ(frames[0].type(), 79);
     EXPECT_EQ(frames[0].toByteArray().mid(16, 4), QByteArray("\x03\0\0\0", 4));
-    EXPECT_EQ(m.SortReqTick, 20000u);
-    EXPECT_EQ(m.SortPanelBusy, 0u);
+    EXPECT_EQ(m.SortReqTick, TickStamp(20000));
+    EXPECT_FALSE(m.SortPanelBusy.isSet());
     EXPECT_EQ(f.LblSortInfo(2).caption(), "20");
     EXPECT_EQ(f.LblSortInfo(4).caption(), "比赛规则：积分高者胜");
     EXPECT_EQ(f.LblSortInfo(3).caption(), "");
@@ -175,7 +175,7 @@ TEST_F(RankingPanel, TheButtonTogglesAndTheCooldownHoldsOneRequest)
 {
     // The match clock runs: its passes end the cool-down.
     m.ServerTime = S0;
-    m.ServerTimeSyncTick = m.ServerTimeTick = 10000;
+    m.ServerTimeSyncTick = m.ServerTimeTick = TickStamp(10000);
     c.conn.HandRunning = True;
     w.clock().setTickMs(20000);
     press();
@@ -187,7 +187,7 @@ TEST_F(RankingPanel, TheButtonTogglesAndTheCooldownHoldsOneRequest)
     press();
     EXPECT_TRUE(f.Pic_sortDetail.Visible);
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(m.SortReqTick, 20000u);
+    EXPECT_EQ(m.SortReqTick, TickStamp(20000));
 
     auto passAt = [&](uint32_t ms) {
         m.ServerTimeTick = m.ServerTimeSyncTick;  // the tick makes a pass
@@ -195,11 +195,11 @@ TEST_F(RankingPanel, TheButtonTogglesAndTheCooldownHoldsOneRequest)
         match::MatchTimerTick(c);
     };
     passAt(35499);
-    EXPECT_EQ(m.SortReqTick, 20000u);
+    EXPECT_EQ(m.SortReqTick, TickStamp(20000));
     EXPECT_FALSE(f.ImgRefresh.Enabled);
     EXPECT_EQ(f.ImgRefresh.Tag, "2");
     passAt(35500);
-    EXPECT_EQ(m.SortReqTick, 0u);
+    EXPECT_FALSE(m.SortReqTick.isSet());
     EXPECT_EQ(f.ImgRefresh.Tag, "0");
     EXPECT_EQ(picOf(f.ImgRefresh), 1552);
     EXPECT_TRUE(f.ImgRefresh.Enabled);
@@ -209,10 +209,10 @@ TEST_F(RankingPanel, AFinishedRunOpensWithoutARequest)
 {
     run().CPstate = 0;
     run().EndStratTime = QStringLiteral("11:00:00");
-    m.SortReqTick = 5000;
+    m.SortReqTick = TickStamp(5000);
     press();
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(m.SortReqTick, 0u);
+    EXPECT_FALSE(m.SortReqTick.isSet());
     EXPECT_FALSE(f.ImgRefresh.Visible);
     EXPECT_EQ(f.LblSortTime.caption(), "11:00:00");
     EXPECT_TRUE(f.Pic_sortDetail.Visible);
@@ -224,7 +224,7 @@ TEST_F(RankingPanel, NoMatchNamedKeepsItClosed)
         f.ListSort.Tag = QString::fromLatin1(tag);
         press();
         EXPECT_FALSE(f.Pic_sortDetail.Visible) << tag;
-        EXPECT_EQ(m.SortPanelBusy, 0u);
+        EXPECT_FALSE(m.SortPanelBusy.isSet());
     }
     EXPECT_TRUE(sent().isEmpty());
 }
@@ -253,16 +253,16 @@ TEST_F(RankingPanel, RefreshRequestsOnlyForARunningMatch)
     w.clock().setTickMs(40000);
     f.ImgRefresh.onClick();
     ASSERT_EQ(sent().size(), 1);
-    EXPECT_EQ(m.SortReqTick, 40000u);
+    EXPECT_EQ(m.SortReqTick, TickStamp(40000));
     EXPECT_EQ(f.LblSortInfo(0).Tag, "");
     EXPECT_FALSE(f.ImgRefresh.Enabled);
     EXPECT_EQ(f.ImgRefresh.Tag, "2");
     EXPECT_EQ(picOf(f.ImgRefresh), 1554);
     run().CPstate = 0;
-    m.SortReqTick = 0;
+    m.SortReqTick = {};
     f.ImgRefresh.onClick();
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(m.SortReqTick, 0u);
+    EXPECT_FALSE(m.SortReqTick.isSet());
 }
 
 TEST_F(RankingPanel, DraggingMovesThePanelFromTheGrabPoint)

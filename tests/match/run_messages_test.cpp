@@ -50,7 +50,7 @@ TEST_F(RunMessages, ANextRunWaitsWhileTheClientsRunIsUnderWay)
 TEST_F(RunMessages, AStartForTheSignedPlayerResetsTheOpenRanking)
 {
     f.Pic_sortDetail.Visible = true;
-    m.SortReqTick = 9000;
+    m.SortReqTick = TickStamp(9000);
     run().SortList = {{}, {"x", 5}};
     state(1);
     EXPECT_EQ(lines(), (QStringList{"12:00:00比赛开始了！", "开赛"}));
@@ -62,7 +62,7 @@ TEST_F(RunMessages, AStartForTheSignedPlayerResetsTheOpenRanking)
     EXPECT_EQ(f.ImgRefresh.Tag, "0");
     EXPECT_EQ(picOf(f.ImgRefresh), 1552);
     EXPECT_TRUE(f.ImgRefresh.Enabled);
-    EXPECT_EQ(m.SortReqTick, 0u);
+    EXPECT_FALSE(m.SortReqTick.isSet());
     EXPECT_EQ(f.LblSortTime.caption(), "12:00:00");
     EXPECT_FALSE(f.Pic_sortDetail.Visible);
 }

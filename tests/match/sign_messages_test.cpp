@@ -47,7 +47,7 @@ TEST_F(SignTest, ASignUpForTheCurrentRunRedrawsTheOpenDetail)
     feed(SignReply(1, 1700000200, 1));
     EXPECT_EQ(run().CSignNum, 12);
     EXPECT_EQ(run().CSigned, 1);
-    EXPECT_EQ(run().AutoSignTick, 10500u);
+    EXPECT_EQ(run().AutoSignTick, TickStamp(10500));
     EXPECT_EQ(ms.CurMatchShow[1].CSigned, 1);   // the list rebuilt
     EXPECT_TRUE(m.ImgShowSign.Visible);
     EXPECT_EQ(pictureOf(m.ImgShowSign), 1526);
@@ -101,7 +101,7 @@ TEST_F(SignTest, AWithdrawalClearsTheSignUp)
     w.clock().setTickMs(12000);
     feed(wire::EncodeMatchUnsign({1, 0, 1, QStringLiteral("已退赛")}));
     EXPECT_EQ(run().CSigned, 0);
-    EXPECT_EQ(run().AutoSignTick, 12000u);
+    EXPECT_EQ(run().AutoSignTick, TickStamp(12000));
     EXPECT_TRUE(sysLines().contains(QStringLiteral("已退赛")));
     run().CSigned = 1;
     feed(wire::EncodeMatchUnsign({1, 0, 0, QStringLiteral("退赛失败")}));
@@ -155,12 +155,12 @@ TEST_F(SignTest, AScheduleReplacesEveryEntry)
 TEST_F(SignTest, TheClockAndTheAutoSignWindowAreTaken)
 {
     w.clock().setTickMs(20000);
-    ms.TimeReqTick = 5;
+    ms.TimeReqTick = TickStamp(5);
     feed(wire::EncodeServerClock({1700000100}));
     EXPECT_EQ(ms.ServerTime, 1700000100);
-    EXPECT_EQ(ms.TimeReqTick, 0u);
-    EXPECT_EQ(ms.ServerTimeSyncTick, 20000u);
-    EXPECT_EQ(ms.ServerTimeTick, 20000u);
+    EXPECT_FALSE(ms.TimeReqTick.isSet());
+    EXPECT_EQ(ms.ServerTimeSyncTick, TickStamp(20000));
+    EXPECT_EQ(ms.ServerTimeTick, TickStamp(20000));
     ms.MatchDataReady = ms.MatchFileLoading = False;
     feed(wire::EncodeServerClock({5}));
     EXPECT_EQ(ms.ServerTime, 1700000100);

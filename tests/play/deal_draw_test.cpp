@@ -2,6 +2,7 @@
 #include "play_fixture.h"
 
 #include "fake/FakeProcess.h"
+#include "support/ExpectFaults.h"
 
 namespace torvelle::testing {
 namespace {
@@ -64,6 +65,7 @@ TEST_F(PlayTest, HandStartSendsHeldFramesOnlyWhenFree)
 
 TEST_F(PlayTest, AHeldFrameTheFullRingRefusesStaysHeld)
 {
+    test::ExpectFaults expect(1);
     c.conn.HoldFrame1[3] = 45;
     fillSendRing();
     receive({.type = 4, .seat = Own, .w = {3, 4, 2, 5}});

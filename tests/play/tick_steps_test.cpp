@@ -212,6 +212,27 @@ TEST_F(TickSteps, PumpRunsTheOutputsInTheirOrder)
     EXPECT_EQ(prop.calls, (QStringList{"CheckSendBuff", "GetSendBuff", "GetSendBuff", "GetSendBuff"}));
 }
 
+// Half the send ring stays free for the client's own frames: the plug-in's
+// outputs wait in the plug-in while its frames fill the other half.
+TEST_F(TickSteps, PumpLeavesOutputsWaitingWhileTheRingIsHalfFull)
+{
+    fake::FakePropPlugin& prop = runPump();
+    const MsgFrame out = F(50, Own);
+    const std::vector<uint8_t> bytes(out.bytes.begin(), out.bytes.end());
+    prop.outputs = {Output(2, {}, bytes), Output(2, {}, bytes), Output(2, {}, bytes)};
+    for (int i = 0; i < 254; ++i)
+        ASSERT_TRUE(c.conn.SendRing.appendFrame(F(24)));   // room for 257
+    EXPECT_TRUE(play::PumpPropPlugin(c));
+    EXPECT_EQ(prop.methods(), (QStringList{"CheckSendBuff", "GetSendBuff"}));
+    EXPECT_EQ(prop.outputs.size(), 2u);
+    EXPECT_EQ(sentFrames().size(), 255);
+    EXPECT_TRUE(play::PumpPropPlugin(c));
+    const auto sent = sentFrames();
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[1][3], 50);
+    EXPECT_TRUE(prop.outputs.empty());
+}
+
 constexpr int Dropped = INT_MIN;
 struct NumberCase { int kind; const char* text; int expected; };
 class PumpNumbers : public TickSteps, public ::testing::WithParamInterface<NumberCase> {};

@@ -7,6 +7,7 @@
 #include "props/ChipStake.h"
 #include "props/StakeStripInput.h"
 #include "wire/IniFile.h"
+#include "support/ExpectFaults.h"
 
 #include <QFile>
 
@@ -112,6 +113,7 @@ TEST_F(StakeTest, TheStakeButtonSendsOnceAHandAndSavesTheStakePerAccount)
 
 TEST_F(StakeTest, AStakeTheFullRingRefusesChangesNothing)
 {
+    test::ExpectFaults expect(1);
     own(5);
     stake().setText("3");
     const QString saved = ini("chip1");

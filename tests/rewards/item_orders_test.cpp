@@ -4,6 +4,7 @@
 
 #include "props/ItemMessages.h"
 #include "props/RewardsState.h"
+#include "support/ExpectFaults.h"
 
 namespace torvelle::testing {
 namespace {
@@ -51,6 +52,7 @@ TEST_F(ItemOrders, EachMessageGoesOutWithTheToken)
 
 TEST_F(ItemOrders, AFullRingRefusesAndKeepsWhatWaits)
 {
+    test::ExpectFaults expect(3);
     for (int i = 0; i < 511; ++i)
         ASSERT_TRUE(c.conn.SendRing.appendFrame(F(24)));
     EXPECT_FALSE(rewards::SendItemOrder(c, 2, 3, 1));

@@ -10,6 +10,7 @@
 #include "props/StakeStripInput.h"
 #include "rewards/OrderPurchase.h"
 #include "ui/Input.h"
+#include "support/ExpectFaults.h"
 
 namespace torvelle::testing {
 namespace {
@@ -93,6 +94,7 @@ TEST_F(OrderPanel, OutsideAGameThePurchaseGoesOutAtOnce)
 
 TEST_F(OrderPanel, APurchaseTheFullRingRefusesLeavesTheGoldShown)
 {
+    test::ExpectFaults expect(1);
     qty().setText("2");
     const QString shown = f.Lb_buy_my.caption();
     fillSendRing();

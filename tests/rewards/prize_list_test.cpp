@@ -4,6 +4,7 @@
 
 #include "match/MatchMessages.h"
 #include "rewards/PrizeList.h"
+#include "support/ExpectFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -254,6 +255,7 @@ TEST_F(PrizeList, TheFirstOpeningAsksForTheWholeListAndTheAnswerFillsTheOpenPane
 
 TEST_F(PrizeList, ARequestTheFullRingRefusedIsAskedAtTheNextOpening)
 {
+    test::ExpectFaults expect(2);
     fillSendRing();
     m.bt_prizesort.onClick();
     EXPECT_EQ(queued().size(), 511);

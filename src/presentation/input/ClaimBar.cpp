@@ -1,5 +1,6 @@
 #include "input/ClaimBar.h"
 
+#include "connection/Senders.h"
 #include "play/AnDaoChooser.h"
 #include "play/ClaimOptions.h"
 #include "play/ClaimSenders.h"
@@ -170,6 +171,10 @@ void Operation_Click(Client& c, int b)
     auto& p = c.play;
     if (b < 0 || b > 5 || p.OperState[static_cast<std::size_t>(b)] < 2 || !c.conn.HandRunning || p.ActState > 0)
         return;
+    // A button sends at most one claim: while the ring cannot take it the
+    // bar stays as it is.
+    if (!connection::RoomToSend(c, 1))
+        return;
     p.ActState = 2;
     p.OperState = {};
     LoadOperationPicture(c, b, 3 * b);
@@ -209,7 +214,7 @@ void ResetClaimHover(Client& c, int except)
 
 void Gang_Click(Client& c, int g)
 {
-    if (ChoiceBlocked(c) || g < 0 || g > 4)
+    if (ChoiceBlocked(c) || g < 0 || g > 4 || !connection::RoomToSend(c, 1))
         return;
     StopCountdownJob(c);
     auto& f = c.view.MainForm;
@@ -220,7 +225,7 @@ void Gang_Click(Client& c, int g)
 
 void Chi_Click(Client& c, int k)
 {
-    if (ChoiceBlocked(c) || k < 0 || k > 5)
+    if (ChoiceBlocked(c) || k < 0 || k > 5 || !connection::RoomToSend(c, 1))
         return;
     StopCountdownJob(c);
     auto& opts = c.play.ChiOptions;
@@ -236,7 +241,8 @@ void Chi_Click(Client& c, int k)
 void Pic1_MouseUp(Client& c, int button)
 {
     auto& op = c.view.MainForm.Operation;
-    if (!c.conn.HandRunning || button != ui::RightButton || !op.exists(5) || !op(5).Visible || c.play.ActState > 0)
+    if (!c.conn.HandRunning || button != ui::RightButton || !op.exists(5) || !op(5).Visible || c.play.ActState > 0
+        || !connection::RoomToSend(c, 1))
         return;
     c.play.ActState = 2;
     HideOperations(c, 0, 5);

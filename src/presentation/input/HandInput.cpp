@@ -1,5 +1,6 @@
 #include "input/HandInput.h"
 
+#include "connection/Senders.h"
 #include "play/Claims.h"
 #include "play/HandSort.h"
 #include "play/TileImages.h"
@@ -101,6 +102,9 @@ bool OrdinaryDiscard(Client& c, int p)
         && me.Hand[static_cast<std::size_t>(lastSlot)].Img == p;
     if (!free && !drawnOfLaidDown)
         return false;
+    // The pass and the discard go together, or the turn stays as it was.
+    if (!connection::RoomToSend(c, 2))
+        return true;
     CloseTurnForDiscard(c);
     DiscardSteps(c, p);
     return true;
@@ -112,6 +116,8 @@ bool RightClickPass(Client& c, int p, int button)
     auto& op = c.view.MainForm.Operation;
     if (button != ui::RightButton || !op.exists(5) || !op(5).Visible || IsInMyHand(t, p) || t.OwnLiang)
         return false;
+    if (!connection::RoomToSend(c, 1))
+        return true;
     HideOperations(c, 0, 5);
     if (!DiscardDue(t.Players[0].sum)) {
         StopCountdown(c);
@@ -136,6 +142,8 @@ bool ShowHandDiscard(Client& c, int p)
         const auto& hints = t.HintTiles;
         if (std::find(hints.begin(), hints.end(), Slot(me, j).Tile) == hints.end())
             continue;
+        if (!connection::RoomToSend(c, 2))
+            return true;
         if (c.play.TipShown) {
             c.play.TipShown = False;
             c.view.MainForm.img_tip.Visible = false;

@@ -75,9 +75,9 @@ void turnListPage(Client& c, bool next)
 void ImgShowMatch_MouseDown(Client& c)
 {
     MatchState& m = c.match;
-    if (m.MatchPanelBusy != 0)
+    if (m.MatchPanelBusy.isSet())
         return;
-    m.MatchPanelBusy = c.platform.clock.tickMs();
+    m.MatchPanelBusy = TickStamp(c.platform.clock.tickMs());
     auto& f = c.view.MainForm;
     if (f.Pic_matchDetail.Visible) {
         f.Pic_matchDetail.Visible = false;
@@ -88,7 +88,7 @@ void ImgShowMatch_MouseDown(Client& c)
         ZoomOpenPanel(c, f.Pic_matchDetail, PanelWidth, PanelHeight, (f.Pic1.ScaleWidth() - PanelWidth) / 2,
                       (f.Pic1.ScaleHeight() - PanelHeight) / 2, f.ImgShowMatch.Left, f.ImgShowMatch.Top);
     }
-    m.MatchPanelBusy = 0;
+    m.MatchPanelBusy = {};
 }
 
 void ImgOpenMatchBtn_MouseUp(Client& c)

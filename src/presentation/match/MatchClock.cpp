@@ -8,7 +8,6 @@
 #include "wire/MatchMessages.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 #include <algorithm>
 #include <climits>
 
@@ -35,26 +34,6 @@ QString clockParts(int32_t s)
     if (s % 60 > 0)
         out += QString::number(s % 60) + QStringLiteral("秒");
     return out;
-}
-
-// A clock text as seconds: "hh:mm:ss" within one day, "MM-DD hh:mm:ss" from
-// the start of the year. Nothing when the text is neither.
-std::optional<int64_t> clockSeconds(const QString& text, int year)
-{
-    static const QRegularExpression form(
-        QStringLiteral("^(?:(\\d{2})-(\\d{2}) )?(\\d{2}):(\\d{2}):(\\d{2})$"));
-    const QRegularExpressionMatch m = form.match(text);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QTime time(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(5).toInt());
-    if (!time.isValid())
-        return std::nullopt;
-    if (m.captured(1).isEmpty())
-        return time.msecsSinceStartOfDay() / 1000;
-    const QDate date(year, m.captured(1).toInt(), m.captured(2).toInt());
-    if (!date.isValid())
-        return std::nullopt;
-    return QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
 }
 
 } // namespace
@@ -87,22 +66,14 @@ QString FormatHms(int32_t seconds)
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-int32_t SecondsBetween(const Client& c, const QString& a, const QString& b)
-{
-    const int year = epochPlus(c.match.ServerTime).date().year();
-    const int64_t from = clockSeconds(a, year).value_or(0);
-    const int64_t to = clockSeconds(b, year).value_or(0);
-    return static_cast<int32_t>(to - from);
-}
-
 void ReceiveServerTime(Client& c, const MsgFrame& f)
 {
     MatchState& m = c.match;
     if (!m.MatchFileLoading && !m.MatchDataReady)
         return;
     m.ServerTime = wire::DecodeServerClock(f).seconds;
-    m.TimeReqTick = 0;
-    m.ServerTimeSyncTick = m.ServerTimeTick = c.platform.clock.tickMs();
+    m.TimeReqTick = {};
+    m.ServerTimeSyncTick = m.ServerTimeTick = TickStamp(c.platform.clock.tickMs());
 }
 
 int32_t LeftSecs(uint8_t state, int32_t e, int32_t d)
@@ -140,9 +111,9 @@ void sortCooldown(Client& c, uint32_t now)
 {
     MatchState& m = c.match;
     auto& f = c.view.MainForm;
-    if (m.SortReqTick == 0 || now - m.SortReqTick <= SortCooldown)
+    if (!m.SortReqTick.isSet() || m.SortReqTick.msSince(now) <= SortCooldown)
         return;
-    m.SortReqTick = 0;
+    m.SortReqTick = {};
     if (f.Pic_sortDetail.Visible && f.ImgRefresh.Visible && !f.ImgRefresh.Enabled) {
         f.ImgRefresh.Tag = QStringLiteral("0");
         view::LoadResPic(c.platform.pictures, 1552, QStringLiteral("GIF"), f.ImgRefresh);
@@ -157,11 +128,11 @@ void autoSign(Client& c, uint32_t now)
         return;
     for (int i = 1; i <= m.CurMatchNum && i < int(m.CurMatch.size()); ++i) {
         MatchItem& e = m.CurMatch[std::size_t(i)];
-        if (e.CSigned != 0 || e.CPstate != 0 || e.AutoSignTick != 0 || e.StratTime.isEmpty())
+        if (e.CSigned != 0 || e.CPstate != 0 || e.AutoSignTick.isSet() || e.StratTime.isEmpty())
             continue;
         const int32_t s = -sinceStart(c, e);
         if (s > 0 && s <= m.AutoSignSecs && SendMatchSign(c, e.CId))
-            e.AutoSignTick = now;
+            e.AutoSignTick = TickStamp(now);
     }
 }
 
@@ -240,9 +211,9 @@ void stripCaption(Client& c, uint32_t now)
     const bool changed = captionLines(c);
     if (changed)
         strip.Tag = QStringLiteral("0");
-    if (!changed && now - m.CaptionTick < CaptionPeriod)
+    if (!changed && m.CaptionTick.msSince(now) < CaptionPeriod)
         return;
-    m.CaptionTick = now;
+    m.CaptionTick = TickStamp(now);
     if (m.ShowMatchTexts.size() < 3)
         return;
     const auto n = int64_t(m.ShowMatchTexts.size());
@@ -316,7 +287,7 @@ void listPanel(Client& c, uint32_t now)
         return;
     for (int j = 0; j < RowsPerPage && first + j <= m.CurMatchShowNum; ++j)
         listSlot(c, j, m.CurMatchShow[std::size_t(first + j)]);
-    if (now - m.ServerTimeSyncTick > Resync && m.TimeReqTick == 0)
+    if (m.ServerTimeSyncTick.msSince(now) > Resync && !m.TimeReqTick.isSet())
         SendGetTime(c);
 }
 
@@ -326,14 +297,15 @@ void MatchTimerTick(Client& c)
 {
     MatchState& m = c.match;
     auto& f = c.view.MainForm;
-    if (!m.MatchUIReady || m.ServerTime == 0 || m.ServerTimeSyncTick == 0 || !c.conn.HandRunning)
+    if (!m.MatchUIReady || m.ServerTime == 0 || !m.ServerTimeSyncTick.isSet() || !c.conn.HandRunning)
         return;
     const uint32_t now = c.platform.clock.tickMs();
-    if (m.ServerTimeTick != m.ServerTimeSyncTick && now - m.ServerTimeTick < Second)
+    const int64_t sinceAdvance = m.ServerTimeTick.msSince(now);
+    if (m.ServerTimeTick != m.ServerTimeSyncTick && sinceAdvance < Second)
         return;
-    m.ServerTime += int32_t((now - m.ServerTimeTick) / Second);
+    m.ServerTime += int32_t(sinceAdvance / Second);
     f.LblServerTime.setCaption(epochPlus(m.ServerTime).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    m.ServerTimeTick = now;
+    m.ServerTimeTick = TickStamp(now);
     sortCooldown(c, now);
     autoSign(c, now);
     rowCountdowns(c);

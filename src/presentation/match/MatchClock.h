@@ -29,9 +29,6 @@ QString TimeNumToStr(int matchType, int32_t timeNum, int flg);
 QString TimeNumToStr(const Client& c, int32_t timeNum, int flg);
 // "hh:mm:ss" of a number of seconds ("00:00:00" for 0 or less).
 QString FormatHms(int32_t seconds);
-// The seconds from clock text a to clock text b: "hh:mm:ss" as a time of
-// one common day, "MM-DD hh:mm:ss" as a date of the server clock's year.
-int32_t SecondsBetween(const Client& c, const QString& a, const QString& b);
 
 } // namespace match
 } // namespace torvelle

@@ -39,9 +39,9 @@ void InitMatchData(Client& c)
     m.Md5_Server.clear();
     m.MatchFileLoading = False;
     m.MatchFileParsed = False;
-    m.SortReqTick = m.CaptionTick = 0;
+    m.SortReqTick = m.CaptionTick = {};
     m.ServerTime = 0;
-    m.ServerTimeSyncTick = m.ServerTimeTick = m.TimeReqTick = 0;
+    m.ServerTimeSyncTick = m.ServerTimeTick = m.TimeReqTick = {};
     const MatchState fresh;
     m.SortHeadColor = fresh.SortHeadColor;
     m.SortColors = fresh.SortColors;
@@ -184,7 +184,7 @@ void takeSignedRun(Client& c, MatchItem& e, const wire::MatchSignReply& r, const
     e.CSigned = 1;
     e.CSignNum = r.signNum;
     e.CPstate = 0;
-    e.AutoSignTick = c.platform.clock.tickMs();
+    e.AutoSignTick = TickStamp(c.platform.clock.tickMs());
     BuildPrizeTable(c, e.CId, r.pool, start);
 }
 
@@ -199,7 +199,7 @@ void OnMatchSign(Client& c, const wire::MatchSignReply& r)
     if (r.result == 1 && start == e.StratTime) {
         e.CSignNum = r.signNum;
         e.CSigned = 1;
-        e.AutoSignTick = c.platform.clock.tickMs();
+        e.AutoSignTick = TickStamp(c.platform.clock.tickMs());
         BuildPrizeTable(c, e.CId, r.pool, start);
         BuildShowList(c);
         RefreshShownRow(c, r.id);
@@ -218,7 +218,7 @@ void OnMatchUnsign(Client& c, const wire::MatchUnsign& r)
         return;
     if (r.result == 1) {
         m.CurMatch[std::size_t(k)].CSigned = 0;
-        m.CurMatch[std::size_t(k)].AutoSignTick = c.platform.clock.tickMs();
+        m.CurMatch[std::size_t(k)].AutoSignTick = TickStamp(c.platform.clock.tickMs());
         BuildShowList(c);
         RefreshShownRow(c, r.id);
     }
@@ -234,7 +234,7 @@ void applySignEntry(Client& c, const wire::MySignList::Entry& s)
         return;
     MatchItem& e = m.CurMatch[std::size_t(k)];
     e.CSigned = 1;
-    e.AutoSignTick = c.platform.clock.tickMs();
+    e.AutoSignTick = TickStamp(c.platform.clock.tickMs());
     e.CPstate = s.state == 2 ? 1 : 0;
     const QString start = TimeNumToStr(c, s.start, -1);
     if (e.StratTime.isEmpty()) {

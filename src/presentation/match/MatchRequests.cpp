@@ -20,7 +20,7 @@ bool SendGetTime(Client& c)
 {
     if (!connection::SendFrame(c, wire::EncodeTimeRequest()))
         return false;
-    c.match.TimeReqTick = c.platform.clock.tickMs();
+    c.match.TimeReqTick = TickStamp(c.platform.clock.tickMs());
     return true;
 }
 

@@ -3,6 +3,8 @@
 // file, the schedule of match runs the server announces, the rows of the
 // match list, the server clock and the ready flags. Emptied by
 // InitMatchData at start-up and at every accepted login.
+#include "platform/Clock.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -76,7 +78,7 @@ struct MatchItem {
     double MyScore = 0;
     int16_t MyPlace = 0;
     std::vector<SortItem> SortList{SortItem{}};
-    uint32_t AutoSignTick = 0;  // ms of the last sign-up event of the run, 0 none
+    TickStamp AutoSignTick;     // the last sign-up event of the run, if any
 };
 
 // One standing of the in-room match standings (message 47).
@@ -88,8 +90,8 @@ struct TableMatchUser {
 };
 
 // Flags hold -1 for true and 0 for false, as the rest of the table does.
-// Tick values are milliseconds of the platform clock, compared by unsigned
-// 32-bit differences.
+// Tick stamps are moments of the platform's wrapping millisecond clock; one
+// never set stands for "none", whatever the clock reads.
 struct MatchState {
     // The definitions 1..AllMatchNum; element 0 is never used.
     int16_t AllMatchNum = 0;
@@ -115,20 +117,20 @@ struct MatchState {
 
     // The server's clock in seconds since 1970-01-01, and its ticks.
     int32_t ServerTime = 0;
-    uint32_t ServerTimeSyncTick = 0;   // when message 81 last set it
-    uint32_t ServerTimeTick = 0;       // the last whole-second advance
-    uint32_t TimeReqTick = 0;          // the unanswered time request, 0 none
-    uint32_t SortReqTick = 0;          // the last ranking request, 0 none
-    uint32_t CaptionTick = 0;          // the last change of the strip caption
+    TickStamp ServerTimeSyncTick;      // when message 81 last set it
+    TickStamp ServerTimeTick;          // the last whole-second advance
+    TickStamp TimeReqTick;             // the unanswered time request, if any
+    TickStamp SortReqTick;             // the last ranking request, if any
+    TickStamp CaptionTick;             // the last change of the strip caption
     int32_t AutoSignSecs = 0;          // automatic sign-up window in seconds
 
     // The lines of the rotating strip caption, and the match name in it.
     std::vector<QString> ShowMatchTexts{QString()};
     QString ShowMatchName;              // not reset
     // Guards against a second press of the two strip buttons: the time of
-    // the press while its handler runs, else 0 (not reset).
-    uint32_t MatchPanelBusy = 0;
-    uint32_t SortPanelBusy = 0;
+    // the press while its handler runs, else none (not reset).
+    TickStamp MatchPanelBusy;
+    TickStamp SortPanelBusy;
     // Where the left button went down on a match panel being dragged, in
     // the panel's own coordinates.
     double DragStartX = 0;

@@ -75,12 +75,12 @@ void prepareLabels(Client& c, const MatchItem& e)
     const bool linked = e.DefIndex >= 1 && e.DefIndex < int(m.AllMatch.size());
     f.LblSortInfo(4).setCaption(QStringLiteral("比赛规则：") + (linked ? m.AllMatch[at(e.DefIndex)].MRl : QString()));
     const bool running = e.CPstate == 1;
-    if (running && m.SortReqTick == 0 && SendGetSort(c, e.CId)) {
-        m.SortReqTick = c.platform.clock.tickMs();
+    if (running && !m.SortReqTick.isSet() && SendGetSort(c, e.CId)) {
+        m.SortReqTick = TickStamp(c.platform.clock.tickMs());
         f.LblSortInfo(0).Tag = QString();
     }
     if (!running)
-        m.SortReqTick = 0;
+        m.SortReqTick = {};
     setRefresh(c, QStringLiteral("2"), PicRefreshGrey, false);
     f.ImgRefresh.Visible = running;
     f.LblSortTime.setCaption(running ? e.StratTime : e.EndStratTime);
@@ -185,9 +185,9 @@ int16_t SortedMatch(const Client& c)
 void ImgShowSort_MouseDown(Client& c)
 {
     MatchState& m = c.match;
-    if (m.SortPanelBusy != 0)
+    if (m.SortPanelBusy.isSet())
         return;
-    m.SortPanelBusy = c.platform.clock.tickMs();
+    m.SortPanelBusy = TickStamp(c.platform.clock.tickMs());
     auto& f = c.view.MainForm;
     if (f.Pic_sortDetail.Visible) {
         f.Pic_sortDetail.Visible = false;
@@ -197,7 +197,7 @@ void ImgShowSort_MouseDown(Client& c)
             f.Pic_matchDetail.Visible = false;
         openPanel(c);
     }
-    m.SortPanelBusy = 0;
+    m.SortPanelBusy = {};
 }
 
 void ImgRefresh_Click(Client& c)
@@ -207,7 +207,7 @@ void ImgRefresh_Click(Client& c)
         return;
     if (!SendGetSort(c, c.match.CurMatch[at(k)].CId))
         return;
-    c.match.SortReqTick = c.platform.clock.tickMs();
+    c.match.SortReqTick = TickStamp(c.platform.clock.tickMs());
     c.view.MainForm.LblSortInfo(0).Tag = QString();
     setRefresh(c, QStringLiteral("2"), PicRefreshGrey, false);
 }

@@ -110,7 +110,7 @@ void promoteNextRun(Client& c, MatchItem& e)
     e.NextStrDuration.clear();
     e.CPstate = 0;
     e.CSigned = 0;
-    e.AutoSignTick = 0;
+    e.AutoSignTick = {};
     BuildPrizeTable(c, e.CId, 0, QString());
 }
 
@@ -136,7 +136,7 @@ void resetOpenRanking(Client& c, const MatchItem& e)
     dispatch::LoadPic(c, f.ImgRefresh, PicRefresh);
     f.ImgRefresh.Visible = true;
     f.ImgRefresh.Enabled = true;
-    c.match.SortReqTick = 0;
+    c.match.SortReqTick = {};
     f.Pic_sortDetail.Cls();
     f.LblSortTime.setCaption(e.StratTime);
     f.LblSortTime.Visible = true;
@@ -153,7 +153,7 @@ void runStarted(Client& c, MatchItem& e, const QString& start)
     e.LStratTime.clear();
     if (e.CSigned == 0) {
         e.StratTime.clear();
-        e.AutoSignTick = 0;
+        e.AutoSignTick = {};
         c.match.getCmd75_3 = 0;
         return;
     }
@@ -174,7 +174,7 @@ void runOver(Client& c, MatchItem& e, uint8_t state, const QString& start)
     auto& f = c.view.MainForm;
     e.CSigned = 0;
     e.CPstate = 0;
-    c.match.SortReqTick = 0;
+    c.match.SortReqTick = {};
     f.ImgRefresh.Visible = false;
     f.ImgRefresh.Enabled = false;
     e.CLastFlg = 0;
@@ -336,7 +336,7 @@ void ReceiveFinalRank(Client& c, const MsgFrame& f)
     auto& mf = c.view.MainForm;
     mf.ListSort.Tag = QString::number(msg->id);
     showRankingButton(c);
-    c.match.SortReqTick = 0;
+    c.match.SortReqTick = {};
     mf.ImgRefresh.Visible = false;
     mf.ImgRefresh.Enabled = false;
     showOwnResult(c, e, false);

@@ -127,9 +127,10 @@ bool showFinalJade(Client& c)
     return true;
 }
 
-void sendContinue(Client& c)
+// False when the full send ring refused the frame.
+bool sendContinue(Client& c)
 {
-    connection::SendFrame(c, wire::EncodeContinue(c.table.Players[0].SeatBit));
+    return connection::SendFrame(c, wire::EncodeContinue(c.table.Players[0].SeatBit));
 }
 
 } // namespace
@@ -187,8 +188,11 @@ void StepAmountDigits(Client& c)
     } else {
         hideJadeBanner(c);
         hideAmountBanner(c);
-        r.DigitsOn = False;
-        sendContinue(c);
+        // A continue frame the ring refused is sent again a step later.
+        if (sendContinue(c))
+            r.DigitsOn = False;
+        else
+            r.DigitsTime = TickStamp(now(c));
     }
 }
 

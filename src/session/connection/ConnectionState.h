@@ -89,6 +89,9 @@ struct ConnectionState {
     uint8_t ProxyStep = 0;
     // When the request of that step went out (monotonic ms).
     int64_t ProxySentAt = 0;
+    // Counts the connections to the proxy, so that a step that waited can
+    // tell whether a newer attempt owns the socket now.
+    uint32_t ProxyAttempt = 0;
 
     // The hall window's caption.
     QString HallTitle = QStringLiteral("Vemba山庄");

@@ -41,6 +41,12 @@ void ShowNetError(Session& c, int number)
     const QString text = errorText(number);
     if (text.isEmpty())
         return;
+    // The box lets the program's events run until it is answered, and the
+    // program ends after it: the tick's jobs, the heartbeat and the socket
+    // stop first, so nothing acts on the dead link meanwhile.
+    c.conn.TimerBong.setEnabled(false);
+    c.conn.TimerKeepAlive.setEnabled(false);
+    c.platform.socket.close();
     MinimizeHall(c);
     c.platform.boxes.show(QStringLiteral("尊敬的用户，") + text + QStringLiteral("感谢您对Vemba游戏中心的支持！"),
                           static_cast<int>(MessageBoxes::OkOnly) | static_cast<int>(MessageBoxes::Information),

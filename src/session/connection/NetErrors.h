@@ -11,8 +11,9 @@ namespace torvelle::connection {
 
 // One heartbeat (type 24 from the own seat) queued for the send job.
 void TimerKeepAlive_Timer(Session& c, uint8_t ownSeat);
-// For the four known network errors: hall minimised, the box, hall
-// restored, the end. Every other number: nothing.
+// For the four known network errors: the tick, the heartbeat and the socket
+// stopped, hall minimised, the box, hall restored, the end. Every other
+// number: nothing.
 void ShowNetError(Session& c, int number);
 // The socket's error event.
 void Winsock1_Error(Session& c, int number);

@@ -61,10 +61,16 @@ QByteArray connectRequest(const HallArgs& a)
     return out;
 }
 
+// The refusal ends the attempt: no reply is judged for it any more. Its box
+// lets events run, and a reconnection may start a newer attempt meanwhile;
+// the socket is closed only while it is still this attempt's.
 void refuse(Session& c, const char16_t* text)
 {
+    c.conn.ProxyStep = None;
+    const uint32_t attempt = c.conn.ProxyAttempt;
     c.platform.boxes.show(QString::fromUtf16(text), MessageBoxes::OkOnly);
-    c.platform.socket.close();
+    if (c.conn.ProxyAttempt == attempt)
+        c.platform.socket.close();
 }
 
 // The bytes after the connect reply belong to the game: into RecvRing.
@@ -197,6 +203,7 @@ void ConnectViaProxy(Session& c)
     auto& conn = c.conn;
     auto& socket = c.platform.socket;
     ResetNetBuffers(c);
+    ++conn.ProxyAttempt;
     conn.LinkReady = False;
     conn.ProxyStep = None;   // no reply awaited while the proxy is reached
     // A socket still open (the hall's connect request) would carry the

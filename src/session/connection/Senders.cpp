@@ -7,6 +7,17 @@
 
 namespace torvelle::connection {
 
+namespace {
+
+// A frame the full ring could not take is a fault the program contains:
+// the caller goes on as if it had never tried.
+void reportRefused(const QString& what)
+{
+    reportFault({lcSession(), QStringLiteral("sending %1").arg(what)}, QStringLiteral("the send ring is full"));
+}
+
+} // namespace
+
 void ResetNetBuffers(Session& client)
 {
     client.conn.RecvRing.reset();
@@ -24,8 +35,21 @@ bool SendFrame(Session& client, MsgFrame frame)
     const bool queued = QueueFrame(client, frame);
     ArmJob(client.conn, SendJob);
     if (!queued)
-        qCWarning(lcSession) << "send ring full: a frame of type" << frame.type() << "is not sent";
+        reportRefused(QStringLiteral("message %1").arg(frame.type()));
     return queued;
+}
+
+int SendRoom(const Session& client)
+{
+    return (RingCapacity - client.conn.SendRing.waiting()) / FrameSize;
+}
+
+bool RoomToSend(Session& client, int frames)
+{
+    if (SendRoom(client) >= frames)
+        return true;
+    reportRefused(QStringLiteral("%1 frames").arg(frames));
+    return false;
 }
 
 bool SendNextFrame(Session& client)

@@ -17,9 +17,17 @@ void ResetNetBuffers(Session& client);
 
 // Stamps the token bytes into the frame (made by one of the encoders of
 // wire/ClientMessages.h) and queues it. Arms the send job. False, and
-// logged, when the ring refused it (it would have run full): a caller that
-// changes its state for the frame changes it only when it went.
+// reported as a contained fault, when the ring refused it (it would have
+// run full): a caller that changes its state for the frame changes it only
+// when it went.
 bool SendFrame(Session& client, MsgFrame frame);
+
+// How many more frames the send ring can take now.
+int SendRoom(const Session& client);
+// True when the send ring can take that many frames now; else false and
+// reported as a refused frame is. A caller that sends several frames for
+// one change of its state asks first, and changes nothing when refused.
+bool RoomToSend(Session& client, int frames);
 
 // Appends a finished frame to the send ring; refused (false, nothing
 // stored) when the ring could not take it without running full.

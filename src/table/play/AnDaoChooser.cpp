@@ -1,5 +1,6 @@
 #include "play/AnDaoChooser.h"
 
+#include "connection/Senders.h"
 #include "play/Claims.h"
 #include "play/OwnedWindows.h"
 #include "table/Table.h"
@@ -40,6 +41,10 @@ void SendAndClose(Table& c)
 }
 
 bool Blocked(const Table& c) { return !c.conn.HandRunning || !c.frmAnDao.isLoaded(); }
+
+// Closing sends the declaration: while the send ring cannot take it the
+// chooser stays as it is, its countdown trying again.
+bool CannotClose(Table& c) { return Blocked(c) || !connection::RoomToSend(c, 1); }
 
 } // namespace
 
@@ -138,7 +143,7 @@ void Image_pai_Click(Table& c, int index)
 
 void imgOK_Click(Table& c)
 {
-    if (Blocked(c))
+    if (CannotClose(c))
         return;
     TableState& t = c.table;
     AnDaoForm& f = c.frmAnDao.get();
@@ -162,7 +167,7 @@ void imgOK_Click(Table& c)
 
 void imgCancel_Click(Table& c)
 {
-    if (Blocked(c))
+    if (CannotClose(c))
         return;
     c.table.AnDaoTimer = False;
     SendAndClose(c);

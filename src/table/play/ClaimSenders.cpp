@@ -1,6 +1,7 @@
 #include "play/ClaimSenders.h"
 
 #include "play/Claims.h"
+#include "connection/Senders.h"
 #include "play/TileImages.h"
 #include "table/Table.h"
 
@@ -10,11 +11,13 @@ namespace {
 TileSlot& Slot(PlayerState& p, int s) { return p.Hand[static_cast<std::size_t>(s)]; }
 
 // Copies count slots from `from` into the next meld slots with the meld
-// mark; false (nothing written) when a slot lies outside the hand.
-bool CopyIntoMeld(PlayerState& me, int from, int count, int16_t mark)
+// mark; false (nothing written) when a slot lies outside the hand or the
+// send ring cannot take the claim that goes with the meld.
+bool CopyIntoMeld(Table& c, int from, int count, int16_t mark)
 {
+    PlayerState& me = c.table.Players[0];
     const int m = me.MeldEnd;
-    if (m < 2 || !ValidSlot(m) || !ValidSlot(from) || !ValidSlot(from + count - 1))
+    if (m < 2 || !ValidSlot(m) || !ValidSlot(from) || !ValidSlot(from + count - 1) || !connection::RoomToSend(c, 1))
         return false;
     for (int k = 0; k < count; ++k) {
         Slot(me, m - 2 + k) = Slot(me, from + k);
@@ -26,7 +29,7 @@ bool CopyIntoMeld(PlayerState& me, int from, int count, int16_t mark)
 void SendKong(Table& c, int slot, int count, int16_t mark, int action)
 {
     PlayerState& me = c.table.Players[0];
-    if (!CopyIntoMeld(me, slot, count, mark))
+    if (!CopyIntoMeld(c, slot, count, mark))
         return;
     const TileCode tile = Slot(me, me.MeldEnd - 2).Tile;
     if (count == 1)
@@ -45,7 +48,7 @@ void SendPeng(Table& c, int tile)
     for (int p = me.HandStart; p <= me.HandStart + me.sum - 2 && ValidSlot(p + 1); ++p) {
         if (Slot(me, p).Tile != tile || Slot(me, p + 1).Tile != tile)
             continue;
-        if (!CopyIntoMeld(me, p, 2, SlotPong))
+        if (!CopyIntoMeld(c, p, 2, SlotPong))
             return;
         Slot(me, me.MeldEnd) = {SlotPong, static_cast<TileCode>(tile), t.LastDiscardImg};
         const TileCode code = Slot(me, me.MeldEnd - 2).Tile;

@@ -29,12 +29,11 @@ void LoadOperationPic(Table& c, int k, int entry)
 }
 
 // The shown hand's hidden triplets, once the declaration is to go out.
-std::optional<wire::ShownHandOut> TakeShownHand(Table& c)
+std::optional<wire::ShownHandOut> ShownHandToSend(const Table& c)
 {
-    auto& table = c.table;
+    const auto& table = c.table;
     if (!table.LiangSend || table.LiangPending)
         return std::nullopt;
-    table.LiangSend = False;
     wire::ShownHandOut out{table.AnDaoChosenCount, {}};
     const int listed = std::clamp<int>(out.count, 0, static_cast<int>(table.AnDaoChosen.size()));
     for (int i = 0; i < listed; ++i)
@@ -42,15 +41,21 @@ std::optional<wire::ShownHandOut> TakeShownHand(Table& c)
     return out;
 }
 
-void SendHead(Table& c, int type, int w0, int w1, int w2, int w3)
+// False when the full send ring refused the frame; the declaration of a
+// shown hand counts as sent only with a claim that went.
+bool SendHead(Table& c, int type, int w0, int w1, int w2, int w3)
 {
     const uint8_t seat = c.table.Players[0].SeatBit;
     const std::array<int16_t, 4> words{static_cast<int16_t>(w0), static_cast<int16_t>(w1), static_cast<int16_t>(w2),
                                        static_cast<int16_t>(w3)};
     if (type == TypeByte(MsgType::Discard))
-        connection::SendFrame(c, wire::EncodeDiscard(seat, c.play.PromptOption, words));
-    else
-        connection::SendFrame(c, wire::EncodeClaim({seat, c.play.PromptOption, words, TakeShownHand(c)}));
+        return connection::SendFrame(c, wire::EncodeDiscard(seat, c.play.PromptOption, words));
+    const auto shown = ShownHandToSend(c);
+    if (!connection::SendFrame(c, wire::EncodeClaim({seat, c.play.PromptOption, words, shown})))
+        return false;
+    if (shown)
+        c.table.LiangSend = False;
+    return true;
 }
 
 int ClaimWord(int tile) { return tile == 0 ? 0 : ((tile & 0xFFF) | TileFlagClaim); }
@@ -122,20 +127,22 @@ void ShowClock(Table& c, double left, double top)
     f.Time_Img.ZOrder(0);
 }
 
-void SendClaim(Table& c, int action, const std::array<int16_t, 3>& tiles)
+bool SendClaim(Table& c, int action, const std::array<int16_t, 3>& tiles)
 {
-    SendHead(c, 7, action, ClaimWord(tiles[0]), ClaimWord(tiles[1]), ClaimWord(tiles[2]));
+    return SendHead(c, 7, action, ClaimWord(tiles[0]), ClaimWord(tiles[1]), ClaimWord(tiles[2]));
 }
 
-void SendPass(Table& c)
+bool SendPass(Table& c)
 {
-    SendHead(c, 7, action::Pass, 0, 0, 0);
+    if (!SendHead(c, 7, action::Pass, 0, 0, 0))
+        return false;
     c.play.ClaimSent = True;
+    return true;
 }
 
-void SendDiscard(Table& c, int tile, int notDrawn)
+bool SendDiscard(Table& c, int tile, int notDrawn)
 {
-    SendHead(c, 2, 0, notDrawn, 0, (tile & 0xFFF) | TileFlagDiscard);
+    return SendHead(c, 2, 0, notDrawn, 0, (tile & 0xFFF) | TileFlagDiscard);
 }
 
 void SendChi(Table& c, int a, int b)
@@ -143,7 +150,7 @@ void SendChi(Table& c, int a, int b)
     TableState& t = c.table;
     PlayerState& me = t.Players[0];
     const int m = me.MeldEnd;
-    if (!ValidSlot(a) || !ValidSlot(b) || !ValidSlot(m) || m < 2)
+    if (!ValidSlot(a) || !ValidSlot(b) || !ValidSlot(m) || m < 2 || !connection::RoomToSend(c, 1))
         return;
     Slot(me, m - 2) = Slot(me, a);
     Slot(me, m - 1) = Slot(me, b);

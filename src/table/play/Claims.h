@@ -33,11 +33,14 @@ void ShowOperate(Table& c, int action, uint8_t seat, const std::array<int16_t, 3
                  const wire::Declaration& decl);
 
 // Claim frames (type 7) of the own seat. Tiles are sent with the claim flag.
-void SendClaim(Table& c, int action, const std::array<int16_t, 3>& tiles);
-void SendPass(Table& c);
+// Each sender is false when the full send ring refused its frame; then it
+// changed nothing.
+bool SendClaim(Table& c, int action, const std::array<int16_t, 3>& tiles);
+bool SendPass(Table& c);
 // The own discard frame (type 2): w1 notDrawn, w3 the flagged tile.
-void SendDiscard(Table& c, int tile, int notDrawn);
-// The chow of hand slots a < b with the discard on the table.
+bool SendDiscard(Table& c, int tile, int notDrawn);
+// The chow of hand slots a < b with the discard on the table; the hand is
+// changed only when the send ring can take the claim.
 void SendChi(Table& c, int a, int b);
 
 // The own turn ran out with the hand not laid down.

@@ -29,6 +29,9 @@ using connection::TurnCountdown;
 
 // The most plug-in outputs one tick takes.
 constexpr int PropOutputsPerTick = 256;
+// The send ring keeps room for this many of the client's own frames: while
+// the plug-in's frames fill the rest, its outputs wait in the plug-in.
+constexpr int RoomKeptFromProp = 256;
 
 // A second has passed since stamp (or the clock passed midnight).
 bool SecondPassed(Table& c, double& stamp)
@@ -118,6 +121,10 @@ void LaidDownTimeout(Table& c)
 void OwnTimeout(Table& c)
 {
     auto& p = c.play;
+    // The time-out's pass and discard go together; while the send ring
+    // cannot take them the turn stays open and the next second tries again.
+    if (!connection::RoomToSend(c, 2))
+        return;
     p.ActState = 3;
     if (!c.play.BossKeyDown) {
         ++c.play.TimeoutCount;
@@ -286,6 +293,10 @@ void StepNextHandCountdown(Table& c)
         ShowSeconds(c, false);
         return;
     }
+    // The stake and the continue frame go together, or the countdown ends
+    // at a later second.
+    if (!connection::RoomToSend(c, 2))
+        return;
     c.view.MainForm.Number.Visible = c.view.MainForm.Time_Img.Visible = false;
     if (!c.dispatch.TableReset) {
         auto& bar = c.view.MainForm.AnNiu;
@@ -327,12 +338,15 @@ bool PumpPropPlugin(Table& c)
     if (!p.PropStarted)
         return true;
     // A plug-in that throws ends its own share of the tick, nothing more;
-    // what waits beyond one tick's share is asked for again next tick.
+    // what waits beyond one tick's share, or beyond the ring's room for it,
+    // is asked for again next tick.
     const int n = rewards::CallRunningProp(c, "CheckSendBuff", [](PropPlugin& q) { return q.CheckSendBuff(); })
                       .value_or(0);
     for (int k = 1; k <= std::min(n, PropOutputsPerTick); ++k) {
         if (!rewards::RunningProp(c))
             return false;
+        if (connection::SendRoom(c) <= RoomKeptFromProp)
+            return true;
         PropOutput o;
         if (!rewards::CallRunningProp(c, "GetSendBuff", [&o](PropPlugin& q) { q.GetSendBuff(o); }))
             return true;
