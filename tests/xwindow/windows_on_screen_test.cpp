@@ -245,9 +245,15 @@ TEST_P(WindowsOnScreen, ATournamentRoomShowsItsStripInsideTheTable)
     match::ShowMatchStrip(c);
     match::SetStripCaption(c, QStringLiteral("12人已报名"));
     f.ImgShowSort.Visible = true;
-    f.lbl_matchinfo(0).setCaption(QStringLiteral("第1轮"));
-    f.lbl_matchinfo(1).setCaption(QStringLiteral("积分 1200"));
+    f.lbl_matchinfo(0).setCaption(QStringLiteral("12:30:00"));
+    f.lbl_matchinfo(1).setCaption(QStringLiteral("12"));
+    f.lbl_matchinfo(2).setCaption(QStringLiteral("36"));
+    EXPECT_FALSE(f.pic_matchinfo.Picture->isNull()) << "the match box has its picture";
     expectWhole(f, name("match-room"));
+    // The buttons' faces are whole: no cloth seen through their letters.
+    const QColor cloth = shot.pixelColor(pixelRect(f.ImgShowMatch).topRight().toPoint() + QPoint(60, 0));
+    for (const ui::Control* k : {static_cast<const ui::Control*>(&f.ImgShowMatch), static_cast<const ui::Control*>(&f.ImgShowSort)})
+        EXPECT_EQ(pixelsNear(shot, pixelRect(*k).adjusted(6, 6, -6, -6).toRect(), cloth, 30), 0) << k->name().toStdString();
     click(table, f.ImgShowMatch);
     ASSERT_TRUE(f.Pic_matchDetail.Visible);
     expectWhole(f, name("match-list"));
@@ -341,6 +347,8 @@ TEST_P(HandOnScreen, EveryMarkOfAHandShowsInsideTheTable)
     frame(6, Own, 1, {}, {{100, 15}});
     look("turn");
     expectShown({&f.img_zhuang, &f.Time_Img, &f.Imgwealth});
+    EXPECT_GT(pixelsNear(shot, pixelRect(f.Number).toRect(), QColor(0, 255, 0), 60), 20)
+        << "the clock's seconds lie over its window";
 
     frame(5, Carol);
     frame(2, Carol, 0, {0, 0, 0, 0x11},
@@ -361,7 +369,9 @@ TEST_P(HandOnScreen, EveryMarkOfAHandShowsInsideTheTable)
     if (!c.boards.Score.Visible)
         view::AnNiu_Click(c, HandResult);
     expectWhole(c.boards.Score, QStringLiteral("hand-") + name("score"));
-    c.boards.Score.Hide();
+    view::AnNiu_Click(c, AllResults);
+    expectWhole(c.boards.Hero, QStringLiteral("hand-") + name("hero"));
+    c.boards.Hero.Hide();
 
     for (int i = 0; i < 30; ++i)
         chatLine(i % 2 ? Bob : Carol, QStringLiteral("第%1句话").arg(i + 1));

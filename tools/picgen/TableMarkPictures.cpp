@@ -58,14 +58,17 @@ void outlined(QPainter& p, const QRectF& r, const QString& s, int px, const QCol
     p.drawPath(path);
 }
 
-// The ready mark: a green round badge with a white tick over 准备.
+// The ready mark: a green round badge with a white tick, and 准备 on a dark
+// band beneath it.
 QImage drawReady(const PictureSpec& s)
 {
     QImage img = blank(s.size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal d = s.size.width() - 6;
-    const QRectF disc(3, 2, d, d);
+    const qreal w = s.size.width(), h = s.size.height();
+    const qreal band = std::round(h * 0.3);
+    const qreal d = std::min(w - 6, h - band - 1);
+    const QRectF disc((w - d) / 2, 1, d, d);
     QRadialGradient g(disc.center() - QPointF(d / 6, d / 6), d / 1.4);
     g.setColorAt(0, QColor(120, 230, 110));
     g.setColorAt(1, QColor(20, 120, 30));
@@ -79,7 +82,9 @@ QImage drawReady(const PictureSpec& s)
     p.setPen(QPen(Qt::white, d * 0.12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(tick);
-    outlined(p, QRectF(0, s.size.height() - 16, s.size.width(), 16), s.caption, 13, QColor(255, 255, 160));
+    const QRectF under(0, h - band, w, band);
+    nightPlate(p, under, band / 2);
+    label(p, under, s.caption, std::max(10, int(band * 0.75)), QColor(255, 255, 160));
     return img;
 }
 
