@@ -148,8 +148,10 @@ TEST_F(ChatWindowsTest, ThePhraseWindowLoadsBothListsAndItsLayout)
     small();
     auto& s = phrases();
     EXPECT_EQ(QSizeF(s.Width, s.Height), QSizeF(4800, 2730));
-    EXPECT_EQ(QRectF(s.List2.Left, s.List2.Top, s.List2.Width, s.List2.Height), QRectF(180, 255, 4350, 2430));
+    EXPECT_EQ(QRectF(s.List2.Left, s.List2.Top, s.List2.Width, s.List2.Height), QRectF(180, 330, 4350, 2355));
     EXPECT_EQ(s.List2.FontSize, 12);
+    // The tabs stand whole above the lists.
+    EXPECT_LE(s.Picture1.Top + s.Picture1.Height, s.List2.Top);
 }
 
 // The phrase window frames itself with its own background at each scale,

@@ -48,6 +48,13 @@ TEST(SeatLayout, SmallScreenPlacesAndFonts)
     EXPECT_DOUBLE_EQ(f.lbZhuang.Top - f.img_zhuang.Top, 46.875);
     expectPlace(f.Bank, 546.09375, 514.0625, 42.1875, 24.21875);
     expectPlace(f.Nid(0), 141.40625, 546.875, -1, -1);
+    // The seat labels shrink with their places: the right seat's end inside
+    // the 800-pixel table.
+    for (auto* labels : {&f.Nid, &f.Cash, &f.Level, &f.lbl_score, &f.lbl_sort})
+        for (int i : {0, 1, 2}) {
+            EXPECT_DOUBLE_EQ((*labels)(i).Width, 125.78125) << (*labels)(i).name().toStdString() << i;
+            EXPECT_LE((*labels)(i).Left + (*labels)(i).Width, 800) << (*labels)(i).name().toStdString() << i;
+        }
     EXPECT_DOUBLE_EQ(f.imgLocation.Width, 307.8125);
     EXPECT_DOUBLE_EQ(f.imgLocation.Height, 30.46875);
     for (int i : {0, 1, 2})
@@ -74,6 +81,8 @@ TEST(SeatLayout, LargeScreenKeepsDesignFontsAndDicePlaces)
     expectPlace(f.Bank, 699, 658, 54, 31);
     expectPlace(f.img_tip, 345, 283, 333, 201);
     EXPECT_FALSE(f.img_tip.Visible);
+    expectPlace(f.Nid(2), 852, 15, 161, 25);
+    expectPlace(f.Cash(2), 852, 40, 161, 17);
 }
 
 TEST(TableLayout, ClaimButtonsLeftToRight)

@@ -1,12 +1,15 @@
 // The advertisement panels on the X server, fetched with the program's own
 // downloader from the stand-in server's pages on loopback: the banner's and
 // the table page's grounds and turning coins inside their panels'
-// rectangles; and hostile pages that leave the table working and the panels
-// showing what they could load.
+// rectangles; the seat-change page under the seat-change plate, and that
+// panel hidden when its page fails; and hostile pages that leave the table
+// working and the panels showing what they could load.
 #include "AdPages.h"
 #include "AdPictures.h"
 #include "AdServer.h"
 #include "ui/WebPage.h"
+#include "view/WebPanels.h"
+#include "wire/ServerMessages.h"
 #include "xwindow/RealTable.h"
 
 namespace torvelle::testing {
@@ -37,6 +40,20 @@ protected:
         for (int i = 0; i < bytes.size(); ++i)
             f[std::size_t(16 + i)] = uint8_t(bytes[i]);
         receive(f);
+    }
+
+    // The server's seat-change announcement at the end of a hand, after the
+    // player's own record, which frees the continue button: the table is
+    // formed anew and waits with a seat change due.
+    void seatChangeAnnounced()
+    {
+        MsgFrame own;
+        own[3] = 20;
+        own[6] = 15;
+        FrameWriter(own, 168).bytes("alice");
+        receive(own);
+        receive(wire::EncodeTableStatus({.kind = wire::TableStatus::TableFormed}));
+        receive(wire::EncodeTableStatus({.kind = wire::TableStatus::Waiting, .w1 = 1}));
     }
 
     // Lets events run until the panel shows its page with all its pictures
@@ -75,6 +92,46 @@ TEST_F(WebPanelsOnScreen, TheBannerAndTheTablePageShowTheirGroundsAndCoinsInThei
     EXPECT_GT(pixelsOf(f.WebBrowser1, tableserver::TableAdGround), 82 * 80 / 3) << "the table page's ground";
     EXPECT_GT(pixelsOf(f.WebBrowser1, picgen::AdCoinGold), coin / 2) << "the table page's coin";
     EXPECT_EQ(f.WebBrowser2.title(), QStringLiteral("横幅"));
+}
+
+// The continue button starts the seat change: the seat-change panel shows
+// its page below the plate. A page that fails, and then no address at all,
+// leave the panel hidden: no page, no blank card over the table.
+TEST_F(WebPanelsOnScreen, ASeatChangeShowsItsPageAndAFailedOneStaysHidden)
+{
+    using Fault = tableserver::AdServer::Fault;
+    auto& f = c.view.MainForm;
+    login(ads.tablePageUrl());
+    seatChangeAnnounced();
+    click(table, f.AnNiu(2));
+    ASSERT_TRUE(f.ImgShuffle.Visible);
+    ASSERT_TRUE(loaded(f.WebBrowser3));
+    ASSERT_NE(shown(f), nullptr) << "the screen shows the seat-change panel";
+    EXPECT_TRUE(shot.save(test::outputDir() + QStringLiteral("/web-panels-seat-change.png")));
+    const int area = int(f.WebBrowser3.Width * f.WebBrowser3.Height);
+    EXPECT_GT(pixelsOf(f.WebBrowser3, tableserver::SeatChangeGround), area / 3) << "the page's ground";
+    EXPECT_GT(pixelsOf(f.WebBrowser3, picgen::AdCoinGold), 100) << "the page's coin";
+    EXPECT_GT(pixelsOf(f.WebBrowser3, 0xFFFFFF), 20) << "the page's text";
+    EXPECT_TRUE(showsSomething(shot, f.ImgShuffle)) << "the plate above the page";
+
+    ads.setFault("/ad/table.gamead", Fault{404});
+    const struct {
+        const char* step;
+        QString address;
+    } failing[] = {{"a page not found", c.play.GameAdUrl}, {"no address", QString()}};
+    for (const auto& k : failing) {
+        SCOPED_TRACE(k.step);
+        seatChangeAnnounced();
+        EXPECT_FALSE(f.WebBrowser3.Visible) << "the formed table hid the panel";
+        c.play.GameAdUrl = k.address;
+        click(table, f.AnNiu(2));
+        ASSERT_TRUE(f.ImgShuffle.Visible);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view::WebPanelFailed(c, 3); }, 30000));
+        EXPECT_FALSE(f.WebBrowser3.Visible);
+        ASSERT_NE(shown(f), nullptr);
+        EXPECT_EQ(pixelsOf(f.WebBrowser3, tableserver::SeatChangeGround), 0);
+        EXPECT_EQ(pixelsOf(f.WebBrowser3, 0xFFFFFF), 0) << "no blank card";
+    }
 }
 
 TEST_F(WebPanelsOnScreen, HostilePagesLeaveTheTableWorkingAndThePanelsShowingWhatTheyCouldLoad)

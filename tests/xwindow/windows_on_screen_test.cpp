@@ -1,12 +1,18 @@
 // The table and the windows a player opens from it, on the X server: each
 // shows as its model paints it, and every control it shows has something
 // to show (an image its picture), lies inside its window and the screen,
-// and is not one colour over its whole rectangle. A whole hand is played
-// at both screen sizes, with a look at the table at each of its steps.
+// and is not one colour over its whole rectangle. Each runs at both screen
+// sizes; a whole hand is played, with a look at the table at each of its
+// steps.
 #include "chat/ChatWindows.h"
 #include "input/ButtonBar.h"
 #include "input/PlayerCard.h"
+#include "match/MatchLayout.h"
+#include "match/MatchMessages.h"
+#include "match/RoomMode.h"
 #include "play/AnDaoChooser.h"
+#include "props/GoodsCatalog.h"
+#include "props/ItemMessages.h"
 #include "wire/MsgFrame.h"
 #include "xwindow/RealTable.h"
 
@@ -15,7 +21,7 @@
 namespace torvelle::testing {
 namespace {
 
-enum BarButton { Sound = 3, HandResult = 5, AllResults = 6, Rules = 7 };
+enum BarButton { Ready = 2, Sound = 3, HandResult = 5, AllResults = 6, Rules = 7 };
 
 // A control the check leaves out, and why.
 struct Exempt {
@@ -35,28 +41,20 @@ constexpr Exempt kExempt[] = {
     {"MainForm", "Words", AnyIndex, "shown from the design until the first hand's reset hides it; a claim gives it its picture"},
     {"MainForm", "Tou", 0, "the own avatar (element 0) comes with the login reply, which this table never had"},
     {"MainForm", "imgLocation", AnyIndex, "its place runs 2 px past the table's right edge (632 + 394); the bar's end is plain"},
-    {"MainForm", "bt_prizesort", AnyIndex, "cut at the table's right edge (930 + 97); being moved inside"},
     {"MainForm", "WebBrowser2", AnyIndex, "this table is served no page, so the banner is a blank page; real pages are checked by the web panels' own screen test"},
     {"MainForm", "imgAd2", AnyIndex, "the banner's frame, covered whole by the blank page of the banner above it"},
 };
 
-// Controls of the small screen whose places and pictures are still being
-// brought inside the 800 x 600 table; the list empties as they are.
-constexpr Exempt kSmallScreenPending[] = {
-    {"MainForm", "Pic_prize", AnyIndex, "the stake strip keeps its full-size place below the table"},
-    {"MainForm", "Pic_buy", AnyIndex, "the order panel is cut at the table's bottom"},
-    {"MainForm", "bt_prizesort", AnyIndex, "cut at the table's right edge"},
-    {"MainForm", "pic_matchinfo", AnyIndex, "keeps its full-size place below the table"},
-    {"MainForm", "ImgShowSort", AnyIndex, "the tournament strip keeps its full-size place and size"},
-    {"MainForm", "ImgShowMatch", AnyIndex, "the tournament strip keeps its full-size place and size"},
-    {"MainForm", "ucAni_BBQS", AnyIndex, "the seat emoticons' surfaces keep their full-size places; see-through until one plays"},
-    {"MainForm", "Nid", 2, "the right seat's labels keep their full-size width (161 px) past the edge; the text ends inside"},
-    {"MainForm", "Cash", 2, "the right seat's labels keep their full-size width (161 px) past the edge; the text ends inside"},
-    {"MainForm", "imgTing", 3, "keeps its design place (728, 312) in the first hand: the hand reset places it from the second hand on"},
-};
-
-class WindowsOnScreen : public RealTable {
+class WindowsOnScreen : public RealTable, public ::testing::WithParamInterface<QSize> {
 protected:
+    QSize screenSize() const override { return GetParam(); }
+
+    // A screenshot's name, with the screen's size.
+    QString name(const char* step) const
+    {
+        return QStringLiteral("%1-%2x%3").arg(QLatin1String(step)).arg(GetParam().width()).arg(GetParam().height());
+    }
+
     static void collect(const ui::Container& box, std::vector<const ui::Control*>& out)
     {
         for (const ui::Control* k : box.paintOrder()) {
@@ -77,8 +75,21 @@ protected:
         case ui::Kind::Label: return !static_cast<const ui::Label&>(k).caption().isEmpty();
         case ui::Kind::ListBox: return static_cast<const ui::ListBox&>(k).ListCount() > 0;
         case ui::Kind::TextBox: return !static_cast<const ui::TextBox&>(k).text().isEmpty();
+        case ui::Kind::UserControl: return drawnOn(static_cast<const ui::UserControl&>(k));
         default: return true;
         }
+    }
+
+    // A surface shows something once something was drawn on it: a seat's
+    // emoticon player is see-through until an emoticon plays.
+    static bool drawnOn(const ui::UserControl& k)
+    {
+        const QImage shown = k.composed();
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (qAlpha(shown.pixel(x, y)) != 0)
+                    return true;
+        return false;
     }
 
     // A control listed, or inside a panel listed.
@@ -90,9 +101,6 @@ protected:
                     && (e.index == AnyIndex || e.index == in->index());
             };
             if (std::any_of(std::begin(kExempt), std::end(kExempt), listed))
-                return true;
-            if (c.view.XScale < 1
-                && std::any_of(std::begin(kSmallScreenPending), std::end(kSmallScreenPending), listed))
                 return true;
         }
         return false;
@@ -155,55 +163,107 @@ protected:
     }
 };
 
-TEST_F(WindowsOnScreen, EachWindowShowsWholeWithItsControls)
+TEST_P(WindowsOnScreen, EachWindowShowsWholeWithItsControls)
 {
-    expectWhole(c.view.MainForm, QStringLiteral("table"));
+    expectWhole(c.view.MainForm, name("table"));
     view::AnNiu_Click(c, HandResult);
-    expectWhole(c.boards.Score, QStringLiteral("score"));
+    expectWhole(c.boards.Score, name("score"));
     view::AnNiu_Click(c, AllResults);
-    expectWhole(c.boards.Hero, QStringLiteral("hero"));
+    expectWhole(c.boards.Hero, name("hero"));
     c.boards.Hero.Hide();
     view::AnNiu_Click(c, Sound);
-    expectWhole(c.settings.VosSet.get(), QStringLiteral("sound-settings"));
+    expectWhole(c.settings.VosSet.get(), name("sound-settings"));
     c.settings.VosSet.get().Hide();
     view::AnNiu_Click(c, Rules);
-    expectWhole(c.settings.FrmRule.get(), QStringLiteral("rules"));
+    expectWhole(c.settings.FrmRule.get(), name("rules"));
     c.settings.FrmRule.get().Hide();
     c.dispatch.Users[1].Points = 1520;
     view::Tou_MouseMove(c, 1);
-    expectWhole(c.Information.get(), QStringLiteral("player-card"));
+    expectWhole(c.Information.get(), name("player-card"));
     c.table.AnDaoCands[0].Tile = 0x11;
     c.table.AnDaoCands[1].Tile = 0x25;
     c.table.AnDaoCount = 2;
     play::OpenAnDaoChooser(c);
-    expectWhole(*c.frmAnDao, QStringLiteral("chooser"));
+    expectWhole(*c.frmAnDao, name("chooser"));
 }
 
 // The smiley and the phrase balloon on the bar under the room name take a
-// click of the real mouse: the picker and the phrase window open.
-TEST_F(WindowsOnScreen, TheChatButtonsOnTheBarTakeClicks)
+// click of the real mouse: the picker and the phrase window open, whole.
+TEST_P(WindowsOnScreen, TheChatButtonsOnTheBarTakeClicks)
 {
     auto& f = c.view.MainForm;
     ASSERT_FALSE(f.imgLocation.picture().isNull());
     click(table, f.imgword1);
     ASSERT_TRUE(c.chat.frmBiaoqing.isLoaded());
     EXPECT_TRUE(c.chat.frmBiaoqing->Visible);
+    expectWhole(c.chat.frmBiaoqing.get(), name("emoticons"));
+    c.chat.frmBiaoqing->Hide();
     click(table, f.imgword2);
     ASSERT_TRUE(c.chat.huifu.isLoaded());
     EXPECT_TRUE(c.chat.huifu->Visible);
+    expectWhole(c.chat.huifu.get(), name("phrases"));
 }
 
-constexpr uint8_t Own = 2, Bob = 1, Carol = 4;
+// The stake strip's panels, opened by their buttons: the help, the order
+// panel and the prize winners list lie inside the table.
+TEST_P(WindowsOnScreen, TheStakeStripsPanelsOpenInsideTheTable)
+{
+    auto& f = c.view.MainForm;
+    rewards::GoodsItem cigarettes;
+    cigarettes.id = rewards::ItemCigarette;
+    cigarettes.price = 100;
+    auto& goods = c.rewards.Goods;
+    goods.AllGoods.resize(std::size_t(goods.AllGoodsNum) + 1);
+    goods.AllGoods.push_back(cigarettes);
+    ++goods.AllGoodsNum;
+    const struct {
+        ui::Image& button;
+        ui::PictureBox& panel;
+        const char* shot;
+    } panels[] = {
+        {f.Img_yan, f.Pic_chipinfo, "stake-help"},
+        {f.Img_buy_bt, f.Pic_buy, "stake-order"},
+        {f.bt_prizesort, f.Pic_prizesort, "prize-list"},
+    };
+    for (const auto& k : panels) {
+        SCOPED_TRACE(k.shot);
+        click(table, k.button);
+        ASSERT_TRUE(k.panel.Visible);
+        expectWhole(f, name(k.shot));
+        k.panel.Visible = false;
+    }
+}
+
+// A tournament room: its cloth, the strip's buttons with their captions,
+// the information line and the list opened from the strip.
+TEST_P(WindowsOnScreen, ATournamentRoomShowsItsStripInsideTheTable)
+{
+    auto& f = c.view.MainForm;
+    c.dispatch.G_MatchType = 2;
+    match::ShowMainFormByMatchType(c);
+    match::InitMatchUI(c);
+    match::ShowMatchStrip(c);
+    match::SetStripCaption(c, QStringLiteral("12人已报名"));
+    f.ImgShowSort.Visible = true;
+    f.lbl_matchinfo(0).setCaption(QStringLiteral("12:30:00"));
+    f.lbl_matchinfo(1).setCaption(QStringLiteral("12"));
+    f.lbl_matchinfo(2).setCaption(QStringLiteral("36"));
+    EXPECT_FALSE(f.pic_matchinfo.Picture->isNull()) << "the match box has its picture";
+    expectWhole(f, name("match-room"));
+    // The buttons' faces are whole: no cloth seen through their letters.
+    const QColor cloth = shot.pixelColor(pixelRect(f.ImgShowMatch).topRight().toPoint() + QPoint(60, 0));
+    for (const ui::Control* k : {static_cast<const ui::Control*>(&f.ImgShowMatch), static_cast<const ui::Control*>(&f.ImgShowSort)})
+        EXPECT_EQ(pixelsNear(shot, pixelRect(*k).adjusted(6, 6, -6, -6).toRect(), cloth, 30), 0) << k->name().toStdString();
+    click(table, f.ImgShowMatch);
+    ASSERT_TRUE(f.Pic_matchDetail.Visible);
+    expectWhole(f, name("match-list"));
+}
+
+constexpr uint8_t Own = 2, Bob = 1, Carol = 4, OwnRecord = 15;
 
 // A hand from the ready marks to the result, on a screen of the given size.
-class HandOnScreen : public WindowsOnScreen, public ::testing::WithParamInterface<QSize> {
+class HandOnScreen : public WindowsOnScreen {
 protected:
-    QSize screenSize() const override { return GetParam(); }
-
-    QString name(const char* step) const
-    {
-        return QStringLiteral("hand-%1-%2x%3").arg(QLatin1String(step)).arg(GetParam().width()).arg(GetParam().height());
-    }
 
     void frame(int type, int seat, int b4 = 0, std::array<int, 4> w = {},
                std::initializer_list<std::pair<int, int>> body = {})
@@ -219,16 +279,16 @@ protected:
         receive(f);
     }
 
-    // A seat's user record: its nickname and account, ready, the table's
-    // wealth multiplier 2.
-    void userFrame(int seat, const QString& nick, const QByteArray& account)
+    // A seat's user record: its nickname and account, ready or not, the
+    // table's wealth multiplier 2.
+    void userFrame(int seat, const QString& nick, const QByteArray& account, bool ready = true)
     {
         MsgFrame f;
         f[3] = 20;
         f[6] = uint8_t(seat);
         FrameWriter(f, 16).gbk(nick);
         FrameWriter(f, 168).bytes(account);
-        f[208] = 1;
+        f[208] = ready ? 1 : 0;
         f[234] = 2;
         receive(f);
     }
@@ -261,18 +321,20 @@ protected:
     void look(const char* step)
     {
         strict_ = true;
-        expectWhole(c.view.MainForm, name(step));
+        expectWhole(c.view.MainForm, QStringLiteral("hand-") + name(step));
     }
 };
 
 TEST_P(HandOnScreen, EveryMarkOfAHandShowsInsideTheTable)
 {
     auto& f = c.view.MainForm;
+    userFrame(OwnRecord, QStringLiteral("阿明"), "alice", false);
     userFrame(Bob, QStringLiteral("老王"), "bob");
-    userFrame(Own, QStringLiteral("阿明"), "alice");
     userFrame(Carol, QStringLiteral("小红"), "carol");
+    EXPECT_FALSE(f.OK(0).Visible);
+    click(table, f.AnNiu(Ready));
     look("ready");
-    expectShown({&f.OK(1), &f.OK(2), &f.imgLocation, &f.imgDinglan});
+    expectShown({&f.OK(0), &f.OK(1), &f.OK(2), &f.imgLocation, &f.imgDinglan});
 
     frame(13, 0, 0, {2});
     look("countdown-3");
@@ -285,6 +347,8 @@ TEST_P(HandOnScreen, EveryMarkOfAHandShowsInsideTheTable)
     frame(6, Own, 1, {}, {{100, 15}});
     look("turn");
     expectShown({&f.img_zhuang, &f.Time_Img, &f.Imgwealth});
+    EXPECT_GT(pixelsNear(shot, pixelRect(f.Number).toRect(), QColor(0, 255, 0), 60), 20)
+        << "the clock's seconds lie over its window";
 
     frame(5, Carol);
     frame(2, Carol, 0, {0, 0, 0, 0x11},
@@ -302,23 +366,37 @@ TEST_P(HandOnScreen, EveryMarkOfAHandShowsInsideTheTable)
     frame(17, Bob, 0, {}, {{36, 0xE8}, {37, 0x03}, {44, 2}});
     frame(17, Carol, 0, {}, {{36, 0xE8}, {37, 0x03}, {44, 2}});
     look("result");
+    if (!c.boards.Score.Visible)
+        view::AnNiu_Click(c, HandResult);
+    expectWhole(c.boards.Score, QStringLiteral("hand-") + name("score"));
+    view::AnNiu_Click(c, AllResults);
+    expectWhole(c.boards.Hero, QStringLiteral("hand-") + name("hero"));
+    c.boards.Hero.Hide();
 
     for (int i = 0; i < 30; ++i)
         chatLine(i % 2 ? Bob : Carol, QStringLiteral("第%1句话").arg(i + 1));
     click(table, f.Lbchat);
     auto& talk = c.chat.Talk.get();
     ASSERT_TRUE(talk.Visible);
-    expectWhole(talk, name("history"));
+    expectWhole(talk, QStringLiteral("hand-") + name("history"));
     EXPECT_EQ(talk.Text1.topIndex(), talk.Text1.lastTopIndex());
     EXPECT_GT(talk.Text1.topIndex(), 0) << "the history holds more lines than it shows";
     EXPECT_EQ(talk.ActiveControl, &talk.Text1);
-    saveScreen(name("screen") + QStringLiteral(".png"));
+    // The whole history can be read: Home takes it back to its first line.
+    QTest::keyClick(desktop.viewOf(talk), Qt::Key_Home);
+    EXPECT_EQ(talk.Text1.topIndex(), 0);
+    expectWhole(talk, QStringLiteral("hand-") + name("history-top"));
+    saveScreen(QStringLiteral("hand-") + name("screen") + QStringLiteral(".png"));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothScales, HandOnScreen, ::testing::Values(QSize(1024, 768), QSize(800, 600)),
-                         [](const ::testing::TestParamInfo<QSize>& p) {
-                             return std::to_string(p.param.width()) + "x" + std::to_string(p.param.height());
-                         });
+// Each suite runs at the full screen and at the small one.
+const auto kScreens = ::testing::Values(QSize(1024, 768), QSize(800, 600));
+std::string screenName(const ::testing::TestParamInfo<QSize>& p)
+{
+    return std::to_string(p.param.width()) + "x" + std::to_string(p.param.height());
+}
+INSTANTIATE_TEST_SUITE_P(BothScales, WindowsOnScreen, kScreens, screenName);
+INSTANTIATE_TEST_SUITE_P(BothScales, HandOnScreen, kScreens, screenName);
 
 } // namespace
 } // namespace torvelle::testing

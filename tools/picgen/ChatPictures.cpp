@@ -81,16 +81,11 @@ QImage drawPhraseButton(const PictureSpec& s)
 // A window face: a light gradient, a dark rim and a caption band.
 QImage windowFace(const PictureSpec& s)
 {
-    QImage img(s.size, QImage::Format_ARGB32_Premultiplied);
+    QImage img = blank(s.size);
     QPainter p(&img);
-    QLinearGradient g(0, 0, 0, s.size.height());
-    g.setColorAt(0, QColor(252, 240, 214));
-    g.setColorAt(1, QColor(232, 206, 160));
-    p.fillRect(img.rect(), g);
-    p.setPen(QPen(QColor(120, 70, 20), 2));
-    p.drawRect(QRectF(img.rect()).adjusted(1, 1, -1, -1));
+    fillShaded(p, s.size, QColor(252, 240, 214), QColor(232, 206, 160));
+    plate(p, QRectF(img.rect()).adjusted(1, 1, -1, -1), Qt::NoBrush, QPen(QColor(120, 70, 20), 2));
     if (!s.caption.isEmpty()) {
-        p.setRenderHint(QPainter::Antialiasing);
         p.setFont(font(12));
         p.setPen(kInk);
         p.drawText(QRectF(8, 3, s.size.width() - 16, 18), Qt::AlignLeft | Qt::AlignVCenter, s.caption);

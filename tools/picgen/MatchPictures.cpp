@@ -9,6 +9,9 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
+#include <cmath>
+
 namespace picgen {
 
 namespace {
@@ -23,6 +26,34 @@ void faces(std::vector<PictureSpec>& t, int first, QSize size, const char* capti
 {
     for (int look = 0; look < count; ++look)
         button(t, first + look, size, caption, look);
+}
+
+// A face of a captioned picture control, which sees through pure white:
+// the button without its caption, the caption (when it is the picture's)
+// in a warm white.
+QImage drawMaskedFace(const PictureSpec& s)
+{
+    PictureSpec plain = s;
+    plain.kind = Kind::Button;
+    plain.caption.clear();
+    plain.draw = nullptr;
+    QImage img = drawPicture(plain);
+    if (s.caption.isEmpty())
+        return img;
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(img.rect());
+    const int px = int(std::min(r.height() * 0.55, r.width() * 0.9 / std::max<int>(1, s.caption.size())));
+    label(p, r, s.caption, px, QColor(255, 244, 214));
+    return img;
+}
+
+// The normal and lit faces of a captioned picture control.
+void maskedFaces(std::vector<PictureSpec>& t, int first, QSize size, const char* caption)
+{
+    for (int look = 0; look < 2; ++look)
+        t.push_back({first + look, QString::number(first + look), Kind::Button, size, QString::fromUtf8(caption), look,
+                     drawMaskedFace});
 }
 
 void stamp(std::vector<PictureSpec>& t, int id, const char* caption)
@@ -137,10 +168,38 @@ QImage drawFinishedRow(const PictureSpec& s)
     return img;
 }
 
+// The match box of a match room: a dark band in a gold rim with the
+// headings of its three numbers (time left, sign-ups, the box's number) and
+// darker slots where the numbers stand; drawn at the box's size, so the
+// small table's box has its own.
+QImage drawMatchInfo(const PictureSpec& s)
+{
+    QImage img = blank(s.size);
+    QPainter p(&img);
+    const qreal k = s.size.width() / 526.0;
+    const QColor gold(210, 170, 60);
+    plate(p, QRectF(img.rect()).adjusted(1, 1, -1, -1), shade(s.size.height(), QColor(16, 40, 86), QColor(6, 18, 44)),
+          QPen(gold, 1.5), 6 * k);
+    const struct {
+        qreal left, width;
+        const char* heading;
+        qreal headingLeft;
+    } fields[] = {{96, 105, "倒计时", 8}, {285, 49, "报名人数", 205}, {420, 49, "编号", 340}};
+    const int px = std::max(9, int(std::lround(12 * k)));
+    for (const auto& slot : fields) {
+        plate(p, QRectF(slot.left * k, 8 * k, slot.width * k, 18 * k), QColor(0, 0, 0, 120), Qt::NoPen, 3 * k);
+        label(p, QRectF(slot.headingLeft * k, 0, (slot.left - slot.headingLeft - 4) * k, s.size.height()),
+              QString::fromUtf8(slot.heading), px, gold, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return img;
+}
+
 } // namespace
 
 void addMatchBackgrounds(std::vector<PictureSpec>& t)
 {
+    t.push_back({0, QStringLiteral("match-info"), Kind::Background, {526, 34}, {}, 0, drawMatchInfo});
+    t.push_back({0, QStringLiteral("match-info-small"), Kind::Background, {411, 27}, {}, 0, drawMatchInfo});
     t.push_back({0, QStringLiteral("sort-detail"), Kind::Background, {620, 400}, QString::fromUtf8("比赛排名"), 0,
                  drawRankingPanel});
     t.push_back({0, QStringLiteral("match-detail"), Kind::Background, {620, 400}, {}, 0, drawListPanel});
@@ -152,10 +211,11 @@ void addMatchPictures(std::vector<PictureSpec>& t)
     PictureSpec cloth{777, QStringLiteral("777"), Kind::Background, {1024, 768}, {}, 0};
     cloth.draw = drawMatchCloth;
     t.push_back(cloth);
-    faces(t, 1510, {94, 36}, "比赛", 2);
-    faces(t, 1512, {93, 29}, "排名", 2);
+    // The strip's and the list title's controls write their own captions.
+    maskedFaces(t, 1510, {94, 36}, "");
+    maskedFaces(t, 1512, {93, 29}, "排名");
     faces(t, 1514, {25, 25}, "×", 2);
-    faces(t, 1520, {85, 32}, "比赛列表", 2);
+    maskedFaces(t, 1520, {85, 32}, "");
     faces(t, 1522, {324, 52}, "", 2);
     stamp(t, 1526, "已报名");
     faces(t, 1527, {113, 25}, "报名比赛", 2);

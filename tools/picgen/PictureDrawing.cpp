@@ -23,13 +23,19 @@ QImage board(QSize size, const QColor& top, const QColor& bottom, const QColor& 
     QImage img = blank(size);
     QPainter p(&img);
     fillShaded(p, size, top, bottom);
-    p.setPen(QPen(rim, 3));
-    const QRectF edge = QRectF(img.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    if (rimRadius > 0)
-        p.drawRoundedRect(edge, rimRadius, rimRadius);
-    else
-        p.drawRect(edge);
+    plate(p, QRectF(img.rect()).adjusted(1.5, 1.5, -1.5, -1.5), Qt::NoBrush, QPen(rim, 3), rimRadius);
     return img;
+}
+
+void plate(QPainter& p, const QRectF& r, const QBrush& fill, const QPen& rim, qreal radius)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(rim);
+    p.setBrush(fill);
+    if (radius > 0)
+        p.drawRoundedRect(r, radius, radius);
+    else
+        p.drawRect(r);
 }
 
 void label(QPainter& p, const QRectF& r, const QString& text, int px, const QColor& colour, int flags)
@@ -47,13 +53,18 @@ QFont font(int pixelSize, bool bold)
     return f;
 }
 
+QLinearGradient shade(qreal height, const QColor& top, const QColor& bottom)
+{
+    QLinearGradient g(0, 0, 0, height);
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    return g;
+}
+
 void fillShaded(QPainter& p, QSize size, const QColor& top, const QColor& bottom)
 {
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, size.height());
-    g.setColorAt(0, top);
-    g.setColorAt(1, bottom);
-    p.fillRect(QRect(QPoint(0, 0), size), g);
+    p.fillRect(QRect(QPoint(0, 0), size), shade(size.height(), top, bottom));
 }
 
 namespace {

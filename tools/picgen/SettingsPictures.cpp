@@ -1,6 +1,7 @@
 // The pictures of the sound settings and rules windows: the close button's
 // two faces (and the result windows' small minimise and close buttons), the settings window with its four framed row titles, and the
 // rules window with its title over a framed panel.
+#include "PictureDrawing.h"
 #include "PictureTable.h"
 
 #include <QFont>
@@ -24,15 +25,7 @@ QFont titleFont(int px)
 // A window face: a warm gradient with a dark rim.
 QImage windowFace(QSize size)
 {
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, 0, size.height());
-    g.setColorAt(0, QColor(250, 232, 196));
-    g.setColorAt(1, QColor(226, 196, 146));
-    p.fillRect(img.rect(), g);
-    p.setPen(QPen(QColor(120, 70, 20), 3));
-    p.drawRect(QRectF(img.rect()).adjusted(1.5, 1.5, -1.5, -1.5));
-    return img;
+    return board(size, QColor(250, 232, 196), QColor(226, 196, 146), QColor(120, 70, 20));
 }
 
 void framedBox(QPainter& p, const QRectF& r)

@@ -37,13 +37,10 @@ void addMark(std::vector<PictureSpec>& t, const QString& name, QSize size, const
     t.push_back({0, name, Kind::Placeholder, size, caption, arg, draw});
 }
 
-// A dark plate with a gold rim over the whole picture.
-void plate(QPainter& p, const QRectF& r, qreal radius, const QColor& fill = kNight)
+// A dark plate with a thin gold rim just inside r.
+void nightPlate(QPainter& p, const QRectF& r, qreal radius, const QColor& fill = kNight)
 {
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kGold, 1.5));
-    p.setBrush(fill);
-    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), radius, radius);
+    plate(p, r.adjusted(1, 1, -1, -1), fill, QPen(kGold, 1.5), radius);
 }
 
 // A text with a dark outline, legible on any ground.
@@ -61,14 +58,17 @@ void outlined(QPainter& p, const QRectF& r, const QString& s, int px, const QCol
     p.drawPath(path);
 }
 
-// The ready mark: a green round badge with a white tick over 准备.
+// The ready mark: a green round badge with a white tick, and 准备 on a dark
+// band beneath it.
 QImage drawReady(const PictureSpec& s)
 {
     QImage img = blank(s.size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal d = s.size.width() - 6;
-    const QRectF disc(3, 2, d, d);
+    const qreal w = s.size.width(), h = s.size.height();
+    const qreal band = std::round(h * 0.3);
+    const qreal d = std::min(w - 6, h - band - 1);
+    const QRectF disc((w - d) / 2, 1, d, d);
     QRadialGradient g(disc.center() - QPointF(d / 6, d / 6), d / 1.4);
     g.setColorAt(0, QColor(120, 230, 110));
     g.setColorAt(1, QColor(20, 120, 30));
@@ -82,7 +82,9 @@ QImage drawReady(const PictureSpec& s)
     p.setPen(QPen(Qt::white, d * 0.12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(tick);
-    outlined(p, QRectF(0, s.size.height() - 16, s.size.width(), 16), s.caption, 13, QColor(255, 255, 160));
+    const QRectF under(0, h - band, w, band);
+    nightPlate(p, under, band / 2);
+    label(p, under, s.caption, std::max(10, int(band * 0.75)), QColor(255, 255, 160));
     return img;
 }
 
@@ -117,7 +119,7 @@ QImage drawClock(const PictureSpec& s)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal h = s.size.height();
-    plate(p, QRectF(40, 2, s.size.width() - 40, h - 4), 6, QColor(10, 20, 10, 230));
+    nightPlate(p, QRectF(40, 2, s.size.width() - 40, h - 4), 6, QColor(10, 20, 10, 230));
     const QRectF face(4, 5, h - 8, h - 8);
     p.setPen(QPen(QColor(150, 20, 20), 2));
     p.setBrush(QColor(220, 50, 40));
@@ -138,7 +140,7 @@ QImage drawBanker(const PictureSpec& s)
     QImage img = blank(s.size);
     QPainter p(&img);
     const QRectF r(img.rect());
-    plate(p, QRectF(8, 40, r.width() - 16, 26), 8);
+    nightPlate(p, QRectF(8, 40, r.width() - 16, 26), 8);
     p.setPen(QPen(kGold, 2));
     p.setBrush(kSeal);
     p.drawEllipse(QRectF(r.center().x() - 21, 1, 42, 42));
@@ -152,7 +154,7 @@ QImage drawShowHandTip(const PictureSpec& s)
     QImage img = blank(s.size);
     QPainter p(&img);
     const QRectF r(img.rect());
-    plate(p, r, 16);
+    nightPlate(p, r, 16);
     p.setPen(QPen(kDeepGold, 1));
     p.drawRoundedRect(r.adjusted(8, 8, -8, -8), 10, 10);
     outlined(p, QRectF(0, 24, r.width(), 70), QStringLiteral("已亮倒"), 48, kGold);
@@ -196,12 +198,8 @@ QImage drawTing(const PictureSpec& s)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(img.rect());
     if (s.arg == 0) {
-        QLinearGradient g(0, 0, 0, r.height());
-        g.setColorAt(0, QColor(255, 120, 90));
-        g.setColorAt(1, kSeal.darker(130));
-        p.setPen(QPen(kGold, 1));
-        p.setBrush(g);
-        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), r.height() / 2, r.height() / 2);
+        plate(p, r.adjusted(0.5, 0.5, -0.5, -0.5), shade(r.height(), QColor(255, 120, 90), kSeal.darker(130)),
+              QPen(kGold, 1), r.height() / 2);
         label(p, r, s.caption, int(r.height()) - 2, kGold);
         return img;
     }
@@ -222,13 +220,10 @@ QImage drawShufflePlate(const PictureSpec& s)
     QImage img = blank(s.size);
     QPainter p(&img);
     const QRectF r(img.rect());
-    QLinearGradient g(0, 0, 0, r.height());
-    g.setColorAt(0, QColor(255, 250, 225, 235));
-    g.setColorAt(1, QColor(240, 215, 150, 235));
-    plate(p, r, r.height() / 2.5, Qt::white);
-    p.setPen(QPen(kDeepGold, 2));
-    p.setBrush(g);
-    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), r.height() / 2.5, r.height() / 2.5);
+    const qreal radius = r.height() / 2.5;
+    nightPlate(p, r, radius, Qt::white);
+    plate(p, r.adjusted(1, 1, -1, -1), shade(r.height(), QColor(255, 250, 225, 235), QColor(240, 215, 150, 235)),
+          QPen(kDeepGold, 2), radius);
     return img;
 }
 
@@ -239,7 +234,7 @@ QImage drawDoublingPlate(const PictureSpec& s)
     QImage img = blank(s.size);
     QPainter p(&img);
     const QRectF r(img.rect());
-    plate(p, r, r.height() / 3);
+    nightPlate(p, r, r.height() / 3);
     const qreal side = r.height() - 10;
     p.setPen(QPen(QColor(90, 90, 90), 1));
     if (s.arg == 0) {
@@ -266,17 +261,9 @@ QImage drawPanelFrame(const PictureSpec& s)
 {
     QImage img = blank(s.size);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(img.rect());
-    QLinearGradient g(0, 0, 0, r.height());
-    g.setColorAt(0, QColor(30, 60, 40));
-    g.setColorAt(1, QColor(10, 30, 20));
-    p.setPen(QPen(kDeepGold, 4));
-    p.setBrush(g);
-    p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 6, 6);
-    p.setPen(QPen(kGold, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(r.adjusted(5, 5, -5, -5), 4, 4);
+    plate(p, r.adjusted(2, 2, -2, -2), shade(r.height(), QColor(30, 60, 40), QColor(10, 30, 20)), QPen(kDeepGold, 4), 6);
+    plate(p, r.adjusted(5, 5, -5, -5), Qt::NoBrush, QPen(kGold, 1), 4);
     label(p, r, s.caption, int(std::min(r.height() * 0.3, r.width() * 0.18)), QColor(120, 160, 120));
     return img;
 }
@@ -302,7 +289,7 @@ QImage drawLocationBar(const PictureSpec& s)
 {
     QImage img = blank(s.size);
     QPainter p(&img);
-    plate(p, QRectF(img.rect()), s.size.height() / 2.0, QColor(10, 35, 20, 190));
+    nightPlate(p, QRectF(img.rect()), s.size.height() / 2.0, QColor(10, 35, 20, 190));
     return img;
 }
 

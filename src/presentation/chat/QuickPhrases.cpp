@@ -38,7 +38,9 @@ void layOut(Client& c, QuickPhraseWindow& f)
     f.Height = small ? 2730 : 2550;
     for (ui::ListBox* list : {&f.List1, &f.List2}) {
         if (small) {
-            list->Move(180, 255, f.Width - 450, f.Height - 300);
+            // The lists start below the tabs (30 + 300) and end where the
+            // window's frame begins.
+            list->Move(180, 330, f.Width - 450, f.Height - 375);
             list->FontSize = 12;
         } else {
             list->Move(195, 330, 4365, 2145);

@@ -262,8 +262,9 @@ void onUserLeave(Table& c, const wire::UserLeave& u)
             m.Number.setCaption(QString::number(c.play.CountDown));
             m.Number.Visible = true;
             m.Time_Img.Visible = true;
-            m.Number.ZOrder(0);
+            // The seconds are a label laid over the clock's window.
             m.Time_Img.ZOrder(0);
+            m.Number.ZOrder(0);
         }
     }
     d.HandEndPending = True;

@@ -123,8 +123,9 @@ void ShowClock(Table& c, double left, double top)
     f.Number.ForeColor = 65280;
     f.Number.Visible = true;
     f.Time_Img.Visible = true;
-    f.Number.ZOrder(0);
+    // The seconds are a label laid over the clock's window.
     f.Time_Img.ZOrder(0);
+    f.Number.ZOrder(0);
 }
 
 bool SendClaim(Table& c, int action, const std::array<int16_t, 3>& tiles)

@@ -38,6 +38,7 @@ constexpr OwnPicture kOwnPictures[] = {
     {"imgAd2", -1, "ad-frame", false},
     {"imgDinglan", -1, "top-bar", false},
     {"imgLocation", -1, "location-bar", false},
+    {"pic_matchinfo", -1, "match-info", true},
 };
 
 void put(const PictureStore& store, MainForm& f, const OwnPicture& own, const QString& name)

@@ -218,6 +218,12 @@ void InitUserInfoPos(Table& c)
         PlaceScaled(v, f.lbl_score(i), scoreLeft[i], seatTop[i][1]);
         PlaceScaled(v, f.lbl_sort(i), scoreLeft[i], seatTop[i][2]);
     }
+    // The labels' width follows the scale as their places do: at full width
+    // the right seat's would run past a small table's edge.
+    constexpr double SeatLabelWidth = 161;
+    for (auto* labels : {&f.Nid, &f.Cash, &f.Level, &f.lbl_score, &f.lbl_sort})
+        for (ui::Label& l : *labels)
+            l.Width = ScaleX(v, SeatLabelWidth);
 }
 
 } // namespace torvelle::view
