@@ -5,9 +5,9 @@
 #include "connection/Senders.h"
 #include "platform/Faults.h"
 #include "support/ExpectFaults.h"
+#include "support/PlainPng.h"
 #include "wire/ClientMessages.h"
 
-#include <QBuffer>
 #include <stdexcept>
 
 using namespace torvelle;
@@ -15,17 +15,6 @@ using namespace torvelle::testing;
 using namespace torvelle::connection;
 
 namespace {
-
-QByteArray png(QColor color)
-{
-    QImage img(4, 4, QImage::Format_RGB32);
-    img.fill(color);
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "PNG");
-    return bytes;
-}
 
 class TickTest : public StartTest {
 protected:
@@ -190,8 +179,8 @@ TEST_F(TickTest, FailureInsideTheDispatcherIsContained)
 
 TEST_F(TickTest, BlinkOfTheLastDiscardAndTheChatButton)
 {
-    w.pictures().put(101 + 2, png(Qt::red));     // AnNiuResId(2)
-    w.pictures().put(101 + 3, png(Qt::green));   // AnNiuResId(3)
+    w.pictures().put(101 + 2, PlainPng({4, 4}, Qt::red));     // AnNiuResId(2)
+    w.pictures().put(101 + 3, PlainPng({4, 4}, Qt::green));   // AnNiuResId(3)
     startLoggedIn();
     if (!mf().AnNiu.exists(1))
         mf().AnNiu.Load(1);

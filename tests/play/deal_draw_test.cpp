@@ -48,6 +48,23 @@ TEST_F(PlayTest, HandStartShowsDoublingMarksAndCountsTheHand)
     EXPECT_EQ(c.dispatch.JuNum, 2);
 }
 
+// The last hand's result sheet and a quit question asked between hands are
+// gone when the next hand starts, for a player and for a watcher alike.
+TEST_F(PlayTest, HandStartClosesTheLastSheetAndTheQuitQuestion)
+{
+    for (int16_t watching : {False, True}) {
+        SCOPED_TRACE(watching);
+        c.conn.WatchMode = watching;
+        c.boards.Score.Show(0, &f);
+        c.frmExit.Show(0, &f);
+        ASSERT_TRUE(c.frmExit.isLoaded());
+        receive({.type = 4, .seat = Own, .w = {3, 4, 2, 5}});
+        EXPECT_FALSE(c.boards.Score.Visible);
+        EXPECT_FALSE(c.frmExit.Visible);
+        EXPECT_FALSE(c.frmExit.isLoaded());
+    }
+}
+
 TEST_F(PlayTest, HandStartSendsHeldFramesOnlyWhenFree)
 {
     c.conn.HoldFrame1[3] = 45;

@@ -3,23 +3,12 @@
 // other reply gives the job up and leaves the picture folder clean.
 #include "rewards/GoodsDownload.h"
 #include "rewards/shop_fixture.h"
-
-#include <QBuffer>
-#include <QImage>
+#include "support/PlainPng.h"
 
 namespace torvelle::testing {
 namespace {
 
-QByteArray pictureBytes(QRgb colour)
-{
-    QImage img(48, 48, QImage::Format_ARGB32);
-    img.fill(colour);
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "PNG");
-    return bytes;
-}
+QByteArray pictureBytes(QRgb colour) { return PlainPng({48, 48}, QColor::fromRgb(colour)); }
 
 HttpDownload::Result reply(int status, const QByteArray& body, bool ok = true)
 {

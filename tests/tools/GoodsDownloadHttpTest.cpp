@@ -6,6 +6,7 @@
 #include "qt/QtHttpDownload.h"
 #include "rewards/shop_fixture.h"
 #include "support/HttpTestServer.h"
+#include "support/PlainPng.h"
 
 #include <QBuffer>
 #include <QEventLoop>
@@ -20,16 +21,7 @@ namespace {
 using Fault = tableserver::AdServer::Fault;
 using Body = Fault::Body;
 
-QByteArray picture(int size, QRgb colour)
-{
-    QImage img(size, size, QImage::Format_RGB32);
-    img.fill(colour);
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "PNG");
-    return bytes;
-}
+QByteArray picture(int size, QRgb colour) { return PlainPng({size, size}, QColor::fromRgb(colour)); }
 
 // A client whose platform downloads over real HTTP from an in-process web
 // server serving the folder g/ with yan.gif and card.gif.

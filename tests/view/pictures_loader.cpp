@@ -1,10 +1,10 @@
 // Loading numbered pictures onto a control's picture.
 #include "platform/FilePictureStore.h"
+#include "support/PlainPng.h"
 #include "view/Pictures.h"
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -14,16 +14,7 @@
 namespace torvelle::view {
 namespace {
 
-QByteArray png(QColor colour, QSize size = {4, 3})
-{
-    QImage img(size, QImage::Format_ARGB32);
-    img.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "PNG");
-    return bytes;
-}
+QByteArray png(QColor colour, QSize size = {4, 3}) { return torvelle::testing::PlainPng(size, colour); }
 
 // An in-memory store, so a test can hold pictures that do not decode.
 class MemoryStore : public PictureStore {

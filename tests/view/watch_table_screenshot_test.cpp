@@ -1,11 +1,13 @@
-// A watcher's table in the middle of a hand, at both scales: every seat's
-// hand, melds and river stand apart from the others', and the window is
-// pictured after the right seat's draw, discard, pong and kong.
+// A watcher's table through a long hand, at both scales: every seat's hand,
+// melds and river stand apart from the others' after the right seat's draw,
+// discard, pong and kong and late in the hand, when the watched seat's river
+// holds two full rows; the window is pictured at each of those moments.
 #include "table_fixture.h"
 
 #include "play/HandReset.h"
 #include "play/TableLayout.h"
 #include "support/TestOutput.h"
+#include "watch/watched_hand_moves.h"
 #include "watch/WatchDisplays.h"
 #include "widgets/FormView.h"
 
@@ -17,10 +19,7 @@
 namespace torvelle::view {
 namespace {
 
-constexpr uint8_t Watched = 2, Left = 1, Right = 4;
-constexpr int Pong = 8, DirectKong = 16, AddedKong = 64;
-
-class WatchedHand : public ::testing::TestWithParam<double> {
+class WatchedHand : public ::testing::TestWithParam<double>, public torvelle::testing::WatchedHandMoves {
 protected:
     test::LaidOutTable t{GetParam()};
     Client& c = t.c;
@@ -44,7 +43,7 @@ protected:
     static int rel(uint8_t bit) { return bit == Watched ? 0 : bit == Left ? 1 : 2; }
     PlayerState& seat(uint8_t bit) { return table.Players[static_cast<std::size_t>(rel(bit))]; }
 
-    void take(uint8_t bit, int n, int tile = 0x11)
+    void take(uint8_t bit, int n, int tile) override
     {
         PlayerState& p = seat(bit);
         const int first = p.HandStart + p.sum;
@@ -53,29 +52,26 @@ protected:
         for (int k = first; k < first + count; ++k)
             owner[p.Hand[static_cast<std::size_t>(k)].Img] = rel(bit);
     }
-    void discard(uint8_t bit, int tile)
+    void discard(uint8_t bit, int tile) override
     {
         watch::WatchShowDiscard(c, bit, tile);
         owner[table.LastDiscardImg] = rel(bit);
     }
     // A claim of the last discard moves its image to the claimer.
-    void claim(uint8_t bit, int action, int tile)
+    void claim(uint8_t bit, int action, int tile) override
     {
         if (action != AddedKong)
             owner[table.LastDiscardImg] = rel(bit);
         watch::WatchShowClaim(c, action, bit, {int16_t(tile), int16_t(tile), int16_t(tile)});
     }
-    void turn(uint8_t bit, int tile)
-    {
-        take(bit, 1);
-        discard(bit, tile);
-    }
 
-    void shot(const char* moment)
+    // Each moment is pictured, and no seat's tile covers another seat's.
+    void picture(const char* moment) override
     {
-        const QImage picture = widgets::grab(t.f());
+        const QImage window = widgets::grab(t.f());
         const QString name = QStringLiteral("watch-table-%1-%2.png").arg(QLatin1String(moment)).arg(GetParam());
-        EXPECT_TRUE(picture.save(QDir(test::outputDir()).filePath(name), "PNG")) << name.toStdString();
+        EXPECT_TRUE(window.save(QDir(test::outputDir()).filePath(name), "PNG")) << name.toStdString();
+        EXPECT_EQ(overlaps(), QStringList()) << moment;
     }
 
     // Pairs of shown tile images of different seats that cover each other.
@@ -99,47 +95,7 @@ protected:
 
 TEST_P(WatchedHand, EverySeatStandsApartAndTheRightSeatIsPictured)
 {
-    for (int round = 0; round < 3; ++round)
-        for (uint8_t bit : {Watched, Right, Left})
-            take(bit, 4);
-    for (uint8_t bit : {Watched, Right, Left})
-        take(bit, 1);
-    take(Watched, 1);
-    discard(Watched, 0x21);
-    turn(Right, 0x22);
-    shot("right-discard");
-    turn(Left, 0x23);
-    claim(Right, Pong, 0x23);
-    shot("right-pong");
-    discard(Right, 0x24);
-    turn(Left, 0x25);
-    claim(Watched, Pong, 0x25);
-    discard(Watched, 0x26);
-    turn(Right, 0x27);
-    turn(Left, 0x28);
-    claim(Watched, Pong, 0x28);
-    discard(Watched, 0x29);
-    turn(Right, 0x41);
-    take(Left, 1);
-    shot("right-draw");
-    discard(Left, 0x42);
-    take(Watched, 1);
-    claim(Watched, AddedKong, 0x28);
-    take(Watched, 1);
-    discard(Watched, 0x43);
-    claim(Right, DirectKong, 0x43);
-    take(Right, 1);
-    shot("right-kong");
-    discard(Right, 0x44);
-    for (int round = 0; round < 7; ++round) {
-        turn(Left, 0x81 + round);
-        turn(Watched, 0x15 + round % 2);
-        turn(Right, 0x45 + round % 5);
-    }
-    claim(Left, Pong, 0x46);
-    discard(Left, 0x47);
-    shot("late");
-    EXPECT_EQ(overlaps(), QStringList());
+    play();
     // The watched seat's added kong (slot 7) stands 18 pixels (scaled) above
     // the last tile of its latest pong (slots 4 to 6).
     const PlayerState& me = table.Players[0];

@@ -35,7 +35,7 @@ TEST_F(WatchDiscard, EveryStepOfALeftSeatDiscard)
 }
 
 // The right seat's river climbs the right side in columns of six, as a
-// player at the table sees it.
+// player at the table sees it, from just above the watched seat's second row.
 TEST_F(WatchDiscard, RiversRunEightTilesToARowThenStartTheNext)
 {
     c.dispatch.Snap.TableSnapDone = False;
@@ -43,7 +43,7 @@ TEST_F(WatchDiscard, RiversRunEightTilesToARowThenStartTheNext)
     const Case cases[] = {
         {Bob, 1, {279, 411, 48, 35}, {357, 285, 48, 35}},
         {Alice, 0, {644, 443, 36, 50}, {392, 411, 36, 50}},
-        {Carol, 2, {640, 362, 48, 35}, {635, 344, 48, 35}},
+        {Carol, 2, {640, 358, 48, 35}, {635, 340, 48, 35}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.r);

@@ -31,7 +31,8 @@ TEST_F(WatchTable, ThirdRecordSeatsTheTableAndResetsIt)
     EXPECT_EQ(QPoint(carol.HandLeft, carol.HandTop), QPoint(942, 560));
     EXPECT_EQ(QPoint(me.RiverLeft, me.RiverTop), QPoint(392, 443));
     EXPECT_EQ(QPoint(bob.RiverLeft, bob.RiverTop), QPoint(314, 285));
-    EXPECT_EQ(QPoint(carol.RiverLeft, carol.RiverTop), QPoint(688, 380));
+    // The right seat's river starts above the watched seat's second row.
+    EXPECT_EQ(QPoint(carol.RiverLeft, carol.RiverTop), QPoint(688, 376));
 }
 
 // Each display has run when the table tells the layers above.

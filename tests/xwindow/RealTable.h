@@ -64,7 +64,7 @@ protected:
         w.hall().setPresent(QStringLiteral("Vemba山庄"));
         writeCatalogue();
         w.process().setCommandLine(QStringLiteral("alice$pw$127.0.0.1$8000$Room$0$$0$$$0$$$1$0$3$") + hallDir.path()
-                                   + QLatin1Char('$'));
+                                   + QLatin1Char('$') + watchedUserId());
         connection::WireClient(c);
         connection::Form_Load(c);
         w.socket().accept();
@@ -77,6 +77,8 @@ protected:
     // The screen the client is told it has: the X server's, unless a test
     // plays on a smaller one in its top-left corner.
     virtual QSize screenSize() const { return QGuiApplication::primaryScreen()->size(); }
+    // A watcher's command line ends with the watched player's user id.
+    virtual QString watchedUserId() const { return {}; }
 
     // The player at bit 2 between bob (bit 1) and carol (bit 4).
     void seat()

@@ -54,7 +54,6 @@ void ResetForHandStart(Table& c)
     if (c.frmExit.Visible)
         c.frmExit.Unload();
     c.conn.ExitPending = c.play.HandsShown = False;
-    c.play.ScoreShown = False;
     c.boards.Score.Hide();
     if (c.conn.WatchMode) {
         play::ClearHand(c);

@@ -69,7 +69,6 @@ struct PlayState {
     int16_t NoRiverDraw = False;
     double RiverX = 0;
     int16_t RiverY = 0;
-    int16_t ScoreShown = False;    // the one-hand result window is up
 
     // ---- next hand
     int16_t NoChipAsk = False;

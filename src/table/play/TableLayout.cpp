@@ -3,6 +3,8 @@
 #include "table/Table.h"
 #include "view/Scale.h"
 
+#include <algorithm>
+
 namespace torvelle::play {
 namespace {
 
@@ -106,6 +108,21 @@ void setAnchor(Table& c, int seat, double handLeft, double handTop, double river
     p.RiverStartTop = p.RiverTop;
 }
 
+// The right seat's river climbs from just above the wall's last stack. On a
+// watcher's table the watched seat's river runs eight a row and reaches under
+// the right seat's second column: that river then starts above the watched
+// seat's second row.
+double rightRiverTop(const Table& c)
+{
+    const auto& t = c.view.MainForm.MJ_Image;
+    const TableState& table = c.table;
+    const double top = t(83).Top - table.TileH[3];
+    if (!c.conn.WatchMode)
+        return top;
+    const double secondRow = view::RoundHalfEven(table.Players[0].RiverTop - table.TileH[0] + ScaleY(c.view, 18));
+    return std::min(top, secondRow - table.TileH[3]);
+}
+
 void setAnchors(Table& c)
 {
     const view::ViewState& v = c.view;
@@ -113,7 +130,7 @@ void setAnchors(Table& c)
     const auto& w = c.table.TileW;
     setAnchor(c, 0, 19, 564, t(21).Left + 2 * w[0], t(21).Top - ScaleY(v, 55));
     setAnchor(c, 1, 163, 192, t(41).Left + w[1], t(41).Top);
-    setAnchor(c, 2, 942, 560, t(83).Left - w[3] - ScaleX(v, 20), t(83).Top - c.table.TileH[3]);
+    setAnchor(c, 2, 942, 560, t(83).Left - w[3] - ScaleX(v, 20), rightRiverTop(c));
 }
 
 void clearBonusMarks(Table& c)
