@@ -1,6 +1,8 @@
 #include "ui/Control.h"
 
+#include "ui/Controls.h"
 #include "ui/Form.h"
+#include "ui/WebPage.h"
 
 #include <algorithm>
 
@@ -74,6 +76,10 @@ bool Control::updateSeen()
     if (now == seen_)
         return false;
     seen_ = now;
+    // A web panel's page pauses its animated pictures out of sight.
+    if (kind() == Kind::WebBrowser)
+        if (WebPage* page = static_cast<WebBrowser*>(this)->page())
+            page->setSeen(seen_);
     seenChanged();
     return true;
 }
