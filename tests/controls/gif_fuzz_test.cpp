@@ -2,7 +2,8 @@
 // generated emoticons, the checks' small files) loaded into the animated-GIF
 // control, stepped, drawn and written back. Each must play or fail
 // cleanly, within the sanitizers' 256 MB allocation cap. The CI run tries
-// 20,000 files; set TORVELLE_GIF_CASES (for example to 1000000) to try more,
+// 20,000 files in four shards that run side by side, each from its own
+// random seed; set TORVELLE_GIF_CASES (for example to 1000000) to try more,
 // preferably in the sanitizer build.
 #include "AnimatedPictures.h"
 #include "controls/GifDecoder.h"
@@ -168,17 +169,21 @@ TEST(GifRobustness, AllocationsAboveTheCapFail)
 #endif
 }
 
-TEST(GifRobustness, MutatedFilesPlayOrFailCleanly)
+constexpr int kShards = 4;
+
+class GifShard : public ::testing::TestWithParam<int> {};
+
+TEST_P(GifShard, MutatedFilesPlayOrFailCleanly)
 {
     const std::vector<QByteArray> seeds = Seeds();
     std::vector<std::vector<int>> descriptors;
     for (const QByteArray& s : seeds)
         descriptors.push_back(Descriptors(s));
     const QByteArray tiny = TinyFrames();
-    Mutator m(20261212);
+    Mutator m(20261212u + uint32_t(GetParam()));
     ControlRig rig;
     int loaded = 0;
-    const long n = casesToTry();
+    const long n = casesToTry() / kShards;
     for (long i = 0; i < n; ++i) {
         const bool crowd = i % 2000 == 0;
         const size_t s = size_t(m.pick(int(seeds.size())));
@@ -202,6 +207,8 @@ TEST(GifRobustness, MutatedFilesPlayOrFailCleanly)
     }
     EXPECT_GT(loaded, n / 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(GifRobustness, GifShard, ::testing::Range(0, kShards));
 
 } // namespace
 } // namespace torvelle::testing
