@@ -283,6 +283,12 @@ TEST(WebPanelAnimation, OutOfSightItPausesWithNothingArmedAndGoesOnWhenBack)
     f.web.Visible = true;
     w.advance(100);
     EXPECT_TRUE(shows(blue));
+
+    // A panel made on a window already shown starts in sight.
+    ui::WebBrowser late{f, QStringLiteral("late")};
+    late.Move(0, 100, 300, 75);
+    late.bind(w.http(), w.timers());
+    EXPECT_TRUE(late.seen());
 }
 
 TEST_F(WebPageTest, LinksResolveAgainstThePage)

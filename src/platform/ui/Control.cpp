@@ -76,10 +76,10 @@ bool Control::updateSeen()
     if (now == seen_)
         return false;
     seen_ = now;
-    // A web panel's page pauses its animated pictures out of sight.
-    if (kind() == Kind::WebBrowser)
-        if (WebPage* page = static_cast<WebBrowser*>(this)->page())
-            page->setSeen(seen_);
+    // A web panel's page pauses its animated pictures out of sight. (A
+    // control under construction is no web panel yet: the cast finds none.)
+    if (auto* web = dynamic_cast<WebBrowser*>(this); web && web->page())
+        web->page()->setSeen(seen_);
     seenChanged();
     return true;
 }
