@@ -4,6 +4,8 @@
 // markup is cut.
 #include "ui/WebPage.h"
 
+#include "ui/Form.h"
+
 #include "GifWriter.h"
 #include "fake/FakeWorld.h"
 #include "support/PlainPng.h"
@@ -221,6 +223,72 @@ TEST_F(WebPageTest, AnAnimatedPictureStepsOnItsTimerUntilTheNextPage)
     const int changesBefore = changes;
     w.advance(1000);
     EXPECT_EQ(changes, changesBefore);
+}
+
+// A panel nobody can see (hidden itself, its window hidden or minimised)
+// leaves its animation paused with no timer armed, also when a picture
+// comes meanwhile; back in sight it steps on from the frame it showed.
+TEST(WebPanelAnimation, OutOfSightItPausesWithNothingArmedAndGoesOnWhenBack)
+{
+    fake::FakeWorld w;
+    struct Window : ui::Form {
+        Window() : ui::Form(QStringLiteral("F"))
+        {
+            ScaleMode = ui::ScalePixels;
+            Move(0, 0, 400 * 15, 300 * 15);
+            Visible = true;
+            web.Move(0, 0, 300, 75);
+        }
+        ui::WebBrowser web{*this, QStringLiteral("web")};
+    } f;
+    f.web.bind(w.http(), w.timers());
+    const ui::WebPage& page = *f.web.page();
+    const auto shows = [&](QRgb colour) {
+        QImage img(20, 20, QImage::Format_RGB32);
+        QPainter p(&img);
+        page.draw(p, img.size());
+        p.end();
+        return img.pixel(10, 10) == colour;
+    };
+    const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255);
+    f.web.Navigate(PageUrl.toString());
+    f.web.showPage(Utf8, "<img src=\"/blink.gif\">");
+    ASSERT_TRUE(w.http().complete(1, served(blinkingGif())));
+    w.advance(100);
+    ASSERT_TRUE(shows(blue));
+
+    const std::vector<std::pair<std::function<void()>, std::function<void()>>> ways = {
+        {[&] { f.web.Visible = false; }, [&] { f.web.Visible = true; }},
+        {[&] { f.Hide(); }, [&] { f.Show(); }},
+        {[&] { f.setWindowState(ui::StateMinimized); }, [&] { f.setWindowState(ui::StateNormal); }}};
+    for (const auto& [away, back] : ways) {
+        away();
+        EXPECT_EQ(w.timers().dueAt(page.stepTimer()), -1);
+        w.advance(1000);
+        EXPECT_TRUE(shows(blue));
+        back();
+        EXPECT_EQ(w.timers().dueAt(page.stepTimer()), w.clock().monotonicMs() + 100);
+        w.advance(100);
+        EXPECT_TRUE(shows(red));
+        w.advance(100);
+        EXPECT_TRUE(shows(blue));
+    }
+
+    f.web.Visible = false;
+    f.web.showPage(Utf8, "<img src=\"/again.gif\">");
+    ASSERT_TRUE(w.http().complete(2, served(blinkingGif())));
+    EXPECT_EQ(w.timers().dueAt(page.stepTimer()), -1);
+    w.advance(1000);
+    EXPECT_TRUE(shows(red));
+    f.web.Visible = true;
+    w.advance(100);
+    EXPECT_TRUE(shows(blue));
+
+    // A panel made on a window already shown starts in sight.
+    ui::WebBrowser late{f, QStringLiteral("late")};
+    late.Move(0, 100, 300, 75);
+    late.bind(w.http(), w.timers());
+    EXPECT_TRUE(late.seen());
 }
 
 TEST_F(WebPageTest, LinksResolveAgainstThePage)

@@ -1,6 +1,8 @@
 #include "ui/Control.h"
 
+#include "ui/Controls.h"
 #include "ui/Form.h"
+#include "ui/WebPage.h"
 
 #include <algorithm>
 
@@ -74,6 +76,10 @@ bool Control::updateSeen()
     if (now == seen_)
         return false;
     seen_ = now;
+    // A web panel's page pauses its animated pictures out of sight. (A
+    // control under construction is no web panel yet: the cast finds none.)
+    if (auto* web = dynamic_cast<WebBrowser*>(this); web && web->page())
+        web->page()->setSeen(seen_);
     seenChanged();
     return true;
 }

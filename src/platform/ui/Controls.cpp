@@ -409,6 +409,7 @@ void WebBrowser::bind(HttpDownload& http, TimerHost& timers)
 {
     page_ = std::make_unique<WebPage>(http, timers, [this] { Control::shownChanged(); });
     page_->setWidth(pixelWidth());
+    page_->setSeen(seen());
 }
 
 void WebBrowser::Navigate(const QString& url)

@@ -90,6 +90,14 @@ void WebPage::setWidth(double width)
         document_->setTextWidth(width);
 }
 
+void WebPage::setSeen(bool seen)
+{
+    if (seen)
+        timer_.resume();
+    else
+        timer_.suspend();
+}
+
 bool WebPage::loading() const
 {
     return std::any_of(fetches_.cbegin(), fetches_.cend(), [](const Fetch& f) { return f.request != 0; });

@@ -9,8 +9,9 @@
 // addresses, relative ones taken from the page's address, each through the
 // downloader within its size and time limits and at most a few per page;
 // any other address (a file, the disk behind a bare path) is never read.
-// An animated GIF steps on a timer of its own. A picture that is refused,
-// fails or has not come yet takes no room unless the page gives its size.
+// An animated GIF steps on a timer of its own, paused while the page cannot
+// be seen. A picture that is refused, fails or has not come yet takes no
+// room unless the page gives its size.
 #include "platform/HttpDownload.h"
 #include "platform/Timer.h"
 #include "ui/PagePicture.h"
@@ -74,6 +75,13 @@ public:
     QUrl linkAt(const QPointF& point) const;
     // The pictures asked for, by absolute address, in the order asked.
     const QList<QUrl>& picturesAsked() const { return asked_; }
+
+    // Out of sight the animated pictures pause: their timer wakes nothing
+    // until the page is seen again, and they go on from the frames they
+    // showed, each with a whole delay before its next frame.
+    void setSeen(bool seen);
+    // The timer the animated pictures step on.
+    const Timer& stepTimer() const { return timer_; }
 
 private:
     class Document;
