@@ -191,8 +191,9 @@ TEST_F(PrizeList, OnASmallTableNineRowsAndSixColumnsFitThePanel)
         const QRectF drawn(texts[k].x, texts[k].y, panel.TextWidth(texts[k].text) * pxPerUnit,
                            panel.TextHeight(texts[k].text) * pxPerUnit);
         EXPECT_TRUE(inside.contains(drawn)) << texts[k].text.toStdString();
-        if (k % 6 < 5)
+        if (k % 6 < 5) {
             EXPECT_LT(drawn.right(), texts[k + 1].x) << texts[k].text.toStdString();
+        }
     }
 }
 
