@@ -1,5 +1,6 @@
 #include "match/MatchXml.h"
 
+#include "platform/SmallFile.h"
 #include "client/Client.h"
 #include "client/LogCategory.h"
 #include "match/MatchMessages.h"
@@ -7,7 +8,6 @@
 #include "wire/Gbk.h"
 #include "wire/NumberText.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -60,18 +60,15 @@ std::optional<QString> gbkText(const QByteArray& data)
 
 bool readMatchFile(const QString& path, MatchFile& file)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> data = ReadSmallFile(path, MaxFileBytes);
+    if (!data)
         return false;
-    const QByteArray data = f.read(MaxFileBytes + 1);
-    if (data.size() > MaxFileBytes)
-        return false;
-    const std::optional<QString> text = gbkText(data);
+    const std::optional<QString> text = gbkText(*data);
     if (!text)
         return false;
     QXmlStreamReader xml;
     if (text->isEmpty())
-        xml.addData(data);
+        xml.addData(*data);
     else
         xml.addData(*text);
     return rewards::ReadXmlSections(

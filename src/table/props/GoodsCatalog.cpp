@@ -1,5 +1,6 @@
 #include "props/GoodsCatalog.h"
 
+#include "platform/SmallFile.h"
 #include "props/XmlSections.h"
 #include "table/LogCategory.h"
 
@@ -7,7 +8,6 @@
 #include "platform/Process.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QXmlStreamReader>
@@ -49,13 +49,10 @@ struct CatalogFile {
 // well-formed document with a root element.
 bool readCatalogFile(const QString& path, CatalogFile& file)
 {
-    QFile f(path);
-    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> data = ReadSmallFile(path, MaxCatalogBytes);
+    if (!data)
         return false;
-    const QByteArray data = f.read(MaxCatalogBytes + 1);
-    if (data.size() > MaxCatalogBytes)
-        return false;
-    QXmlStreamReader xml(data);
+    QXmlStreamReader xml(*data);
     return ReadXmlSections(
         xml, MaxDepth, [&file](QStringView name) { return file.open(name); },
         [&file](const Section& s, QStringView) { return &s != &file.download; });

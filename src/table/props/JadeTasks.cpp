@@ -1,10 +1,10 @@
 #include "props/JadeTasks.h"
 
+#include "platform/SmallFile.h"
 #include "props/XmlSections.h"
 #include "table/LogCategory.h"
 #include "wire/NumberText.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <limits>
 
@@ -35,15 +35,14 @@ struct JadeFile {
 
 bool readFile(const QString& path, JadeFile& file)
 {
-    QFile f(path);
-    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile())
         return false;
-    const QByteArray data = f.read(MaxFileBytes + 1);
-    if (data.size() > MaxFileBytes) {
-        qCWarning(lcTable).noquote() << path << "is larger than" << MaxFileBytes << "bytes; not read";
+    const std::optional<QByteArray> data = ReadSmallFile(path, MaxFileBytes);
+    if (!data) {
+        qCWarning(lcTable).noquote() << path << "cannot be read or is larger than" << MaxFileBytes << "bytes; not read";
         return false;
     }
-    QXmlStreamReader xml(data);
+    QXmlStreamReader xml(*data);
     if (ReadXmlSections(
             xml, MaxDepth, [&file](QStringView name) { return file.open(name); },
             [](const XmlSection&, QStringView) { return true; }))
