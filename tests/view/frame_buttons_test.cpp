@@ -123,6 +123,10 @@ TEST_F(FrameButtons, LeftPressOnTheDragBarHidesWindowsAndMovesTheWindow)
     EXPECT_FALSE(c.shop.FrmGoods->Visible);
     EXPECT_FALSE(c.settings.VosSet.get().Visible);
     EXPECT_FALSE(c.chat.Talk->Visible);
+    // Windows never opened are not loaded to be hidden.
+    EXPECT_FALSE(c.shop.exchangeFrm.isLoaded());
+    EXPECT_FALSE(c.settings.FrmRule.isLoaded());
+    EXPECT_FALSE(c.shop.FrmVip.isLoaded());
     EXPECT_EQ(f.LbMove.MousePointer, 15);
     EXPECT_EQ(log.moved.size(), 1);
 }

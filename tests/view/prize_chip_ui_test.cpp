@@ -1,5 +1,7 @@
 #include "table_fixture.h"
 
+#include "rewards/PrizeList.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,8 +85,14 @@ TEST(PrizeChipUi, ThePrizeWinnersPanelIsPlacedScaledWithItsBackgroundAndTheLists
         const ui::PictureBox& panel = f.Pic_prizesort;
         EXPECT_EQ(QRectF(panel.Left, panel.Top, panel.Width, panel.Height), QRectF(s(150), s(200), s(718), s(293)));
         EXPECT_FALSE(panel.Visible);
-        // The generated background, shrunk with the panel on a small table.
+        // The generated background, decoded when the panel first opens and
+        // shrunk with it on a small table.
+        EXPECT_TRUE(panel.Picture->isNull());
+        rewards::bt_prizesort_Click(t.c);
+        EXPECT_TRUE(panel.Visible);
         EXPECT_EQ(panel.Picture->image.size(), QSize(qRound(718 * scale), qRound(293 * scale)));
+        rewards::bt_prizesort_Click(t.c);
+        EXPECT_FALSE(panel.Visible);
         auto& list = t.c.rewards.PrizeList;
         EXPECT_EQ(list.PrizeFirstOpen, True);
         list.PrizeFirstOpen = False;

@@ -2,6 +2,9 @@
 // panel, with their generated backgrounds, at both scales.
 #include "table_fixture.h"
 
+#include "props/ChipStake.h"
+#include "props/OrderPanel.h"
+
 #include "support/TestOutput.h"
 #include "widgets/FormView.h"
 
@@ -24,10 +27,17 @@ TEST(StakeStripLayout, TheHelpPanelScalesWhileTheStripAndOrderPanelStay)
         EXPECT_EQ(QRectF(help.Left, help.Top, help.Width, help.Height),
                   QRectF(250 * scale, 130 * scale, 520 * scale, 484 * scale));
         EXPECT_FALSE(help.Visible);
-        EXPECT_EQ(help.Picture->image.size(), QSize(qRound(520 * scale), qRound(484 * scale)));
         EXPECT_EQ(QRectF(f.Pic_buy.Left, f.Pic_buy.Top, f.Pic_buy.Width, f.Pic_buy.Height),
                   QRectF(338 * scale, 360 * scale, 351, 295));
+        // Their backgrounds are decoded when they first open, the help
+        // panel's shrunk with a small table.
+        EXPECT_TRUE(help.Picture->isNull());
+        EXPECT_TRUE(f.Pic_buy.Picture->isNull());
+        rewards::Img_yan_Click(t.c);
+        rewards::ShowOrderPanel(t.c);
+        EXPECT_EQ(help.Picture->image.size(), QSize(qRound(520 * scale), qRound(484 * scale)));
         EXPECT_EQ(f.Pic_buy.Picture->image.size(), QSize(351, 295));
+        help.Visible = f.Pic_buy.Visible = false;
         const ui::PictureBox& strip = f.Pic_prize;
         EXPECT_EQ(QRectF(strip.Left, strip.Top, strip.Width, strip.Height),
                   QRectF(104 * scale, 654 * scale, 528 * scale, 33 * scale));

@@ -5,6 +5,7 @@
 #include "rewards/ShopLinks.h"
 #include "rewards/WindowShow.h"
 #include "view/ControlPictures.h"
+#include "view/ScaledPictures.h"
 
 namespace torvelle::rewards {
 
@@ -65,7 +66,6 @@ void placeSlot(ExchangeForm& f, int s)
 void layOut(Client& c, ExchangeForm& f)
 {
     f.TopMost = true;
-    f.Picture = view::DesignPicture(c.platform.pictures, QStringLiteral("exchange"));
     for (int s = 1; s <= ExchangeForm::Slots; ++s)
         placeSlot(f, s);
     show(c, f.scroll, BarFace, Normal);
@@ -239,6 +239,8 @@ void ImgJadeExch_MouseUp(Client& c)
         f.Hide();
         return;
     }
+    view::OpenWithDesignPicture(c.view, c.platform.pictures, f.Picture, QStringLiteral("exchange"),
+                                view::AtScale::Design);
     ShowOverTable(f, f.EverShown, c.view.MainForm);
 }
 
@@ -249,7 +251,12 @@ void ImgJadeExch_MouseMove(Client& c)
         show(c, b, 1561, Lit);
 }
 
-void HideExchangeWindow(Client& c) { form(c).Hide(); }
+void HideExchangeWindow(Client& c)
+{
+    // A window never opened is not loaded just to be hidden.
+    if (ExchangeForm* f = c.shop.exchangeFrm.peek())
+        f->Hide();
+}
 
 std::unique_ptr<ExchangeForm> MakeExchangeForm(Client& c)
 {

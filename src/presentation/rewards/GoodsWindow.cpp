@@ -6,6 +6,7 @@
 #include "rewards/GoodsDownload.h"
 #include "rewards/ShopLinks.h"
 #include "view/ControlPictures.h"
+#include "view/ScaledPictures.h"
 
 namespace torvelle::rewards {
 
@@ -53,7 +54,6 @@ void Form_Load(Client& c, GoodsForm& f)
 {
     f.Width = Width * 15;
     f.Height = Height * 15;
-    f.Picture = view::DesignPicture(c.platform.pictures, QStringLiteral("goods"));
     f.ImgSelected.setPicture(view::DesignPicture(c.platform.pictures, QStringLiteral("goods-frame")));
     f.ImgSelected.Visible = false;
     f.ImgSelected.Tag.clear();
@@ -315,6 +315,8 @@ void Bank_Click(Client& c)
         f.Hide();
     } else {
         ShowCurrentGoodsPage(c);
+        view::OpenWithDesignPicture(c.view, c.platform.pictures, f.Picture, QStringLiteral("goods"),
+                                    view::AtScale::Design);
         f.Show(0, &c.view.MainForm);
         f.Visible = true;
         f.ZOrder(0);

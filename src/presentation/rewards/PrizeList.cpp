@@ -5,6 +5,7 @@
 #include "match/PanelDrag.h"
 #include "props/ItemMessages.h"
 #include "view/Scale.h"
+#include "view/ScaledPictures.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -127,6 +128,8 @@ void bt_prizesort_Click(Client& c)
         panel.Visible = false;
         return;
     }
+    view::OpenWithDesignPicture(c.view, c.platform.pictures, panel.Picture, QStringLiteral("prize-sort"),
+                                view::AtScale::Window);
     PrizeListState& s = c.rewards.PrizeList;
     // A request the full send ring refused is asked again at the next opening.
     bool refused = false;

@@ -78,11 +78,13 @@ void LbMove_MouseDown(Client& c, int button)
         c.chat.huifu->Hide();
     if (c.chat.frmBiaoqing.isLoaded())
         c.chat.frmBiaoqing->Hide();
-    c.settings.VosSet.get().Hide();
     f.LbMove.MousePointer = MovePointer;
-    for (ui::Form* w : {static_cast<ui::Form*>(&c.shop.exchangeFrm.get()), static_cast<ui::Form*>(&c.settings.FrmRule.get()),
-                        static_cast<ui::Form*>(&c.shop.FrmVip.get()), static_cast<ui::Form*>(&c.shop.FrmGoods.get())})
-        w->Hide();
+    // A window never opened has nothing to hide: it is not loaded for that.
+    for (ui::Form* w : {static_cast<ui::Form*>(c.settings.VosSet.peek()), static_cast<ui::Form*>(c.shop.exchangeFrm.peek()),
+                        static_cast<ui::Form*>(c.settings.FrmRule.peek()), static_cast<ui::Form*>(c.shop.FrmVip.peek()),
+                        static_cast<ui::Form*>(c.shop.FrmGoods.peek())})
+        if (w)
+            w->Hide();
     f.StartSystemMove();
 }
 

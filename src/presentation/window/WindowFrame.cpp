@@ -6,6 +6,7 @@
 #include "play/SoundPlayer.h"
 #include "props/PropBridge.h"
 #include "rewards/ExchangeWindow.h"
+#include "view/DesignPictures.h"
 #include "window/HallMessages.h"
 
 #include <QPainter>
@@ -34,12 +35,18 @@ void paintSlices(Client& c)
     auto& mf = c.view.MainForm;
     const int w = static_cast<int>(mf.Width), h = static_cast<int>(mf.Height);
     const QImage& skin = mf.Skin.picture().image;
-    QImage canvas(w / TwipsPerPx, h / TwipsPerPx, QImage::Format_ARGB32_Premultiplied);
-    const QImage& drawn = mf.Picture->image;
-    if (!drawn.isNull() && drawn.size() == canvas.size())
-        canvas = drawn;
-    else
+    const QSize size(w / TwipsPerPx, h / TwipsPerPx);
+    // The form lets go of its picture first, so that the painter draws the
+    // slices into it in place instead of into a copy of the whole window.
+    ui::Picture drawn = mf.Picture;
+    mf.Picture = ui::Picture{0, drawn.type, {}};
+    QImage canvas;
+    if (!drawn.image.isNull() && drawn.image.size() == size) {
+        canvas = std::move(drawn.image);
+    } else {
+        canvas = QImage(size, QImage::Format_ARGB32_Premultiplied);
         canvas.fill(Qt::black);
+    }
     if (!skin.isNull()) {
         QPainter painter(&canvas);
         for (const auto& s : SkinSlices(w, h))
@@ -70,6 +77,7 @@ void placeCaptionBar(Client& c)
 void smallScreenTable(Client& c)
 {
     auto& mf = c.view.MainForm;
+    view::PutSmallTableCloth(c.platform.pictures, mf);
     mf.Pic1.Picture = mf.Pic2.Picture;
     mf.Pic1.ZOrder(1);
     for (int i = 0; i < 2; ++i)

@@ -5,6 +5,7 @@
 #include "props/OrderPanel.h"
 #include "props/StakeStripInput.h"
 #include "table/Table.h"
+#include "view/ScaledPictures.h"
 #include "wire/ClientMessages.h"
 #include "wire/IniFile.h"
 #include "wire/NumberText.h"
@@ -62,6 +63,15 @@ int accountEntry(const IniSection& user, const QString& name, int count)
 }
 
 const QString& ownName(const Table& c) { return c.table.Players[0].Name; }
+
+// Shows the help panel, its picture decoded the first time.
+void openHelp(Table& c)
+{
+    ui::PictureBox& help = c.view.MainForm.Pic_chipinfo;
+    view::OpenWithDesignPicture(c.view, c.platform.pictures, help.Picture, QStringLiteral("chip-info"),
+                                view::AtScale::Window);
+    help.Visible = true;
+}
 
 } // namespace
 
@@ -202,7 +212,7 @@ void Img_yan_Click(Table& c)
         help.Visible = false;
         return;
     }
-    help.Visible = true;
+    openHelp(c);
     help.ZOrder(0);
     help.Tag = QStringLiteral("0");
 }
@@ -212,7 +222,7 @@ void Lb_prize_MouseMove(Table& c)
     ui::PictureBox& help = c.view.MainForm.Pic_chipinfo;
     if (help.Visible)
         return;
-    help.Visible = true;
+    openHelp(c);
     help.Tag = QStringLiteral("1");
 }
 

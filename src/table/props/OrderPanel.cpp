@@ -3,6 +3,7 @@
 #include "props/ItemMessages.h"
 #include "table/Table.h"
 #include "view/Scale.h"
+#include "view/ScaledPictures.h"
 #include "wire/ClientMessages.h"
 #include "wire/NumberText.h"
 
@@ -67,6 +68,8 @@ void ShowOrderPanel(Table& c)
 {
     ui::PictureBox& panel = c.view.MainForm.Pic_buy;
     view::PlaceScaled(c.view, panel, PanelLeft, PanelTop);   // inside a small table too
+    view::OpenWithDesignPicture(c.view, c.platform.pictures, panel.Picture, QStringLiteral("order-panel"),
+                                view::AtScale::Design);
     panel.Visible = true;
     panel.ZOrder(0);
 }

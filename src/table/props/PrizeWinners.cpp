@@ -83,7 +83,6 @@ void InitPrizeList(Table& c)
     auto& panel = c.view.MainForm.Pic_prizesort;
     view::PlaceScaled(c.view, panel, 150, 200);
     view::SizeScaled(c.view, panel, 718, 293);
-    panel.Picture = view::ScaledDesignPicture(c.view, c.platform.pictures, QStringLiteral("prize-sort"));
     panel.Visible = false;
     s.PrizeRefresh = False;
     s.PrizeFirstOpen = True;

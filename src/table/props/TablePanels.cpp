@@ -95,7 +95,6 @@ void placeStakeStrip(Table& c)
         loadPic(c, *img, id);
     }
     f.Img_buy_close_bt.Move(320, 14);
-    f.Pic_buy.Picture = view::DesignPicture(c.platform.pictures, QStringLiteral("order-panel"));
 }
 
 // Empties a box and runs its rules, also when it was empty already.
@@ -119,7 +118,6 @@ void placeHelpAndResetBanner(Table& c)
     ui::PictureBox& help = c.view.MainForm.Pic_chipinfo;
     view::PlaceScaled(c.view, help, 250, 130);
     view::SizeScaled(c.view, help, 520, 484);
-    help.Picture = view::ScaledDesignPicture(c.view, c.platform.pictures, QStringLiteral("chip-info"));
 }
 
 // The notice ticker and the amount banner with its golden digits.

@@ -17,7 +17,6 @@ struct OwnPicture {
 // OK(1) and OK(2) are made later as copies of OK(0) and take its picture.
 constexpr OwnPicture kOwnPictures[] = {
     {"Pic1", -1, "table", false},
-    {"Pic2", -1, "table-small", false},
     {"Skin", -1, "skin", false},
     {"OK", 0, "ready", false},
     {"Picture_ani", 0, "countdown3", true},
@@ -61,6 +60,11 @@ void PutDesignPictures(const PictureStore& store, MainForm& f)
         put(store, f, own, QString::fromLatin1(own.picture));
     // The goods button's own picture is its normal face, the numbered 450.
     LoadResPic(store, 450, kPictureType, f.Bank);
+}
+
+void PutSmallTableCloth(const PictureStore& store, MainForm& f)
+{
+    put(store, f, {"Pic2", -1, "table-small", false}, QStringLiteral("table-small"));
 }
 
 void PutSmallScreenPictures(const PictureStore& store, MainForm& f)

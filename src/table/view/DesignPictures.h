@@ -14,6 +14,10 @@ class MainForm;
 // picture missing from the store leaves its control as it was.
 void PutDesignPictures(const PictureStore& store, MainForm& f);
 
+// The small screen's cloth (Pic2), decoded only for the small screen that
+// shows it: the full screen never does.
+void PutSmallTableCloth(const PictureStore& store, MainForm& f);
+
 // The marks whose controls are not stretched and shrink on the small screen
 // take their small pictures (before the layout sizes them).
 void PutSmallScreenPictures(const PictureStore& store, MainForm& f);

@@ -23,4 +23,12 @@ ui::Picture ScaledDesignPicture(const ViewState& v, const PictureStore& store, c
     return ScaledPicture(v, DesignPicture(store, name));
 }
 
+void OpenWithDesignPicture(const ViewState& v, const PictureStore& store, ui::Shown<ui::Picture>& picture,
+                           const QString& name, AtScale scale)
+{
+    if (!picture->isNull())
+        return;
+    picture = scale == AtScale::Window ? ScaledDesignPicture(v, store, name) : DesignPicture(store, name);
+}
+
 } // namespace torvelle::view
