@@ -2,7 +2,6 @@
 
 #include "ui/Controls.h"
 #include "ui/Form.h"
-#include "ui/WebPage.h"
 
 #include <algorithm>
 
@@ -76,10 +75,6 @@ bool Control::updateSeen()
     if (now == seen_)
         return false;
     seen_ = now;
-    // A web panel's page pauses its animated pictures out of sight. (A
-    // control under construction is no web panel yet: the cast finds none.)
-    if (auto* web = dynamic_cast<WebBrowser*>(this); web && web->page())
-        web->page()->setSeen(seen_);
     seenChanged();
     return true;
 }

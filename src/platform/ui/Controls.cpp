@@ -456,4 +456,10 @@ void WebBrowser::shownChanged()
         page_->setWidth(pixelWidth());
 }
 
+void WebBrowser::seenChanged()
+{
+    if (page_)
+        page_->setSeen(seen());
+}
+
 } // namespace torvelle::ui

@@ -295,6 +295,8 @@ public:
 
     // Also lays the page out anew at a new width.
     void shownChanged() override;
+    // The page pauses its animated pictures out of sight.
+    void seenChanged() override;
 
 private:
     double pixelWidth() const;
