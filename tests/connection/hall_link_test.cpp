@@ -170,14 +170,21 @@ TEST_F(HallTest, NetworkErrorBoxForKnownNumbersOnly)
     EXPECT_EQ(w.hall().outgoing()[1].wParam, hallmsg::ScRestore);
 }
 
-// The box lets the program's timers run until it is answered: the tick and
-// the heartbeat stop before it, so nothing acts on the dead link meanwhile.
+// The box lets the program's timers and the hall's messages run until it is
+// answered: the tick and the heartbeat stop before it, and the hall's connect
+// request makes no new link, so nothing acts on the dead link meanwhile.
 TEST_F(HallTest, TheNetworkErrorBoxStopsTheTickAndTheHeartbeatFirst)
 {
     connectSeat();
     conn.TimerKeepAlive.setEnabled(true);
     ASSERT_TRUE(conn.TimerBong.enabled());
-    w.boxes().whileShown = [&](const fake::FakeMessageBoxes::Box&) { w.advance(10000); };
+    const auto connects = w.socket().connects().size();
+    w.boxes().whileShown = [&](const fake::FakeMessageBoxes::Box&) {
+        w.advance(10000);
+        w.hall().receive(0x16);
+        EXPECT_FALSE(conn.TimerBong.enabled());
+        EXPECT_EQ(w.socket().connects().size(), connects);
+    };
     EXPECT_THROW(w.socket().fail(10058), fake::ProgramEnded);
     EXPECT_EQ(w.boxes().shown().size(), 1);
     EXPECT_TRUE(conn.SendRing.empty());

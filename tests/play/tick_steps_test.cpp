@@ -6,7 +6,9 @@
 
 #include "app/Tick.h"
 #include "connection/Jobs.h"
+#include "connection/Senders.h"
 #include "platform/Faults.h"
+#include "play/AnDaoChooser.h"
 #include "play/Countdowns.h"
 #include "support/ExpectFaults.h"
 
@@ -118,6 +120,42 @@ TEST_F(TickSteps, LaidDownTimeoutDiscardsTheDrawnHintTile)
         EXPECT_EQ(slot(0, s).Img, 37 + s - me.HandStart) << s;   // nothing before the drawn tile moved
         EXPECT_EQ(img(slot(0, s).Img).Top, me.HandTop) << s;
     }
+}
+
+// With the triplet chooser still open, a laid-down hand's time-out sends
+// three frames: the chooser's cancel, the pass and the discard. With room
+// for two only, none goes and nothing moves; the next second sends all.
+TEST_F(TickSteps, ALaidDownTimeoutWithTheChooserOpenWaitsForRoomForAllItsFrames)
+{
+    giveOwnHand({0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x11, 0x12, 0x13, 0x14, 0x15, 0x29}, 37);
+    t.OwnLiang = True;
+    t.LiangDone[0] = 1;
+    t.HintTiles[0] = 0x29;
+    t.AnDaoCount = 1;
+    t.AnDaoCands[0] = {0, 0, 0x11};
+    c.play.PromptOption = 5;
+    play::OpenAnDaoChooser(c);
+    sentFrames();
+    const int room = connection::SendRoom(c);
+    for (int i = 0; i < room - 2; ++i)
+        ASSERT_TRUE(c.conn.SendRing.appendFrame(F(24)));
+    {
+        test::ExpectFaults expect(1);
+        ownTimeout();
+    }
+    EXPECT_EQ(sentFrames().size(), room - 2);
+    EXPECT_EQ(t.Players[0].sum, 14);
+    EXPECT_TRUE(c.frmAnDao.isLoaded());
+
+    w.advance(1000);
+    play::StepTurnCountdown(c);
+    const auto sent = sentFrames();
+    ASSERT_EQ(sent.size(), 3);
+    EXPECT_EQ(sent[0][3], 7);   // the declaration with no triplet chosen
+    EXPECT_EQ(sent[2][3], 2);   // the discard
+    EXPECT_EQ(sent[2][15], 0x29);
+    EXPECT_EQ(t.Players[0].sum, 13);
+    EXPECT_FALSE(c.frmAnDao.isLoaded());
 }
 
 struct ShuffleCase { bool on, due; };

@@ -4,6 +4,7 @@
 #include "input_fixture.h"
 
 #include "play/AnDaoChooser.h"
+#include "play/Countdowns.h"
 #include "rewards/RewardPopups.h"
 #include "support/ExpectFaults.h"
 
@@ -122,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The declaration with hidden triplets: the chooser stays as it is until
-// the ring can take the claim that closes it.
+// the ring can take the claim that closes it. A lone candidate's tile is
+// its OK: refused, the click leaves the tile unselected and its frame off.
 TEST_F(RefusedFrames, TheTripletChooserStaysOpenWhileTheRingIsFull)
 {
     t.AnDaoCount = 1;
@@ -131,15 +133,23 @@ TEST_F(RefusedFrames, TheTripletChooserStaysOpenWhileTheRingIsFull)
     t.LiangSend = True;
     c.play.PromptOption = Option;
     play::OpenAnDaoChooser(c);
+    c.play.CountDown = 0;
     fillSendRing();
     {
-        test::ExpectFaults expect(1);
+        test::ExpectFaults expect(4);
         play::imgOK_Click(c);
+        play::Image_pai_Click(c, 0);
+        play::Image_pai_Click(c, 0);
+        w.advance(1000);
+        play::StepAnDaoCountdown(c);   // the countdown's own cancel
     }
     EXPECT_EQ(sentFrames().size(), 511);
     EXPECT_TRUE(c.frmAnDao.isLoaded());
+    EXPECT_FALSE(c.frmAnDao->AnDaoSel[0]);
+    EXPECT_FALSE(c.frmAnDao->Image1(0).Visible);
     EXPECT_EQ(t.AnDaoTimer, True);
     EXPECT_EQ(t.AnDaoChosenCount, 0);
+    EXPECT_EQ(c.play.CountDown, 0) << "tried again at the next second, not a whole turn later";
     play::imgOK_Click(c);
     EXPECT_EQ(sentFrames().size(), 1);
     EXPECT_FALSE(c.frmAnDao.isLoaded());

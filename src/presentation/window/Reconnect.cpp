@@ -96,6 +96,8 @@ void ReconnectServer(Client& c, MsgFrame& frame)
 {
     auto& conn = c.conn;
     auto& socket = c.platform.socket;
+    if (conn.NetErrorShown)
+        return;
     clearTickerWith(c, QStringLiteral("正在重新连接服务器..."));
     MakeReconnectFrame(c, frame);
     conn.LinkReady = True;

@@ -127,6 +127,9 @@ struct ConnectionState {
     int16_t ExitPending = False;
     // Set by the quit confirmation: the picture and match downloads stop.
     int16_t StopDownload = False;
+    // A network-error box is open and the program ends once it is answered:
+    // no new link is made meanwhile.
+    bool NetErrorShown = false;
 };
 
 // Requests a job of the tick: its flag on and its counter back to 0.

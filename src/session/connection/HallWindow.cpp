@@ -60,6 +60,8 @@ void RestoreHallAndEnd(Session& c)
 void ConnectAnew(Session& c)
 {
     auto& conn = c.conn;
+    if (conn.NetErrorShown)
+        return;
     conn.LinkReady = True;
     conn.LoginPending = True;
     // A login anew, also after a reconnection turned the frame into its own.

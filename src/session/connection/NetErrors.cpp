@@ -43,7 +43,9 @@ void ShowNetError(Session& c, int number)
         return;
     // The box lets the program's events run until it is answered, and the
     // program ends after it: the tick's jobs, the heartbeat and the socket
-    // stop first, so nothing acts on the dead link meanwhile.
+    // stop first, and no new link starts, so nothing acts on the dead link
+    // meanwhile.
+    c.conn.NetErrorShown = true;
     c.conn.TimerBong.setEnabled(false);
     c.conn.TimerKeepAlive.setEnabled(false);
     c.platform.socket.close();

@@ -203,7 +203,7 @@ void ConnectViaProxy(Session& c)
     auto& conn = c.conn;
     auto& socket = c.platform.socket;
     ResetNetBuffers(c);
-    ++conn.ProxyAttempt;
+    const uint32_t attempt = ++conn.ProxyAttempt;
     conn.LinkReady = False;
     conn.ProxyStep = None;   // no reply awaited while the proxy is reached
     // A socket still open (the hall's connect request) would carry the
@@ -214,8 +214,8 @@ void ConnectViaProxy(Session& c)
     while (socket.state() != Socket::Connected && !socketGone(socket.state()))
         c.platform.loop.pumpEvents();
     // Another attempt started during the wait (the reconnect window's
-    // timer) and has greeted the proxy already: the link is its own.
-    if (conn.ProxyStep != None || conn.LinkReady)
+    // timer): the link is its own, also when it was refused since.
+    if (conn.ProxyAttempt != attempt || conn.ProxyStep != None || conn.LinkReady)
         return;
     conn.LoginPending = True;
     if (socket.state() == Socket::Connected) {

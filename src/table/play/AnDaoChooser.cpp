@@ -132,6 +132,10 @@ void Image_pai_Click(Table& c, int index)
 {
     if (Blocked(c) || index < 0 || index >= MaxCandidates)
         return;
+    // A lone candidate's click is the OK itself: while the declaration
+    // cannot go out, the chooser stays as it was.
+    if (c.table.AnDaoCount == 1 && CannotClose(c))
+        return;
     AnDaoForm& f = c.frmAnDao.get();
     auto& sel = f.AnDaoSel[static_cast<std::size_t>(index)];
     sel = !sel;

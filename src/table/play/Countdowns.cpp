@@ -88,8 +88,9 @@ void LaidDownDiscard(Table& c)
     if (j < 0)
         return;
     const TileCode tile = me.Hand[static_cast<std::size_t>(j)].Tile;
+    if (!SendDiscard(c, tile, 0))
+        return;
     t.LastDiscardImg = me.Hand[static_cast<std::size_t>(j)].Img;
-    SendDiscard(c, tile, 0);
     t.LastOwnDiscard = static_cast<TileCode>(tile & 255);
     t.LastDiscarder = 0;
     ShowTile(c, t.LastDiscardImg, TileEntry(tile, 0));
@@ -121,9 +122,10 @@ void LaidDownTimeout(Table& c)
 void OwnTimeout(Table& c)
 {
     auto& p = c.play;
-    // The time-out's pass and discard go together; while the send ring
-    // cannot take them the turn stays open and the next second tries again.
-    if (!connection::RoomToSend(c, 2))
+    // The time-out's frames go together (a laid-down hand's: the chooser's
+    // cancel, the pass and the discard); while the send ring cannot take
+    // them all the turn stays open and the next second tries again.
+    if (!connection::RoomToSend(c, 3))
         return;
     p.ActState = 3;
     if (!c.play.BossKeyDown) {
@@ -279,8 +281,11 @@ void StepAnDaoCountdown(Table& c)
         ShowSeconds(c, true);
         return;
     }
-    HideClock(c);
+    // Refused by a full send ring, the cancel is tried again at the next
+    // second, the clock still up at 0.
     imgCancel_Click(c);
+    if (!c.frmAnDao.isLoaded())
+        HideClock(c);
 }
 
 void StepNextHandCountdown(Table& c)
