@@ -10,6 +10,8 @@
 #include "ui/inode_pic.h"
 #include "ui/moveWord.h"
 
+#include "support/ExpectFaults.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -102,6 +104,21 @@ TEST_F(SheetTest, ABadLoadKeepsTheSheetAndANewGridReducesTheIndex)
     EXPECT_EQ(shownCell(), 7u);   // nothing repainted by the load
     a.Refresh();
     EXPECT_EQ(shownCell(), 1u);
+}
+
+// Only a sheet's header is read at the load: one damaged past it is taken,
+// then draws as nothing at its first step, the fault reported.
+TEST_F(SheetTest, ASheetDamagedPastItsHeaderDrawsNothingAndIsReported)
+{
+    // The signature and the header chunk, then no chunk at all.
+    w.pictures().put(997, w.pictures().resourceData(802, QStringLiteral("GIF")).left(33) + QByteArray(64, 'x'));
+    a.LoadAnimation(997, 0, 0, 1, 3);
+    EXPECT_EQ(a.cellSize(), QSize(603, 115));
+    {
+        test::ExpectFaults expect(1);
+        a.Refresh();
+    }
+    EXPECT_EQ(a.buffer().pixel(300, 50) >> 24, 0u) << "nothing drawn";
 }
 
 // A banner paused before it was shown, or sized after its sheet was

@@ -181,7 +181,8 @@ TEST_F(DispatchTest, AFaultInsideABranchAbandonsOnlyThatBranch)
         test::ExpectFaults expect(1);
         EXPECT_NO_THROW(feed(F(44, 0, 0, {}, {{260, 0x31}, {261, 0x32}})));
     }
-    EXPECT_TRUE(LastFault().startsWith(QStringLiteral("torvelle.table prop plug-in Rec_MSG"))) << LastFault().toStdString();   // reported by the plug-in guard
+    // Reported by the plug-in guard, with what the plug-in threw.
+    EXPECT_EQ(LastFault(), QStringLiteral("torvelle.table prop plug-in Rec_MSG: Rec_MSG failed"));
     EXPECT_EQ(c.conn.SessionBytes, (std::array<uint8_t, 2>{0x31, 0x32}));   // the prologue ran
     feed(F(18, 0, 0, {3, 0x1F, 0, 1}));   // the next frame is dispatched as usual
     EXPECT_EQ(c.play.TurnSeconds, 15);

@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <memory>
-#include <vector>
 
 using namespace torvelle;
 
@@ -56,18 +54,17 @@ TEST(QtTimerHost, ATimerDestroyedByItsOwnHandlerIsLetGo)
 }
 
 // A suspended timer keeps its settings and fires not at all; resumed with a
-// short first period it fires after that one, then a whole interval apart.
+// short first period it runs with that one, then with its whole interval.
 TEST(QtTimerHost, ASuspendedTimerWaitsAndResumesInItsPhase)
 {
     QtTimerHost host;
     Timer step(host), watch(host);
-    std::vector<qint64> fired;
-    QElapsedTimer clock;
-    clock.start();
-    step.onTimer = [&] { fired.push_back(clock.elapsed()); };
+    int fired = 0;
+    step.onTimer = [&] { ++fired; };
     step.setInterval(20);
     step.suspend();
     step.setEnabled(true);
+    EXPECT_EQ(host.armedMs(step), -1);
     bool watched = false;
     watch.onTimer = [&] {
         watched = true;
@@ -76,13 +73,14 @@ TEST(QtTimerHost, ASuspendedTimerWaitsAndResumesInItsPhase)
     watch.setInterval(200);
     watch.setEnabled(true);
     QTRY_VERIFY_WITH_TIMEOUT(watched, 20000);
-    EXPECT_TRUE(fired.empty());
+    EXPECT_EQ(fired, 0);
     EXPECT_TRUE(step.running());
 
     step.setInterval(1000);
-    const qint64 resumed = clock.elapsed();
     step.resume(5);
-    QTRY_COMPARE_WITH_TIMEOUT(fired.size(), std::size_t(2), 20000);
-    EXPECT_LT(fired[0] - resumed, 900) << "the short first period";
-    EXPECT_GE(fired[1] - fired[0], 990) << "then the whole interval";
+    EXPECT_EQ(host.armedMs(step), 5) << "the short first period";
+    QTRY_COMPARE_WITH_TIMEOUT(fired, 1, 20000);
+    EXPECT_EQ(host.armedMs(step), 1000) << "then the whole interval";
+    step.setEnabled(false);
+    EXPECT_EQ(host.armedMs(step), -1);
 }

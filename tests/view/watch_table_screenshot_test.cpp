@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <map>
 
@@ -78,6 +80,10 @@ protected:
     QStringList overlaps()
     {
         QStringList found;
+        const auto shown = std::count_if(owner.begin(), owner.end(),
+                                         [&](const auto& o) { return t.f().MJ_Image(o.first).Visible; });
+        if (shown < 2)
+            found << QStringLiteral("fewer than two tile images of the seats shown");
         for (auto a = owner.begin(); a != owner.end(); ++a)
             for (auto b = std::next(a); b != owner.end(); ++b) {
                 const ui::Image& x = t.f().MJ_Image(a->first);

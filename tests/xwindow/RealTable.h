@@ -199,4 +199,12 @@ inline bool showsSomething(const QImage& window, const ui::Control& control)
     return false;
 }
 
+// The full screen and the small one, for the suites that run at both, and
+// a test's name for each.
+inline const auto kBothScreens = ::testing::Values(QSize(1024, 768), QSize(800, 600));
+inline std::string ScreenName(const ::testing::TestParamInfo<QSize>& p)
+{
+    return std::to_string(p.param.width()) + "x" + std::to_string(p.param.height());
+}
+
 } // namespace torvelle::testing

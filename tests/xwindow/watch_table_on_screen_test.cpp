@@ -49,9 +49,14 @@ protected:
         const auto& f = c.view.MainForm;
         const QRectF table = placeOf(f.Pic1) & QRectF(QPointF(0, 0), QSizeF(shot.size()));
         QStringList out;
-        for (const ui::Image& im : f.MJ_Image)
+        int shownTiles = 0;
+        for (const ui::Image& im : f.MJ_Image) {
+            shownTiles += im.Visible ? 1 : 0;
             if (im.Visible && !table.contains(placeOf(im)))
                 out << QStringLiteral("tile image %1 at %2,%3").arg(im.index()).arg(im.Left).arg(im.Top);
+        }
+        if (shownTiles == 0)
+            out << QStringLiteral("no tile image shown at all");
         return out;
     }
 };
@@ -64,10 +69,7 @@ TEST_P(WatchTableOnScreen, EverySeatReadsMidHand)
     saveScreen(QStringLiteral("watch-on-screen-%1x%2-screen.png").arg(GetParam().width()).arg(GetParam().height()));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothScales, WatchTableOnScreen, ::testing::Values(QSize(1024, 768), QSize(800, 600)),
-                         [](const ::testing::TestParamInfo<QSize>& p) {
-                             return std::to_string(p.param.width()) + "x" + std::to_string(p.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(BothScales, WatchTableOnScreen, kBothScreens, ScreenName);
 
 } // namespace
 } // namespace torvelle::testing

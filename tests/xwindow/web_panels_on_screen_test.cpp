@@ -15,9 +15,19 @@
 namespace torvelle::testing {
 namespace {
 
-class WebPanelsOnScreen : public RealTable {
+class WebPanelsOnScreen : public RealTable, public ::testing::WithParamInterface<QSize> {
 protected:
     WebPanelsOnScreen() : RealTable(true) {}
+    QSize screenSize() const override { return GetParam(); }
+
+    // A screenshot's file, with the screen's size.
+    QString shotFile(const char* step) const
+    {
+        return test::outputDir() + QStringLiteral("/web-panels%1-%2x%3.png")
+                                       .arg(QLatin1String(step))
+                                       .arg(GetParam().width())
+                                       .arg(GetParam().height());
+    }
 
     void SetUp() override
     {
@@ -64,6 +74,13 @@ protected:
             [&] { return web.Visible && web.page() && !web.page()->isEmpty() && !web.page()->loading(); }, 30000);
     }
 
+    // A control's area on the screen, in pixels.
+    static int area(const ui::Control& control)
+    {
+        const double upp = control.parent().unitsPerPixel();
+        return int(control.Width / upp * control.Height / upp);
+    }
+
     // Pixels of the last shot inside a control's rectangle within 16 of a
     // colour in each channel.
     int pixelsOf(const ui::Control& control, unsigned rgb) const
@@ -76,20 +93,20 @@ protected:
     tableserver::AdServer ads;
 };
 
-TEST_F(WebPanelsOnScreen, TheBannerAndTheTablePageShowTheirGroundsAndCoinsInTheirPanels)
+TEST_P(WebPanelsOnScreen, TheBannerAndTheTablePageShowTheirGroundsAndCoinsInTheirPanels)
 {
     auto& f = c.view.MainForm;
     login(ads.tablePageUrl());
     ASSERT_TRUE(loaded(f.WebBrowser1));
     ASSERT_TRUE(loaded(f.WebBrowser2));
     ASSERT_NE(shown(f), nullptr) << "the screen shows the panels";
-    EXPECT_TRUE(shot.save(test::outputDir() + QStringLiteral("/web-panels.png")));
+    EXPECT_TRUE(shot.save(shotFile("")));
 
     const int coin = int(0.6 * picgen::AdCoinSide * picgen::AdCoinSide);
-    EXPECT_GT(pixelsOf(f.WebBrowser2, tableserver::BannerGround), 300 * 75 / 2) << "the banner's ground";
+    EXPECT_GT(pixelsOf(f.WebBrowser2, tableserver::BannerGround), area(f.WebBrowser2) / 2) << "the banner's ground";
     EXPECT_GT(pixelsOf(f.WebBrowser2, picgen::AdCoinGold), coin / 2) << "the banner's coin";
     EXPECT_GT(pixelsOf(f.WebBrowser2, 0xFFFFFF), 100) << "the banner's text";
-    EXPECT_GT(pixelsOf(f.WebBrowser1, tableserver::TableAdGround), 82 * 80 / 3) << "the table page's ground";
+    EXPECT_GT(pixelsOf(f.WebBrowser1, tableserver::TableAdGround), area(f.WebBrowser1) / 3) << "the table page's ground";
     EXPECT_GT(pixelsOf(f.WebBrowser1, picgen::AdCoinGold), coin / 2) << "the table page's coin";
     EXPECT_EQ(f.WebBrowser2.title(), QStringLiteral("横幅"));
 }
@@ -97,7 +114,7 @@ TEST_F(WebPanelsOnScreen, TheBannerAndTheTablePageShowTheirGroundsAndCoinsInThei
 // The continue button starts the seat change: the seat-change panel shows
 // its page below the plate. A page that fails, and then no address at all,
 // leave the panel hidden: no page, no blank card over the table.
-TEST_F(WebPanelsOnScreen, ASeatChangeShowsItsPageAndAFailedOneStaysHidden)
+TEST_P(WebPanelsOnScreen, ASeatChangeShowsItsPageAndAFailedOneStaysHidden)
 {
     using Fault = tableserver::AdServer::Fault;
     auto& f = c.view.MainForm;
@@ -107,9 +124,8 @@ TEST_F(WebPanelsOnScreen, ASeatChangeShowsItsPageAndAFailedOneStaysHidden)
     ASSERT_TRUE(f.ImgShuffle.Visible);
     ASSERT_TRUE(loaded(f.WebBrowser3));
     ASSERT_NE(shown(f), nullptr) << "the screen shows the seat-change panel";
-    EXPECT_TRUE(shot.save(test::outputDir() + QStringLiteral("/web-panels-seat-change.png")));
-    const int area = int(f.WebBrowser3.Width * f.WebBrowser3.Height);
-    EXPECT_GT(pixelsOf(f.WebBrowser3, tableserver::SeatChangeGround), area / 3) << "the page's ground";
+    EXPECT_TRUE(shot.save(shotFile("-seat-change")));
+    EXPECT_GT(pixelsOf(f.WebBrowser3, tableserver::SeatChangeGround), area(f.WebBrowser3) / 3) << "the page's ground";
     EXPECT_GT(pixelsOf(f.WebBrowser3, picgen::AdCoinGold), 100) << "the page's coin";
     EXPECT_GT(pixelsOf(f.WebBrowser3, 0xFFFFFF), 20) << "the page's text";
     EXPECT_TRUE(showsSomething(shot, f.ImgShuffle)) << "the plate above the page";
@@ -134,7 +150,7 @@ TEST_F(WebPanelsOnScreen, ASeatChangeShowsItsPageAndAFailedOneStaysHidden)
     }
 }
 
-TEST_F(WebPanelsOnScreen, HostilePagesLeaveTheTableWorkingAndThePanelsShowingWhatTheyCouldLoad)
+TEST_P(WebPanelsOnScreen, HostilePagesLeaveTheTableWorkingAndThePanelsShowingWhatTheyCouldLoad)
 {
     using Fault = tableserver::AdServer::Fault;
     auto& f = c.view.MainForm;
@@ -153,8 +169,8 @@ TEST_F(WebPanelsOnScreen, HostilePagesLeaveTheTableWorkingAndThePanelsShowingWha
     EXPECT_EQ(f.WebBrowser1.page()->picturesAsked().size(), 2);   // not the file
     EXPECT_TRUE(f.WebBrowser2.page()->text().startsWith(QLatin1String("zzzz")));
     ASSERT_NE(shown(f), nullptr) << "the table still paints";
-    EXPECT_TRUE(shot.save(test::outputDir() + QStringLiteral("/web-panels-hostile.png")));
-    EXPECT_GT(pixelsOf(f.WebBrowser1, tableserver::TableAdGround), 82 * 80 / 3);
+    EXPECT_TRUE(shot.save(shotFile("-hostile")));
+    EXPECT_GT(pixelsOf(f.WebBrowser1, tableserver::TableAdGround), area(f.WebBrowser1) / 3);
     EXPECT_EQ(pixelsOf(f.WebBrowser1, picgen::AdCoinGold), 0);
 
     // The table goes on: the next frame is taken.
@@ -165,6 +181,8 @@ TEST_F(WebPanelsOnScreen, HostilePagesLeaveTheTableWorkingAndThePanelsShowingWha
     receive(session);
     EXPECT_EQ(c.conn.SessionBytes, (std::array<uint8_t, 2>{0x33, 0x44}));
 }
+
+INSTANTIATE_TEST_SUITE_P(BothScales, WebPanelsOnScreen, kBothScreens, ScreenName);
 
 } // namespace
 } // namespace torvelle::testing

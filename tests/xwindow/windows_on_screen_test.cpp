@@ -13,8 +13,13 @@
 #include "play/AnDaoChooser.h"
 #include "props/GoodsCatalog.h"
 #include "props/ItemMessages.h"
+#include "settings/SettingsForms.h"
+#include "support/TestPaths.h"
+#include "wire/Gbk.h"
 #include "wire/MsgFrame.h"
 #include "xwindow/RealTable.h"
+
+#include <QFile>
 
 #include <algorithm>
 
@@ -75,13 +80,16 @@ protected:
         case ui::Kind::Label: return !static_cast<const ui::Label&>(k).caption().isEmpty();
         case ui::Kind::ListBox: return static_cast<const ui::ListBox&>(k).ListCount() > 0;
         case ui::Kind::TextBox: return !static_cast<const ui::TextBox&>(k).text().isEmpty();
-        case ui::Kind::UserControl: return drawnOn(static_cast<const ui::UserControl&>(k));
+        case ui::Kind::UserControl: return !seatEmoticons(k) || drawnOn(static_cast<const ui::UserControl&>(k));
         default: return true;
         }
     }
 
-    // A surface shows something once something was drawn on it: a seat's
-    // emoticon player is see-through until an emoticon plays.
+    // A seat's emoticon player is see-through until an emoticon plays; every
+    // other surface always shows something.
+    static bool seatEmoticons(const ui::Control& k) { return k.name() == QLatin1String("ucAni_BBQS"); }
+
+    // A surface shows something once something was drawn on it.
     static bool drawnOn(const ui::UserControl& k)
     {
         const QImage shown = k.composed();
@@ -174,8 +182,14 @@ TEST_P(WindowsOnScreen, EachWindowShowsWholeWithItsControls)
     view::AnNiu_Click(c, Sound);
     expectWhole(c.settings.VosSet.get(), name("sound-settings"));
     c.settings.VosSet.get().Hide();
+    // The rules the client ships beside itself, so that the window shows
+    // its text as a player reads it.
+    QFile rules(test::sourceDir() + QStringLiteral("/resources/rule.txt"));
+    ASSERT_TRUE(rules.open(QIODevice::ReadOnly));
+    w.process().writeFile("rule.ini", gbk::encode(QString::fromUtf8(rules.readAll())));
     view::AnNiu_Click(c, Rules);
     expectWhole(c.settings.FrmRule.get(), name("rules"));
+    expectShown({&c.settings.FrmRule->LblInfo});
     c.settings.FrmRule.get().Hide();
     c.dispatch.Users[1].Points = 1520;
     view::Tou_MouseMove(c, 1);
@@ -390,13 +404,8 @@ TEST_P(HandOnScreen, EveryMarkOfAHandShowsInsideTheTable)
 }
 
 // Each suite runs at the full screen and at the small one.
-const auto kScreens = ::testing::Values(QSize(1024, 768), QSize(800, 600));
-std::string screenName(const ::testing::TestParamInfo<QSize>& p)
-{
-    return std::to_string(p.param.width()) + "x" + std::to_string(p.param.height());
-}
-INSTANTIATE_TEST_SUITE_P(BothScales, WindowsOnScreen, kScreens, screenName);
-INSTANTIATE_TEST_SUITE_P(BothScales, HandOnScreen, kScreens, screenName);
+INSTANTIATE_TEST_SUITE_P(BothScales, WindowsOnScreen, kBothScreens, ScreenName);
+INSTANTIATE_TEST_SUITE_P(BothScales, HandOnScreen, kBothScreens, ScreenName);
 
 } // namespace
 } // namespace torvelle::testing

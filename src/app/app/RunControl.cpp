@@ -143,8 +143,8 @@ void RunControl::shotWhenScoreShows()
         shopShot();
 }
 
-// The emoticon picker opened by its chat button once the table is up, and
-// closed by it a second later.
+// The emoticon picker opened by its chat button two seconds after the start
+// (the table is up by then), and closed by it a second later.
 void RunControl::openAndCloseEmoticons()
 {
     QTimer::singleShot(2000, this, [this] {

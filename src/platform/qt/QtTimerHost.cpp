@@ -48,6 +48,12 @@ void QtTimerHost::fire(Timer& timer)
         apply(timer);
 }
 
+int QtTimerHost::armedMs(const Timer& timer) const
+{
+    const auto it = timers_.find(const_cast<Timer*>(&timer));
+    return it != timers_.end() && it->second->isActive() ? it->second->interval() : -1;
+}
+
 void QtTimerHost::timerDestroyed(Timer& timer)
 {
     for (Firing* f = firing_; f; f = f->outer)

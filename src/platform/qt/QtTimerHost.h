@@ -19,6 +19,8 @@ class QtTimerHost : public TimerHost {
 public:
     void timerChanged(Timer& timer) override;
     void timerDestroyed(Timer& timer) override;
+    // The period the timer's Qt timer runs with now; -1 when it does not run.
+    int armedMs(const Timer& timer) const;
 
 private:
     // A handler running, innermost first.

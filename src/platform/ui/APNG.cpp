@@ -1,5 +1,7 @@
 #include "ui/APNG.h"
 
+#include "platform/Faults.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
@@ -109,10 +111,15 @@ const QImage& APNG::pixels()
     if (!sheet_->file.isEmpty()) {
         QImage decoded = QImage::fromData(sheet_->file);
         decoded.convertTo(QImage::Format_ARGB32_Premultiplied);
-        // Pixels that do not come out at the size the file gave draw as
-        // nothing.
+        // Pixels that do not come out at the size the file gave (a file
+        // damaged past its header) draw as nothing, and the fault is told.
         if (decoded.size() == sheet_->size)
             sheet_->pixels = std::move(decoded);
+        else
+            reportFault({lcPlatform(), QStringLiteral("animation sheet")},
+                        QStringLiteral("the picture's pixels do not decode at its %1x%2")
+                            .arg(sheet_->size.width())
+                            .arg(sheet_->size.height()));
         sheet_->file = QByteArray();
     }
     return sheet_->pixels;

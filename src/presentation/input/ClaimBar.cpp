@@ -11,6 +11,7 @@
 #include "client/Client.h"
 #include "view/ControlPictures.h"
 #include "input/HandInput.h"
+#include "view/TurnClock.h"
 
 namespace torvelle::view {
 namespace {
@@ -60,12 +61,8 @@ void ShowHandSteps(Client& c)
     c.play.CountDown = 10;
     t.AnDaoTimer = True;
     c.play.AnDaoStamp = c.platform.clock.secondsSinceMidnight();
-    f.Number.setCaption(QStringLiteral("10"));
     f.Number.ForeColor = 0xFF00;
-    f.Number.Visible = true;
-    f.Time_Img.Visible = true;
-    f.Time_Img.ZOrder(0);
-    f.Number.ZOrder(0);
+    view::ShowClockSeconds(f, c.play.CountDown);
     play::OpenAnDaoChooser(c);
 }
 

@@ -10,6 +10,7 @@
 #include "table/Table.h"
 #include "ui/WrappedText.h"
 #include "view/Scale.h"
+#include "view/TurnClock.h"
 
 namespace torvelle::dispatch {
 
@@ -259,12 +260,7 @@ void onUserLeave(Table& c, const wire::UserLeave& u)
             auto& m = c.view.MainForm;
             connection::ArmJob(c.conn, connection::ReadyCountdown);
             c.play.CountDown = c.play.BossKeyDown ? 1 : (u.shortCountdown ? 10 : 15);
-            m.Number.setCaption(QString::number(c.play.CountDown));
-            m.Number.Visible = true;
-            m.Time_Img.Visible = true;
-            // The seconds are a label laid over the clock's window.
-            m.Time_Img.ZOrder(0);
-            m.Number.ZOrder(0);
+            view::ShowClockSeconds(m, c.play.CountDown);
         }
     }
     d.HandEndPending = True;
@@ -293,7 +289,6 @@ void onExitNotice(Table& c, const wire::ExitNotice& n)
     c.conn.SoftTimers[connection::ReadyCountdown].Flag = False;
     c.conn.SoftTimers[connection::LinkWatchJob] = {};
     c.conn.InGame = False;
-    c.conn.ExitPending = True;
     c.conn.ExitPending = True;
     c.dispatch.TableReset = False;
 }

@@ -163,7 +163,6 @@ void onUserInfo(Table& c, const UserFrame& u)
     else if (c.rewards.PropState == 0)
         rewards::InitGameDll(c);
     c.conn.ExitPending = False;
-    c.conn.ExitPending = False;
     if (c.conn.WatchMode && !keepWatchFrame(c, u))
         return;
     stopShuffle(c);

@@ -6,6 +6,7 @@
 #include "play/TileImages.h"
 #include "table/Table.h"
 #include "view/ControlPictures.h"
+#include "view/TurnClock.h"
 
 #include <vector>
 
@@ -50,12 +51,8 @@ void StartChoiceCountdown(Table& c)
     c.conn.SoftTimers[TurnCountdown].Flag = True;
     c.conn.SoftTimers[TurnCountdown].Count = 0;
     c.play.TurnStamp = c.platform.clock.secondsSinceMidnight();
-    f.Number.setCaption(QString::number(c.play.CountDown));
     f.Number.ForeColor = 0xFF00;
-    f.Number.Visible = true;
-    f.Time_Img.Visible = true;
-    f.Time_Img.ZOrder(0);
-    f.Number.ZOrder(0);
+    view::ShowClockSeconds(f, c.play.CountDown);
 }
 
 // The concealed range of the discard's suit: [first, last], or first -1.

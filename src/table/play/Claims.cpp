@@ -8,6 +8,7 @@
 #include "view/ControlPictures.h"
 #include "wire/ClientMessages.h"
 #include "wire/MessageType.h"
+#include "view/TurnClock.h"
 
 #include <algorithm>
 
@@ -119,13 +120,8 @@ void ShowClock(Table& c, double left, double top)
     f.Time_Img.Top = top;
     f.Number.Left = f.Time_Img.Left + 48 * c.view.XScale;
     f.Number.Top = f.Time_Img.Top + 5 * c.view.YScale;
-    f.Number.setCaption(QString::number(c.play.CountDown));
     f.Number.ForeColor = 65280;
-    f.Number.Visible = true;
-    f.Time_Img.Visible = true;
-    // The seconds are a label laid over the clock's window.
-    f.Time_Img.ZOrder(0);
-    f.Number.ZOrder(0);
+    view::ShowClockSeconds(f, c.play.CountDown);
 }
 
 bool SendClaim(Table& c, int action, const std::array<int16_t, 3>& tiles)

@@ -12,6 +12,7 @@
 #include "view/Pictures.h"
 #include "wire/Gbk.h"
 #include "wire/TextHelpers.h"
+#include "view/TurnClock.h"
 
 #include <algorithm>
 
@@ -197,12 +198,8 @@ void StartNextHandCountdown(Table& c)
     auto& f = c.view.MainForm;
     connection::ArmJob(c.conn, connection::ReadyCountdown);
     c.play.CountDown = 15;
-    f.Number.setCaption(QStringLiteral("15"));
     f.Number.ForeColor = 65280;
-    f.Number.Visible = true;
-    f.Time_Img.Visible = true;
-    f.Time_Img.ZOrder(0);
-    f.Number.ZOrder(0);
+    view::ShowClockSeconds(f, c.play.CountDown);
 }
 
 void EndPluginScore(Table& c)
