@@ -39,7 +39,10 @@ public:
 
     // The plug-in library's path, whether or not it exists.
     QString libraryPath() const;
-    // The probe's time limit (2 s); tests shorten it.
+    // The probe's time limit; tests shorten it. The probe runs beside the
+    // table, so the limit only bounds a library that hangs: it is generous
+    // (10 s), for a busy machine starts even a sound library slowly, and a
+    // refusal holds for the whole run.
     void setProbeLimitMs(int ms) { probeLimitMs_ = ms; }
 
 private:
@@ -47,7 +50,7 @@ private:
 
     const Process& process_;
     QString probeProgram_;
-    int probeLimitMs_ = 2000;
+    int probeLimitMs_ = 10000;
     Probe state_ = Probe::NotStarted;
     std::unique_ptr<QProcess> child_;
     QElapsedTimer running_;
