@@ -110,8 +110,13 @@ TEST_F(SheetTest, ABadLoadKeepsTheSheetAndANewGridReducesTheIndex)
 // then draws as nothing at its first step, the fault reported.
 TEST_F(SheetTest, ASheetDamagedPastItsHeaderDrawsNothingAndIsReported)
 {
-    // The signature and the header chunk, then no chunk at all.
-    w.pictures().put(997, w.pictures().resourceData(802, QStringLiteral("GIF")).left(33) + QByteArray(64, 'x'));
+    // The header whole, the pixel data inverted where it starts.
+    QByteArray png = w.pictures().resourceData(802, QStringLiteral("GIF"));
+    const qsizetype data = png.indexOf("IDAT") + 4;
+    ASSERT_GT(data, 4);
+    for (qsizetype i = data; i < data + 16 && i < png.size(); ++i)
+        png[i] = char(~png[i]);
+    w.pictures().put(997, png);
     a.LoadAnimation(997, 0, 0, 1, 3);
     EXPECT_EQ(a.cellSize(), QSize(603, 115));
     {

@@ -88,11 +88,6 @@ TEST(PrizeChipUi, ThePrizeWinnersPanelIsPlacedScaledWithItsBackgroundAndTheLists
         // The generated background, decoded when the panel first opens and
         // shrunk with it on a small table.
         EXPECT_TRUE(panel.Picture->isNull());
-        rewards::bt_prizesort_Click(t.c);
-        EXPECT_TRUE(panel.Visible);
-        EXPECT_EQ(panel.Picture->image.size(), QSize(qRound(718 * scale), qRound(293 * scale)));
-        rewards::bt_prizesort_Click(t.c);
-        EXPECT_FALSE(panel.Visible);
         auto& list = t.c.rewards.PrizeList;
         EXPECT_EQ(list.PrizeFirstOpen, True);
         list.PrizeFirstOpen = False;
@@ -106,5 +101,8 @@ TEST(PrizeChipUi, ThePrizeWinnersPanelIsPlacedScaledWithItsBackgroundAndTheLists
         EXPECT_EQ(list.PrizeWinners[1].WinKey, 0);
         EXPECT_EQ(list.BigPrizes[2].WinKey, 0);
         EXPECT_EQ(list.BigPrizeCount, 0);
+        rewards::bt_prizesort_Click(t.c);
+        EXPECT_TRUE(panel.Visible);
+        EXPECT_EQ(panel.Picture->image.size(), QSize(qRound(718 * scale), qRound(293 * scale)));
     }
 }

@@ -37,7 +37,7 @@ TEST(StakeStripLayout, TheHelpPanelScalesWhileTheStripAndOrderPanelStay)
         rewards::ShowOrderPanel(t.c);
         EXPECT_EQ(help.Picture->image.size(), QSize(qRound(520 * scale), qRound(484 * scale)));
         EXPECT_EQ(f.Pic_buy.Picture->image.size(), QSize(351, 295));
-        help.Visible = f.Pic_buy.Visible = false;
+        f.Pic_chipinfo.Visible = f.Pic_buy.Visible = false;
         const ui::PictureBox& strip = f.Pic_prize;
         EXPECT_EQ(QRectF(strip.Left, strip.Top, strip.Width, strip.Height),
                   QRectF(104 * scale, 654 * scale, 528 * scale, 33 * scale));

@@ -160,7 +160,9 @@ TEST_P(WebPanelsOnScreen, HostilePagesLeaveTheTableWorkingAndThePanelsShowingWha
         nested += "<div><table><tr><td><font color=red>";
     ads.serve("/ad/table", nested);
     ads.setFault("/ad/big.gif", Fault{0, 0, 0, 0, Fault::Body::Huge});   // over the picture cap
-    ads.setFault("/ad/pellanmj.php", Fault{0, 0, 0, 0, Fault::Body::Endless});   // never ends
+    // The banner of either screen never ends.
+    for (const char* banner : {"/ad/pellanmj.php", "/ad/adormel.php?cat=kktorv"})
+        ads.setFault(banner, Fault{0, 0, 0, 0, Fault::Body::Endless});
 
     login(ads.tablePageUrl());
     ASSERT_TRUE(loaded(f.WebBrowser1));

@@ -142,6 +142,10 @@ void InitTableControls(Table& c)
     ViewState& v = c.view;
     MainForm& f = v.MainForm;
     f.img_zhuang.Visible = f.lbZhuang.Visible = false;
+    // The tournament buttons come up with their pictures in a tournament
+    // room only: elsewhere they would be empty spots, past the edge of a
+    // small table.
+    f.ImgShowSort.Visible = f.ImgShowMatch.Visible = false;
     SizeScaled(v, f.Time_Img, 81, 38);
     PlaceScaled(v, f.Time_Img, 922, 242);
     SizeScaled(v, f.Number, 24, 24);
