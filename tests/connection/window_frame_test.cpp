@@ -4,6 +4,7 @@
 #include "chat/ChatReception.h"
 #include "chat/ChatWindows.h"
 #include "fake/FakePropPlugin.h"
+#include "support/PlainPng.h"
 #include "window/WindowFrame.h"
 
 using namespace torvelle;
@@ -29,6 +30,7 @@ TEST(SkinSlices, CutAndStretchedForTheFramedWindow)
 TEST_F(StartTest, FramedWindowPlacesTheCaptionBar)
 {
     w.screen().setSize(1280, 1024);
+    w.pictures().putDesign(QStringLiteral("skin"), PlainPng({46, 220}, QColor(20, 40, 90)));
     ASSERT_FALSE(start());
     auto& close = mf().Imgclose(0);
     auto& min = mf().ImgMin(0);
@@ -45,7 +47,17 @@ TEST_F(StartTest, FramedWindowPlacesTheCaptionBar)
     EXPECT_EQ(mf().lcaption.Top, 25);
     EXPECT_EQ(mf().lcaption.caption(), "Torvelle");
     EXPECT_EQ(mf().lcaption.ForeColor, 0xFFFFFF);
-    EXPECT_EQ(mf().Picture->image.size(), QSize(1040, 796));
+    // The frame is cut from the skin as the window paints: black under it,
+    // and no picture of the window's size kept for it.
+    const ui::Backdrop& frame = mf().Backdrop;
+    EXPECT_EQ(frame.size, QSize(1040, 796));
+    EXPECT_EQ(frame.ground, 0);
+    EXPECT_EQ(frame.source.cacheKey(), mf().Skin.picture().image.cacheKey());
+    ASSERT_EQ(frame.pieces.size(), 8u);
+    EXPECT_EQ(frame.pieces[1].onto, QRect(8, 0, 1024, 20));
+    EXPECT_EQ(frame.pieces[1].from, QRect(8, 0, 8, 20));
+    EXPECT_EQ(frame.pieces[7].onto, QRect(1032, 788, 8, 8));
+    EXPECT_TRUE(mf().Picture->isNull());
 }
 
 TEST_F(StartTest, UnframedWindowKeepsTheDesignCaptionBar)

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -82,6 +83,54 @@ TEST(WidgetsFormView, PaintsTheModelAndWritesAScreenshot)
 
     t.MJ(0).Visible = false;   // a change shows at the next picture
     EXPECT_EQ(widgets::grab(t).pixelColor(40, 40), QColor(0, 0x80, 0));
+}
+
+// A frame cut from a small skin as the window paints shows what a picture
+// of the whole window with the parts drawn onto black would show, in a
+// whole paint and in a paint of a few places; a control over it covers it.
+TEST(WidgetsFormView, ABackdropPaintsAsAPictureOfTheWholeWindowWould)
+{
+    QImage skin(6, 9, QImage::Format_ARGB32);
+    for (int y = 0; y < skin.height(); ++y)
+        for (int x = 0; x < skin.width(); ++x)
+            skin.setPixelColor(x, y, QColor(40 * x, 25 * y, 200, x == 5 ? 128 : 255));
+    Form form("MainForm");
+    form.Move(0, 0, 60 * 15, 40 * 15);
+    form.BackColor = vbHtml(0xFFFFFF);
+    PictureBox inside(form, "Pic1");
+    inside.Move(2 * 15, 3 * 15, 56 * 15, 35 * 15);
+    inside.BackColor = vbHtml(0x008000);
+    Backdrop frame;
+    frame.size = QSize(60, 40);
+    frame.source = skin;
+    frame.pieces = {{{0, 0, 2, 3}, {0, 0, 2, 3}},
+                    {{2, 0, 56, 3}, {2, 0, 2, 3}},
+                    {{58, 0, 2, 40}, {4, 3, 2, 6}},
+                    {{0, 3, 2, 37}, {0, 3, 2, 6}}};
+    form.Backdrop = frame;
+
+    QImage canvas(60, 40, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::black);
+    {
+        QPainter p(&canvas);
+        for (const Backdrop::Piece& piece : frame.pieces)
+            p.drawImage(piece.onto, skin, piece.from);
+        p.fillRect(2, 3, 56, 35, QColor(0, 0x80, 0));
+    }
+    const QImage expected = canvas.convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(widgets::grab(form).convertToFormat(QImage::Format_RGB32), expected);
+
+    const QRegion places = QRegion(30, 0, 10, 5) + QRect(55, 20, 5, 10) + QRect(0, 38, 4, 2);
+    QImage partial(60, 40, QImage::Format_RGB32);
+    partial.fill(Qt::magenta);
+    widgets::FormView view(form);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.syncFromModel();
+    view.render(&partial, QPoint(), places);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x)
+            ASSERT_EQ(partial.pixel(x, y), places.contains(QPoint(x, y)) ? expected.pixel(x, y) : QColor(Qt::magenta).rgb())
+                << x << "," << y;
 }
 
 TEST(WidgetsFormView, MouseInputReachesTheHandlerUnderThePointer)

@@ -5,6 +5,7 @@
 // (Form_Unload; setting cancel keeps it loaded), hides it and returns it to
 // the unloaded state. A form held in a LazyForm is then built afresh, with
 // its design values, at its next use, and its onLoad runs again.
+#include "ui/Backdrop.h"
 #include "ui/Controls.h"
 
 #include <QRegion>
@@ -51,6 +52,8 @@ public:
     bool KeyPreview = false;   // the form's key handlers see keys first
     QString Tag;
     Shown<ui::Picture> Picture{this};
+    // Drawn over the back colour and under the picture.
+    Shown<ui::Backdrop> Backdrop{this};
     Shown<qint32> BackColor{this, kDefaultBackColor};
     // The window's outline in its pixels; empty: the whole rectangle. Points
     // outside it are not the window's: they show and take what lies below.

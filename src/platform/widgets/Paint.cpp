@@ -201,6 +201,15 @@ void paintControl(QPainter& p, const Control& c, const QRegion* region)
     }
 }
 
+void paintBackdrop(QPainter& p, const Backdrop& b)
+{
+    if (b.isNull())
+        return;
+    p.fillRect(QRect(QPoint(0, 0), b.size), toQColor(b.ground));
+    for (const Backdrop::Piece& piece : b.pieces)
+        p.drawImage(piece.onto, b.source, piece.from);
+}
+
 } // namespace
 
 void paintControls(QPainter& p, const ui::Container& c, const QRegion* region)
@@ -214,6 +223,7 @@ void paintForm(QPainter& p, const ui::Form& form)
 {
     const QRectF area(0, 0, form.Width / 15.0, form.Height / 15.0);
     p.fillRect(area, ui::toQColor(form.BackColor));
+    paintBackdrop(p, form.Backdrop);
     if (!form.Picture->isNull())
         p.drawImage(QPointF(0, 0), form.Picture->image);
     paintControls(p, form);
@@ -225,11 +235,12 @@ void paintForm(QPainter& p, const ui::Form& form, const QRegion& region)
     p.setClipRegion(region, Qt::IntersectClip);
     const QRectF area(0, 0, form.Width / 15.0, form.Height / 15.0);
     const QImage& picture = form.Picture->image;
-    for (const QRect& r : region) {
+    for (const QRect& r : region)
         p.fillRect(QRectF(r) & area, ui::toQColor(form.BackColor));
+    paintBackdrop(p, form.Backdrop);
+    for (const QRect& r : region)
         if (const QRect part = r & picture.rect(); !part.isEmpty())
             p.drawImage(part.topLeft(), picture, part);
-    }
     paintControls(p, form, &region);
     p.restore();
 }

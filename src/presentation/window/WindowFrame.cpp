@@ -9,7 +9,6 @@
 #include "view/DesignPictures.h"
 #include "window/HallMessages.h"
 
-#include <QPainter>
 #include <cmath>
 #include <cstdlib>
 
@@ -30,29 +29,20 @@ QRect pxRect(const QRect& twips)
             twips.height() / TwipsPerPx};
 }
 
-void paintSlices(Client& c)
+// The frame is cut from the small skin picture each time the window is
+// painted: the window keeps no picture of its own size for it.
+void putFrameSkin(Client& c)
 {
     auto& mf = c.view.MainForm;
     const int w = static_cast<int>(mf.Width), h = static_cast<int>(mf.Height);
-    const QImage& skin = mf.Skin.picture().image;
-    const QSize size(w / TwipsPerPx, h / TwipsPerPx);
-    // The form lets go of its picture first, so that the painter draws the
-    // slices into it in place instead of into a copy of the whole window.
-    ui::Picture drawn = mf.Picture;
-    mf.Picture = ui::Picture{0, drawn.type, {}};
-    QImage canvas;
-    if (!drawn.image.isNull() && drawn.image.size() == size) {
-        canvas = std::move(drawn.image);
-    } else {
-        canvas = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        canvas.fill(Qt::black);
-    }
-    if (!skin.isNull()) {
-        QPainter painter(&canvas);
+    ui::Backdrop frame;
+    frame.size = QSize(w / TwipsPerPx, h / TwipsPerPx);
+    frame.ground = 0;   // black
+    frame.source = mf.Skin.picture().image;
+    if (!frame.source.isNull())
         for (const auto& s : SkinSlices(w, h))
-            painter.drawImage(pxRect(s.onto), skin, pxRect(s.from));
-    }
-    mf.Picture = ui::Picture{0, mf.Picture->type, canvas};
+            frame.pieces.push_back({pxRect(s.onto), pxRect(s.from)});
+    mf.Backdrop = frame;
 }
 
 void placeCaptionBar(Client& c)
@@ -108,7 +98,7 @@ std::array<SkinSlice, 8> SkinSlices(int w, int h)
 void DrawSkin(Client& c)
 {
     ++c.view.DrawSkinCount;
-    paintSlices(c);
+    putFrameSkin(c);
     auto& mf = c.view.MainForm;
     if (!mf.ImgIcon.picture().isNull()) {
         mf.ImgIcon.Stretch = true;
