@@ -86,8 +86,10 @@ int APNG::LoadAnimation(int resId, int left, int top, int countX, int countY)
     if (countX < 1 || countY < 1 || !pictures_)
         return 0;
     auto sheet = std::make_shared<Sheet>();
-    sheet->file = pictures_->resourceData(resId, QStringLiteral("GIF"));
-    QBuffer in(&sheet->file);
+    sheet->store = pictures_;
+    sheet->resId = resId;
+    QByteArray file = pictures_->resourceData(resId, QStringLiteral("GIF"));
+    QBuffer in(&file);
     QImageReader reader(&in);
     sheet->size = reader.canRead() ? reader.size() : QSize();
     if (sheet->size.isEmpty())
@@ -108,8 +110,9 @@ int APNG::LoadAnimation(int resId, int left, int top, int countX, int countY)
 
 const QImage& APNG::pixels()
 {
-    if (!sheet_->file.isEmpty()) {
-        QImage decoded = QImage::fromData(sheet_->file);
+    if (sheet_->decodePending) {
+        sheet_->decodePending = false;
+        QImage decoded = QImage::fromData(sheet_->store->resourceData(sheet_->resId, QStringLiteral("GIF")));
         decoded.convertTo(QImage::Format_ARGB32_Premultiplied);
         // Pixels that do not come out at the size the file gave (a file
         // damaged past its header) draw as nothing, and the fault is told.
@@ -120,7 +123,6 @@ const QImage& APNG::pixels()
                         QStringLiteral("the picture's pixels do not decode at its %1x%2")
                             .arg(sheet_->size.width())
                             .arg(sheet_->size.height()));
-        sheet_->file = QByteArray();
     }
     return sheet_->pixels;
 }

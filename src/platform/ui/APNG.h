@@ -55,10 +55,14 @@ public:
     bool sheetDecoded() const { return sheet_ && !sheet_->pixels.isNull(); }
 
 private:
-    // A sheet as read, its pixels decoded at the first draw; shared by the
-    // elements of an array copied from one another.
+    // A sheet whose header was read at the load; its file is read again and
+    // its pixels decoded at the first draw, so that a sheet never shown
+    // keeps neither. Shared by the elements of an array copied from one
+    // another.
     struct Sheet {
-        QByteArray file;
+        const PictureStore* store = nullptr;
+        int resId = 0;
+        bool decodePending = true;
         QSize size;
         QImage pixels;   // premultiplied alpha
     };

@@ -1,6 +1,7 @@
 #include "match/RoomMode.h"
 
 #include "client/Client.h"
+#include "ui/OpaqueImage.h"
 #include "view/Pictures.h"
 #include "view/Scale.h"
 #include "view/ScaledPictures.h"
@@ -64,8 +65,11 @@ void ShowMainFormByMatchType(Client& c)
     const bool matchRoom = c.dispatch.G_MatchType >= 2;
     if (matchRoom) {
         const ui::Picture cloth = view::GetResPic(c.platform.pictures, MatchRoomCloth, view::kPictureType);
-        if (!cloth.isNull())
-            f.Pic1.Picture = view::ScaledPicture(c.view, cloth);
+        if (!cloth.isNull()) {
+            ui::Picture shown = view::ScaledPicture(c.view, cloth);
+            shown.image = ui::CompactOpaque(shown.image);
+            f.Pic1.Picture = shown;
+        }
         scaleMatchBox(c);
     } else {
         f.lbl_matchtime.setCaption(QString());

@@ -4,6 +4,10 @@
 #include "view/MainForm.h"
 #include "view/Pictures.h"
 
+#include "ui/OpaqueImage.h"
+
+#include <QHash>
+
 namespace torvelle::view {
 namespace {
 
@@ -40,38 +44,49 @@ constexpr OwnPicture kOwnPictures[] = {
     {"pic_matchinfo", -1, "match-info", true},
 };
 
-void put(const PictureStore& store, MainForm& f, const OwnPicture& own, const QString& name)
+void put(MainForm& f, const OwnPicture& own, const ui::Picture& picture)
 {
-    const ui::Picture picture = DesignPicture(store, name);
     if (picture.image.isNull())
         return;
     ui::Control* control = f.find(QString::fromLatin1(own.control), own.index);
     if (auto* image = dynamic_cast<ui::Image*>(control))
         image->setPicture(picture);
     else if (auto* box = dynamic_cast<ui::PictureBox*>(control))
-        box->Picture = picture;
+        box->Picture = ui::Picture{picture.resourceId, picture.type, ui::CompactOpaque(picture.image)};
+}
+
+// Each picture decoded once: controls that show the same one share it.
+void putAll(const PictureStore& store, MainForm& f, bool small)
+{
+    QHash<QString, ui::Picture> decoded;
+    for (const OwnPicture& own : kOwnPictures) {
+        if (small && !own.small)
+            continue;
+        const QString name = QString::fromLatin1(own.picture) + (small ? QStringLiteral("-small") : QString());
+        auto it = decoded.find(name);
+        if (it == decoded.end())
+            it = decoded.insert(name, DesignPicture(store, name));
+        put(f, own, *it);
+    }
 }
 
 } // namespace
 
 void PutDesignPictures(const PictureStore& store, MainForm& f)
 {
-    for (const OwnPicture& own : kOwnPictures)
-        put(store, f, own, QString::fromLatin1(own.picture));
+    putAll(store, f, false);
     // The goods button's own picture is its normal face, the numbered 450.
     LoadResPic(store, 450, kPictureType, f.Bank);
 }
 
 void PutSmallTableCloth(const PictureStore& store, MainForm& f)
 {
-    put(store, f, {"Pic2", -1, "table-small", false}, QStringLiteral("table-small"));
+    put(f, {"Pic2", -1, "table-small", false}, DesignPicture(store, QStringLiteral("table-small")));
 }
 
 void PutSmallScreenPictures(const PictureStore& store, MainForm& f)
 {
-    for (const OwnPicture& own : kOwnPictures)
-        if (own.small)
-            put(store, f, own, QString::fromLatin1(own.picture) + QStringLiteral("-small"));
+    putAll(store, f, true);
 }
 
 } // namespace torvelle::view
