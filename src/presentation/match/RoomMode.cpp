@@ -1,7 +1,7 @@
 #include "match/RoomMode.h"
 
 #include "client/Client.h"
-#include "ui/OpaqueImage.h"
+#include "ui/CompactImage.h"
 #include "view/Pictures.h"
 #include "view/Scale.h"
 #include "view/ScaledPictures.h"
@@ -67,7 +67,7 @@ void ShowMainFormByMatchType(Client& c)
         const ui::Picture cloth = view::GetResPic(c.platform.pictures, MatchRoomCloth, view::kPictureType);
         if (!cloth.isNull()) {
             ui::Picture shown = view::ScaledPicture(c.view, cloth);
-            shown.image = ui::CompactOpaque(shown.image);
+            shown.image = ui::CompactImage(shown.image);
             f.Pic1.Picture = shown;
         }
         scaleMatchBox(c);

@@ -1,5 +1,6 @@
 #include "view/ControlPictures.h"
 
+#include "ui/CompactImage.h"
 #include "view/Pictures.h"
 
 namespace torvelle::view {
@@ -29,7 +30,7 @@ int LoadResPic(const PictureStore& store, int id, const QString& resType, ui::Pi
 ui::Picture DesignPicture(const PictureStore& store, const QString& name)
 {
     ui::Picture p;
-    p.image = QImage::fromData(store.designData(name), "PNG");
+    p.image = ui::CompactImage(QImage::fromData(store.designData(name), "PNG"));
     return p;
 }
 

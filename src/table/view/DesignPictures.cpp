@@ -4,8 +4,6 @@
 #include "view/MainForm.h"
 #include "view/Pictures.h"
 
-#include "ui/OpaqueImage.h"
-
 #include <QHash>
 
 namespace torvelle::view {
@@ -52,7 +50,7 @@ void put(MainForm& f, const OwnPicture& own, const ui::Picture& picture)
     if (auto* image = dynamic_cast<ui::Image*>(control))
         image->setPicture(picture);
     else if (auto* box = dynamic_cast<ui::PictureBox*>(control))
-        box->Picture = ui::Picture{picture.resourceId, picture.type, ui::CompactOpaque(picture.image)};
+        box->Picture = picture;
 }
 
 // Each picture decoded once: controls that show the same one share it.

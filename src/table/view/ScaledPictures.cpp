@@ -1,6 +1,7 @@
 #include "view/ScaledPictures.h"
 
 #include "platform/Flags.h"
+#include "ui/CompactImage.h"
 #include "view/ControlPictures.h"
 #include "view/Scale.h"
 
@@ -14,7 +15,7 @@ ui::Picture ScaledPicture(const ViewState& v, ui::Picture picture)
         return picture;
     const QSize size(int(std::lround(ScaleX(v, picture.image.width()))),
                      int(std::lround(ScaleY(v, picture.image.height()))));
-    picture.image = picture.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.image = ui::CompactImage(picture.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return picture;
 }
 

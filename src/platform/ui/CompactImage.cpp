@@ -1,4 +1,4 @@
-#include "ui/OpaqueImage.h"
+#include "ui/CompactImage.h"
 
 #include <QHash>
 #include <QList>
@@ -7,20 +7,17 @@ namespace torvelle::ui {
 
 namespace {
 
-constexpr QRgb Opaque = 0xFF000000u;
-
 const QRgb* line(const QImage& image, int y)
 {
     return reinterpret_cast<const QRgb*>(image.constScanLine(y));
 }
 
-bool everyPixelOpaque(const QImage& image)
+// A colour table holds colours that are not premultiplied: a picture
+// premultiplied and see-through somewhere cannot be given one exactly.
+bool tableHoldsItsColours(const QImage& image)
 {
-    if (!image.hasAlphaChannel())
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
         return true;
-    const auto f = image.format();
-    if (f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
-        return false;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (qAlpha(line(image, y)[x]) != 255)
@@ -34,13 +31,14 @@ QImage indexed(const QImage& image)
     QImage out(image.size(), QImage::Format_Indexed8);
     if (out.isNull())
         return {};
+    const QRgb opaque = image.hasAlphaChannel() ? 0 : 0xFF000000u;
     QHash<QRgb, uchar> index;
     QList<QRgb> table;
     for (int y = 0; y < image.height(); ++y) {
         const QRgb* from = line(image, y);
         uchar* onto = out.scanLine(y);
         for (int x = 0; x < image.width(); ++x) {
-            const QRgb colour = from[x] | Opaque;
+            const QRgb colour = from[x] | opaque;
             auto it = index.constFind(colour);
             if (it == index.constEnd()) {
                 if (table.size() == 256)
@@ -55,14 +53,29 @@ QImage indexed(const QImage& image)
     return out;
 }
 
+bool everyPixelOpaque(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return true;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line(image, y)[x]) != 255)
+                return false;
+    return true;
+}
+
 } // namespace
 
-QImage CompactOpaque(const QImage& image)
+QImage CompactImage(const QImage& image)
 {
-    if (image.isNull() || image.depth() != 32 || !everyPixelOpaque(image))
+    const auto f = image.format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
         return image;
-    QImage few = indexed(image);
-    return few.isNull() ? image.convertToFormat(QImage::Format_RGB888) : few;
+    if (!tableHoldsItsColours(image))
+        return image;
+    if (QImage few = indexed(image); !few.isNull())
+        return few;
+    return everyPixelOpaque(image) ? image.convertToFormat(QImage::Format_RGB888) : image;
 }
 
 } // namespace torvelle::ui
