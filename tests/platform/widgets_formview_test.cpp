@@ -1,6 +1,7 @@
 // The window of a form: what it paints and where its clicks go; it repaints
 // when its form's dirty mark is set, and only then, and paintNow paints
 // before it returns and runs no other event.
+#include "ui/CompactImage.h"
 #include "ui/ControlArray.h"
 #include "widgets/Desktop.h"
 #include "widgets/FormView.h"
@@ -102,7 +103,9 @@ TEST(WidgetsFormView, ABackdropPaintsAsAPictureOfTheWholeWindowWould)
     inside.BackColor = vbHtml(0x008000);
     Backdrop frame;
     frame.size = QSize(60, 40);
-    frame.source = skin;
+    // The skin as the program keeps it: at a byte a pixel with its colours.
+    frame.source = CompactImage(skin);
+    ASSERT_EQ(frame.source.format(), QImage::Format_Indexed8);
     frame.pieces = {{{0, 0, 2, 3}, {0, 0, 2, 3}},
                     {{2, 0, 56, 3}, {2, 0, 2, 3}},
                     {{58, 0, 2, 40}, {4, 3, 2, 6}},
