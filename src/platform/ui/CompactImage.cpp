@@ -12,17 +12,22 @@ const QRgb* line(const QImage& image, int y)
     return reinterpret_cast<const QRgb*>(image.constScanLine(y));
 }
 
-// A colour table holds colours that are not premultiplied: a picture
-// premultiplied and see-through somewhere cannot be given one exactly.
-bool tableHoldsItsColours(const QImage& image)
+bool everyPixelOpaque(const QImage& image)
 {
-    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+    if (!image.hasAlphaChannel())
         return true;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (qAlpha(line(image, y)[x]) != 255)
                 return false;
     return true;
+}
+
+// A colour table holds colours that are not premultiplied: a picture
+// premultiplied and see-through somewhere cannot be given one exactly.
+bool tableHoldsItsColours(const QImage& image)
+{
+    return image.format() != QImage::Format_ARGB32_Premultiplied || everyPixelOpaque(image);
 }
 
 // The picture with its colours in a table; null when it has more than 256.
@@ -51,17 +56,6 @@ QImage indexed(const QImage& image)
     }
     out.setColorTable(table);
     return out;
-}
-
-bool everyPixelOpaque(const QImage& image)
-{
-    if (!image.hasAlphaChannel())
-        return true;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(line(image, y)[x]) != 255)
-                return false;
-    return true;
 }
 
 } // namespace
